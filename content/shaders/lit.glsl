@@ -1,0 +1,81 @@
+// Sun, shadow, two-sided ambient light, emission and fog. All but the shadow and the point lights
+// is worked out per vertex: that loses nothing on flat faces and keeps software rendering fast.
+VARYING vec3 vShaded;
+VARYING vec3 vSun;
+VARYING vec3 vShadowAt;
+VARYING float vFog;
+#ifdef BLENDED
+VARYING float vAlpha;
+#endif
+#ifdef TEXTURED
+VARYING vec2 vUv;
+#endif
+#ifdef POINT_LIGHTS
+VARYING vec3 vWorld;
+VARYING vec3 vNormal;
+VARYING vec3 vAlbedo;
+#endif
+
+#ifdef VERTEX
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _Emissive_Color;
+uniform float _Emission;     // how much of its own colour the surface keeps in the dark
+uniform float _GroundShade;  // darkens walls toward the foot of the model
+uniform vec4 _MainTex_ST;
+
+const float kShadowNormalOffset = 0.05;
+const float kGroundShadeHeight = 9.0;
+
+void main() {
+  mat3x4 rows = WorldRows();
+  vec3 world = WorldPosition(rows);
+  vec3 normal = WorldNormal(rows);
+  vec4 albedo = aColor * aTint * _Color;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+
+  float facing = dot(normal, uSunDirection.xyz);
+  // Faces away from the sun still differ from each other, which keeps shapes readable in the shade.
+  vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * facing + 0.04 * normal.x);
+  ambient *= 1.0 - _GroundShade * (1.0 - clamp(aPosition.y / kGroundShadeHeight, 0.0, 1.0));
+  vec3 sun = uSunColor.rgb * sqrt(max(facing, 0.0));
+  vShaded = albedo.rgb * mix(ambient + sun * (1.0 - uSunColor.w), vec3(1.0), _Emission) +
+            _EmissionColor.rgb * _Emissive_Color.rgb;
+  vSun = albedo.rgb * sun * uSunColor.w * (1.0 - _Emission);
+  vShadowAt = (uShadowMatrix * vec4(world + normal * kShadowNormalOffset, 1.0)).xyz;
+  vFog = FogAmount(gl_Position);
+#ifdef BLENDED
+  vAlpha = albedo.a;
+#endif
+#ifdef TEXTURED
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
+#ifdef POINT_LIGHTS
+  vWorld = world;
+  vNormal = normal;
+  vAlbedo = albedo.rgb;
+#endif
+}
+#else
+uniform sampler2D _MainTex;
+
+void main() {
+  vec4 color = vec4(vShaded + vSun * Sunlit(vShadowAt), 1.0);
+#ifdef POINT_LIGHTS
+  for (int i = 0; i < kPointLights; ++i) {
+    vec3 toLight = uLightPosition[i].xyz - vWorld;
+    float squared = dot(toLight, toLight) + 0.001;
+    float reach = max(1.0 - squared * uLightPosition[i].w, 0.0);
+    float facing = max(dot(vNormal, toLight) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
+    color.rgb += vAlbedo * uLightColor[i].rgb * (reach * reach * facing);
+  }
+#endif
+#ifdef BLENDED
+  color.a = vAlpha;
+#endif
+#ifdef TEXTURED
+  color *= texture(_MainTex, vUv);
+#endif
+  oColor = vec4(Fogged(color.rgb, vFog), color.a);
+}
+#endif

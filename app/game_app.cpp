@@ -1,0 +1,144 @@
+#include "app/game_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/core_commands.h"
+#include "app/script.h"
+#include "engine/core/app_services.h"
+#include "engine/core/content.h"
+#include "engine/core/content_json.h"
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/platform/process.h"
+
+namespace stagor {
+
+void RegisterAll();
+
+namespace {
+constexpr float kScriptFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall is not allowed to throw the simulation far ahead
+
+// Frame work times since the last mark, for --stats.
+struct Statistics {
+  std::vector<double> frameMs;
+  int drawCalls = 0;
+  int64_t triangles = 0;
+
+  void Write(const std::string& path) const {
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) {
+      return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))];
+    };
+    nlohmann::ordered_json json;
+    json["frames"] = sorted.size();
+    json["frame_ms"] = {
+        {"median", at(0.5)}, {"p99", at(0.99)}, {"max", sorted.empty() ? 0.0 : sorted.back()}};
+    json["draw_calls"] = drawCalls;
+    json["triangles"] = triangles;
+    json["peak_rss_mb"] = Process::PeakResidentMb();
+    std::ofstream(path) << json.dump(1) << "\n";
+  }
+};
+
+void LoadLayers() {
+  if (!Content::Exists("layers.json")) return;
+  Json layers = ReadJsonFile("layers.json");
+  for (auto& [number, name] : layers.items()) Layers::Set(std::stoi(number), name.get<std::string>());
+}
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+  CLI::App cli{"Stagor: a deer with a stretching neck runs riot in a city."};
+  AppSettings& settings = App::Settings();
+  std::string size, script, stats;
+  cli.add_option("--scene", settings.startScene, "Go through the start-up unattended, then load this scene");
+  cli.add_option("--size", size, "Window size standing for the display, WxH");
+  cli.add_option("--profile", settings.profile, "The data folder for preferences and saves");
+  cli.add_option("--config-url", settings.configUrl, "Base address of the configuration server");
+  cli.add_option("--script", script, "Play this script, 1/60 s a frame, then quit");
+  cli.add_flag("--headless", settings.headless, "Draw nothing but screenshots; no display needed");
+  cli.add_option("--seed", settings.seed, "Seed of the random numbers");
+  cli.add_option("--stats", stats, "Write frame statistics here at the end");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error) == 0 ? 0 : 2;
+  }
+  if (!size.empty()) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 16 || height < 16 ||
+        width > 16384 || height > 16384) {
+      std::fprintf(stderr, "error: --size takes WIDTHxHEIGHT, such as 1280x720\n");
+      return 2;
+    }
+    settings.width = width;
+    settings.height = height;
+  }
+  settings.scripted = !script.empty();
+  settings.programFolder = Process::ProgramFolder();
+  Content::UseRootsBeside(settings.programFolder, std::getenv("STAGOR_TEST_CONTENT") != nullptr);
+  Random::Seed(settings.seed);
+
+  std::optional<Script> player;
+  try {
+    RegisterCore();
+    RegisterAll();
+    RegisterCoreCommands();
+    LoadLayers();
+    if (!script.empty()) player = Script::Load(script);
+    if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))
+      throw std::runtime_error("there is no scene \"" + settings.startScene + "\"");
+    App::RunStartup();
+    if (World::BuildScenes().empty() && settings.startScene.empty())
+      throw std::runtime_error("no scene to start with: content/scenes/index.json lists none");
+    World::LoadSceneNow(settings.startScene.empty() ? World::BuildScenes().front().name
+                                                    : settings.startScene);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    App::RunShutdown();
+    return 1;
+  }
+
+  Statistics statistics;
+  double last = Process::SteadySeconds();
+  while (!App::QuitRequested()) {
+    if (player && !player->Waiting() && !player->RunUntilWait()) break;
+    if (player && player->TakeMark()) statistics = {};
+    double begin = Process::SteadySeconds();
+    float dt = kScriptFrame;
+    if (!player) dt = float(std::min<double>(begin - last, kLongestFrame));
+    last = begin;
+    App::Stats() = {};
+    App::PumpEvents();
+    World::Frame(dt);
+    double work = Process::SteadySeconds() - begin;
+    statistics.frameMs.push_back(work * 1000.0);
+    statistics.drawCalls = App::Stats().drawCalls;
+    statistics.triangles = App::Stats().triangles;
+    if (player) {
+      player->FrameDone();
+    } else {
+      double budget = 1.0 / App::TargetFrameRate();
+      Process::SleepSeconds(budget - work);
+    }
+  }
+  if (!stats.empty()) statistics.Write(stats);
+  World::Reset();
+  App::RunShutdown();
+  if (Log::ErrorCount() > 0) {
+    std::fprintf(stderr, "error: the run reported %d error(s)\n", Log::ErrorCount());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace stagor

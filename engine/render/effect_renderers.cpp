@@ -5,28 +5,20 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/enabled_list.h"
 #include "engine/render/material.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/renderer.h"
 
 namespace stagor {
 
-namespace {
-std::vector<EffectRenderer*> enabledEffects;
-}  // namespace
-
 void EffectRenderer::Describe(Type<EffectRenderer>& type) {
   type.Field("material", &EffectRenderer::material).Field("color", &EffectRenderer::color);
 }
 
-void EffectRenderer::OnEnable() { enabledEffects.push_back(this); }
-
-void EffectRenderer::OnDisable() {
-  auto found = std::find(enabledEffects.begin(), enabledEffects.end(), this);
-  if (found != enabledEffects.end()) enabledEffects.erase(found);
-}
-
-const std::vector<EffectRenderer*>& EffectRenderer::All() { return enabledEffects; }
+void EffectRenderer::OnEnable() { EnabledList<EffectRenderer>::Add(this); }
+void EffectRenderer::OnDisable() { EnabledList<EffectRenderer>::Remove(this); }
+const std::vector<EffectRenderer*>& EffectRenderer::All() { return EnabledList<EffectRenderer>::Items(); }
 
 const Material& EffectRenderer::DrawnMaterial() const {
   static const Material fallback("unlit", {"BLENDED"});

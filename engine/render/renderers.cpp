@@ -4,16 +4,13 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/enabled_list.h"
 #include "engine/render/material.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/renderer.h"
 
 namespace stagor {
-
-namespace {
-std::vector<MeshRenderer*> enabledRenderers;
-}  // namespace
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
   type.Field("mesh", &MeshRenderer::mesh)
@@ -23,14 +20,9 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
       .Field("receiveShadows", &MeshRenderer::receiveShadows);
 }
 
-void MeshRenderer::OnEnable() { enabledRenderers.push_back(this); }
-
-void MeshRenderer::OnDisable() {
-  auto found = std::find(enabledRenderers.begin(), enabledRenderers.end(), this);
-  if (found != enabledRenderers.end()) enabledRenderers.erase(found);
-}
-
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return enabledRenderers; }
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this); }
+void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return EnabledList<MeshRenderer>::Items(); }
 
 void MeshRenderer::EnsureMaterials() {
   size_t count = mesh ? mesh->Gpu().SubMeshCount() : 0;

@@ -4,25 +4,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/enabled_list.h"
 
 namespace stagor {
-
-namespace {
-
-template <class T>
-std::vector<T*>& EnabledList() {
-  static std::vector<T*> list;
-  return list;
-}
-
-template <class T>
-void Remove(T* item) {
-  auto& list = EnabledList<T>();
-  auto found = std::find(list.begin(), list.end(), item);
-  if (found != list.end()) list.erase(found);
-}
-
-}  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
   type.Field("fieldOfView", &Camera::fieldOfView)
@@ -38,13 +22,13 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("smallObjectCulling", &Camera::smallObjectCulling);
 }
 
-void Camera::OnEnable() { EnabledList<Camera>().push_back(this); }
-void Camera::OnDisable() { Remove(this); }
-const std::vector<Camera*>& Camera::All() { return EnabledList<Camera>(); }
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
+const std::vector<Camera*>& Camera::All() { return EnabledList<Camera>::Items(); }
 
 Camera* Camera::Main() {
   Camera* best = nullptr;
-  for (Camera* camera : EnabledList<Camera>()) {
+  for (Camera* camera : EnabledList<Camera>::Items()) {
     if (!camera->target && camera->IsActiveAndEnabled() && (!best || camera->depth < best->depth))
       best = camera;
   }
@@ -79,9 +63,9 @@ void Light::Describe(Type<Light>& type) {
       .Field("shadows", &Light::shadows);
 }
 
-void Light::OnEnable() { EnabledList<Light>().push_back(this); }
-void Light::OnDisable() { Remove(this); }
-const std::vector<Light*>& Light::All() { return EnabledList<Light>(); }
+void Light::OnEnable() { EnabledList<Light>::Add(this); }
+void Light::OnDisable() { EnabledList<Light>::Remove(this); }
+const std::vector<Light*>& Light::All() { return EnabledList<Light>::Items(); }
 
 void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
   using R = RenderEnvironment;
@@ -102,10 +86,10 @@ void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
       .Field("vignette", &R::vignette);
 }
 
-void RenderEnvironment::OnEnable() { EnabledList<RenderEnvironment>().push_back(this); }
-void RenderEnvironment::OnDisable() { Remove(this); }
+void RenderEnvironment::OnEnable() { EnabledList<RenderEnvironment>::Add(this); }
+void RenderEnvironment::OnDisable() { EnabledList<RenderEnvironment>::Remove(this); }
 RenderEnvironment* RenderEnvironment::Current() {
-  auto& list = EnabledList<RenderEnvironment>();
+  auto& list = EnabledList<RenderEnvironment>::Items();
   return list.empty() ? nullptr : list.front();
 }
 

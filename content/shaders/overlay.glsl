@@ -5,10 +5,10 @@ VARYING vec2 vUv;
 #endif
 
 #ifdef VERTEX
-uniform vec4 uPixelSize;
+uniform vec4 uPixelSize;  // xy: 2 / size, with y negative because pixels count down; zw: -1, 1
 
 void main() {
-  gl_Position = vec4(aPosition.xy * uPixelSize.xy - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition.xy * uPixelSize.xy + uPixelSize.zw, 0.0, 1.0);
   vColor = aColor;
 #ifdef TEXTURED
   vUv = aUv;

@@ -11,14 +11,15 @@ struct SlotEntry {
   Object* object = nullptr;
   uint32_t generation = 0;
 };
-// Slot 0 is never handed out, so a zero Ref is always absent.
+// Slot 0 is never handed out, so a zero Ref is always absent. The table outlives every static object
+// (it is never freed), so objects destroyed at exit still find their slots.
 std::vector<SlotEntry>& Slots() {
-  static std::vector<SlotEntry> slots(1);
-  return slots;
+  static auto* slots = new std::vector<SlotEntry>(1);
+  return *slots;
 }
 std::deque<uint32_t>& FreeSlots() {
-  static std::deque<uint32_t> free;
-  return free;
+  static auto* free = new std::deque<uint32_t>();
+  return *free;
 }
 size_t live = 0;
 }  // namespace

@@ -40,6 +40,14 @@ void World::RunHooks(int hook) {
   list.resize(kept);
 }
 
+namespace {
+// Systems are few and rarely change; walking them by index lets one remove itself safely and costs no copy.
+template <class F>
+void ForEachSystem(std::vector<EngineSystem*>& systems, F&& call) {
+  for (size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
+}
+}  // namespace
+
 void World::Frame(float realSeconds) {
   State& s = S();
   if (!(realSeconds >= 0)) realSeconds = 0;
@@ -50,7 +58,7 @@ void World::Frame(float realSeconds) {
   Time::delta_ = scaled;
   Time::time_ += scaled;
 
-  for (EngineSystem* system : std::vector(s.systems)) system->OnFrameBegin();
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnFrameBegin(); });
   ProcessLoads();
   RunPendingStarts();
 
@@ -62,21 +70,21 @@ void World::Frame(float realSeconds) {
     Time::inFixedStep_ = true;
     RunPendingStarts();
     RunHooks(kFixed);
-    for (EngineSystem* system : std::vector(s.systems)) system->OnFixedStep();
+    ForEachSystem(s.systems, [](EngineSystem& system) { system.OnFixedStep(); });
     RunRoutines(Wait::FixedStep);
     Time::inFixedStep_ = false;
   }
-  for (EngineSystem* system : std::vector(s.systems)) system->OnAfterFixedSteps();
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnAfterFixedSteps(); });
 
   RunHooks(kFrame);
   RunRoutines(Wait::NextFrame);
-  for (EngineSystem* system : std::vector(s.systems)) system->OnFrame();
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnFrame(); });
   RunHooks(kLate);
-  for (EngineSystem* system : std::vector(s.systems)) system->OnLateFrame();
-  for (EngineSystem* system : std::vector(s.systems)) system->OnRender();
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnLateFrame(); });
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnRender(); });
   RunRoutines(Wait::EndOfFrame);
   ProcessDestruction();
-  for (EngineSystem* system : std::vector(s.systems)) system->OnFrameEnd();
+  ForEachSystem(s.systems, [](EngineSystem& system) { system.OnFrameEnd(); });
 }
 
 // ---- Routines -------------------------------------------------------------------------------------

@@ -272,6 +272,8 @@ void World::Reset() {
   s.activeScene = -1;
   s.fixedAccumulator = 0;
   TemplateLibrary::Clear();
+  s.sceneLoaded.Clear();
+  s.sceneUnloaded.Clear();
   Time::time_ = Time::realTime_ = Time::fixedTime_ = 0;
   Time::delta_ = Time::realDelta_ = 0;
   Time::scale_ = 1;

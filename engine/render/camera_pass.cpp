@@ -1,0 +1,161 @@
+// One camera's part of the frame: its shadow boxes, the Frame block, opaque items, the sky, then the
+// transparent items and the debug lines.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "engine/render/gl.h"
+#include "engine/render/renderer_impl.h"
+
+namespace stagor {
+
+namespace {
+
+Mat4 Projection(const CameraView& camera, float aspect) {
+  if (camera.orthographic) {
+    float h = camera.orthographicSize, w = h * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, camera.nearPlane, camera.farPlane);
+  }
+  return glm::perspectiveLH_NO(camera.fieldOfView * math::kDeg2Rad, aspect, camera.nearPlane,
+                               camera.farPlane);
+}
+
+}  // namespace
+
+void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame) {
+  ShadowSetup setup = FitShadowBoxes(environment, camera, aspect);
+  shadows.Prepare(environment.shadowResolution);
+  // The atlas must not stay bound for sampling while it is drawn into.
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  state.SetBlend(BlendMode::Opaque);
+  state.SetDepth(true, true);
+  state.SetCulling(true);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  for (int box = 0; box < 2; ++box) {
+    shadows.BeginBox(box);
+    PassView view;
+    view.viewProjection = setup.boxProjection[box];
+    view.frustum = Frustum(view.viewProjection);
+    view.eye = camera.position;
+    view.cullingMask = camera.cullingMask;
+    view.depthOnly = true;
+    if (box == 1) view.skipInside = &setup.boxProjection[0];
+    for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
+      state.UseProgram(*program);
+      glUniformMatrix4fv(program->Location("uLightProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    }
+    queue->DrawOpaque(view, stats);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  frame.shadowMatrix = setup.shadowMatrix;
+  frame.nearShadow = setup.nearScaleOffset;
+  frame.farShadow = setup.farScaleOffset;
+}
+
+void Renderer::Impl::FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame) {
+  const Environment& e = environment;
+  frame.viewProjection = viewProjection;
+  frame.eye = Vec4(camera.position, time);
+  frame.sunDirection = Vec4(math::Normalize(e.sunDirection), 0);
+  frame.sunColor = Vec4(Vec3(e.sunColor), frame.shadowMatrix == Mat4(0) ? 0.0f : e.shadowStrength);
+  frame.skyAmbient = e.skyAmbient;
+  frame.groundAmbient = e.groundAmbient;
+  frame.zenithColor = e.zenithColor;
+  frame.fogColor = e.fogColor;
+  float span = std::max(e.fogEnd - e.fogStart, 0.001f);
+  frame.fogRange = Vec4(1.0f / span, -e.fogStart / span, 0, 0);
+  // The four lights nearest the eye, counting their reach.
+  nearestLights.clear();
+  for (uint32_t i = 0; i < lights.size(); ++i) {
+    float distance = glm::length(lights[i].position - camera.position) - lights[i].range;
+    nearestLights.push_back({distance, i});
+  }
+  size_t count = std::min<size_t>(nearestLights.size(), 4);
+  std::partial_sort(nearestLights.begin(), nearestLights.begin() + count, nearestLights.end());
+  for (size_t i = 0; i < 4; ++i) {
+    if (i < count) {
+      const PointLight& light = lights[nearestLights[i].second];
+      frame.lightPosition[i] = Vec4(light.position, 1.0f / std::max(light.range * light.range, 0.0001f));
+      frame.lightColor[i] = Vec4(Vec3(light.color) * light.intensity, 1);
+    } else {
+      frame.lightPosition[i] = Vec4(0, -1e6f, 0, 1);
+      frame.lightColor[i] = Vec4(0);
+    }
+  }
+}
+
+void Renderer::Impl::DrawSky() {
+  state.UseProgram(*skyProgram);
+  state.SetBlend(BlendMode::Opaque);
+  state.SetDepth(true, false);
+  state.SetCulling(false);
+  glBindVertexArray(skyDome->VertexArray());
+  skyDome->BindInstances(singleInstance, 0);
+  glDrawElements(GL_TRIANGLES, GLsizei(skyDome->Data().indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.triangles += skyDome->Data().indices.size() / 3;
+}
+
+void Renderer::Impl::DrawCamera(const CameraView& camera) {
+  const RenderTexture& target = camera.target ? *camera.target : *scene;
+  int x = int(camera.viewport.x * float(target.Width())), y = int(camera.viewport.y * float(target.Height()));
+  int width = std::max(1, int(camera.viewport.z * float(target.Width())));
+  int height = std::max(1, int(camera.viewport.w * float(target.Height())));
+  float aspect = float(width) / float(height);
+  FrameBlock frame{};
+  frame.shadowMatrix = Mat4(0);
+  if (environment.shadows && camera.shadows) RenderShadows(camera, aspect, frame);
+
+  Mat4 view = glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
+  Mat4 viewProjection = Projection(camera, aspect) * view;
+  FillFrame(camera, viewProjection, frame);
+  glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof frame, &frame);
+  glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+  glBindTexture(GL_TEXTURE_2D, shadows.Texture());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+  glViewport(x, y, width, height);
+  if (camera.clear != ClearMode::Nothing) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    state.SetDepth(true, true);
+    Color color = camera.clear == ClearMode::Sky ? environment.fogColor : camera.clearColor;
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(camera.clear == ClearMode::DepthOnly ? GL_DEPTH_BUFFER_BIT
+                                                 : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  PassView pass;
+  pass.viewProjection = viewProjection;
+  pass.frustum = Frustum(viewProjection);
+  pass.eye = camera.position;
+  pass.cullingMask = camera.cullingMask;
+  pass.smallObjectCulling = camera.smallObjectCulling;
+  queue->DrawOpaque(pass, stats);
+
+  transparentExtras.clear();
+  opaqueExtras.clear();
+  immediate.Prepare(camera.position, camera.rotation, transparentExtras, opaqueExtras);
+  for (const ExtraDraw& extra : opaqueExtras) {
+    state.BindMaterial(extra.material->Program(shaders, false), *extra.material, *white);
+    state.SetCulling(false);
+    immediate.DrawBatch(extra.index, stats);
+  }
+  if (camera.clear == ClearMode::Sky) DrawSky();
+  queue->DrawTransparent(
+      pass, transparentExtras,
+      [this](uint32_t batch) {
+        state.SetCulling(false);
+        immediate.DrawBatch(batch, stats);
+      },
+      stats);
+  state.BindMaterial(lineMaterial.Program(shaders, false), lineMaterial, *white);
+  immediate.DrawLines(stats);
+}
+
+}  // namespace stagor

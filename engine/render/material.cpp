@@ -1,0 +1,147 @@
+#include "engine/render/material.h"
+
+#include <algorithm>
+
+#include "engine/render/gl.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace stagor {
+
+namespace {
+
+// What a property the material does not set reads as: colours multiply, so they default to white.
+Vec4 DefaultValue(const std::string& name) {
+  if (name == "_Color" || name == "_TintColor") return Vec4(1);
+  if (name.ends_with("_ST")) return Vec4(1, 1, 0, 0);
+  return Vec4(0);
+}
+
+RenderQueue QueueOf(const std::vector<std::string>& defines) {
+  auto has = [&](const char* word) {
+    return std::find(defines.begin(), defines.end(), word) != defines.end();
+  };
+  if (has("ADDITIVE")) return RenderQueue::Additive;
+  if (has("BLENDED")) return RenderQueue::Blended;
+  return RenderQueue::Opaque;
+}
+
+}  // namespace
+
+Material::Material(std::string shader, std::vector<std::string> defines) : shader_(std::move(shader)) {
+  SetDefines(std::move(defines));
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+  auto copy = std::make_shared<Material>(shader_, defines_);
+  copy->properties_ = properties_;
+  copy->doubleSided = doubleSided;
+  copy->sortOrder = sortOrder;
+  copy->name = name;
+  return copy;
+}
+
+bool Material::HasDefine(const std::string& define) const {
+  return std::find(defines_.begin(), defines_.end(), define) != defines_.end();
+}
+
+void Material::SetDefines(std::vector<std::string> defines) {
+  defines_ = std::move(defines);
+  queue_ = QueueOf(defines_);
+  ++definesVersion_;
+  Touch();
+}
+
+void Material::Touch() { ++version_; }
+
+Material::Property& Material::Find(const std::string& name) {
+  for (Property& property : properties_) {
+    if (property.name == name) return property;
+  }
+  properties_.push_back({name});
+  return properties_.back();
+}
+
+const Material::Property* Material::Lookup(const std::string& name) const {
+  for (const Property& property : properties_) {
+    if (property.name == name) return &property;
+  }
+  return nullptr;
+}
+
+void Material::SetFloat(const std::string& name, float value) { SetVector(name, Vec4(value, 0, 0, 0)); }
+
+void Material::SetVector(const std::string& name, const Vec4& value) {
+  Property& property = Find(name);
+  property.value = value;
+  property.isTexture = false;
+  Touch();
+}
+
+void Material::SetTexture(const std::string& name, const Texture* texture) {
+  Property& property = Find(name);
+  property.texture = texture;
+  property.isTexture = true;
+  Touch();
+}
+
+float Material::GetFloat(const std::string& name, float fallback) const {
+  const Property* property = Lookup(name);
+  return property && !property->isTexture ? property->value.x : fallback;
+}
+
+Vec4 Material::GetVector(const std::string& name, const Vec4& fallback) const {
+  const Property* property = Lookup(name);
+  return property && !property->isTexture ? property->value : fallback;
+}
+
+const Texture* Material::GetTexture(const std::string& name) const {
+  const Property* property = Lookup(name);
+  return property && property->isTexture ? property->texture : nullptr;
+}
+
+bool Material::Has(const std::string& name) const { return Lookup(name) != nullptr; }
+
+ShaderProgram& Material::Program(ShaderLibrary& library, bool skinned) const {
+  Variant& variant = variants_[skinned ? 1 : 0];
+  if (!variant.program || variant.library != &library || variant.definesVersion != definesVersion_) {
+    std::vector<std::string> defines = defines_;
+    if (skinned) defines.push_back("SKINNED");
+    variant.program = &library.Get(shader_, defines);
+    variant.library = &library;
+    variant.definesVersion = definesVersion_;
+  }
+  return *variant.program;
+}
+
+void Material::Bind(const ShaderProgram& program, const Texture* white) const {
+  for (const MaterialSlot& slot : program.MaterialSlots()) {
+    const Property* property = Lookup(slot.name);
+    if (slot.textureUnit >= 0) {
+      const Texture* texture =
+          property && property->isTexture && property->texture ? property->texture : white;
+      glActiveTexture(GL_TEXTURE0 + slot.textureUnit);
+      glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+      continue;
+    }
+    Vec4 value = property && !property->isTexture ? property->value : DefaultValue(slot.name);
+    switch (slot.glType) {
+      case GL_FLOAT:
+        glUniform1f(slot.location, value.x);
+        break;
+      case GL_FLOAT_VEC2:
+        glUniform2f(slot.location, value.x, value.y);
+        break;
+      case GL_FLOAT_VEC3:
+        glUniform3f(slot.location, value.x, value.y, value.z);
+        break;
+      case GL_FLOAT_VEC4:
+        glUniform4f(slot.location, value.x, value.y, value.z, value.w);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace stagor

@@ -1,0 +1,71 @@
+#pragma once
+// The renderer's inner state, shared by renderer.cpp (the frame) and camera_pass.cpp (one camera).
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/immediate.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/texture.h"
+
+namespace stagor {
+
+/// The Frame uniform block, laid out as std140 (content/shaders/common.glsl).
+struct FrameBlock {
+  Mat4 viewProjection;
+  Mat4 shadowMatrix;
+  Vec4 nearShadow, farShadow;
+  Vec4 eye;  // w: game time
+  Vec4 sunDirection, sunColor, skyAmbient, groundAmbient, zenithColor, fogColor, fogRange;
+  Vec4 lightPosition[4];
+  Vec4 lightColor[4];
+};
+static_assert(sizeof(FrameBlock) == 2 * 64 + 10 * 16 + 8 * 16);
+
+struct Renderer::Impl {
+  explicit Impl(const std::string& shaderFolder);
+
+  void DrawCamera(const CameraView& camera);
+  void RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame);
+  void FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame);
+  void DrawSky();
+  void ResizeTargets();
+
+  ShaderLibrary shaders;
+  GlState state;
+  std::unique_ptr<Texture> white;
+  std::unique_ptr<DrawQueue> queue;
+  ShadowAtlas shadows;
+  ImmediateGeometry immediate;
+  std::unique_ptr<stagor::Overlay> overlay;
+  std::unique_ptr<Mesh> skyDome;
+  Material lineMaterial{"unlit"};
+  ShaderProgram* skyProgram = nullptr;
+  ShaderProgram* gradeProgram = nullptr;
+  uint32_t frameBuffer = 0;     // the uniform buffer of FrameBlock
+  uint32_t singleInstance = 0;  // identity rows and white tint, for one-off meshes
+  uint32_t emptyArray = 0;      // for the full-screen triangle
+
+  Environment environment;
+  ColorGrade grade;
+  RenderSizeOptions sizeOptions;
+  int windowWidth = 1280, windowHeight = 720;
+  int renderWidth = 1280, renderHeight = 720;
+  std::unique_ptr<RenderTexture> scene, graded;
+  const RenderTexture* picture = nullptr;  // the last finished picture
+
+  std::vector<CameraView> cameras;
+  std::vector<PointLight> lights;
+  std::vector<std::pair<float, uint32_t>> nearestLights;
+  std::vector<ExtraDraw> transparentExtras, opaqueExtras;
+  RenderStats stats;
+  float time = 0;
+};
+
+}  // namespace stagor

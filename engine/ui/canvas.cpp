@@ -27,7 +27,8 @@ float Canvas::ScaleFor(const Vec2& screen) const {
 
 Canvas* Canvas::ParentCanvas() const {
   for (Transform* at = GetTransform().Parent(); at; at = at->Parent())
-    if (auto* canvas = at->Owner().GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    if (auto* canvas = at->Owner().GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
+      return canvas;
   return nullptr;
 }
 

@@ -25,7 +25,8 @@ Texture::Texture(int width, int height, bool coverage)
       dirty1y_(height) {}
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba) : Texture(0, 0, false) {
-  if (rgba.size() != size_t(width) * size_t(height) * 4) throw std::invalid_argument("pixel count and size differ");
+  if (rgba.size() != size_t(width) * size_t(height) * 4)
+    throw std::invalid_argument("pixel count and size differ");
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -65,8 +66,8 @@ std::optional<Rect> Texture::TakeDirty() const {
   return area;
 }
 
-void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Texture* texture,
-                   const std::optional<Rect>& clip) {
+void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                   const Texture* texture, const std::optional<Rect>& clip) {
   if (indices.empty()) return;
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
     batches_.push_back({texture, clip, uint32_t(indices_.size()), 0});

@@ -99,7 +99,8 @@ struct Font::Impl {
       int width = int(bitmap.width), height = int(bitmap.rows);
       std::vector<uint8_t> coverage(size_t(width) * height);
       for (int y = 0; y < height; ++y)
-        std::copy_n(bitmap.buffer + ptrdiff_t(y) * bitmap.pitch, width, coverage.begin() + ptrdiff_t(y) * width);
+        std::copy_n(bitmap.buffer + ptrdiff_t(y) * bitmap.pitch, width,
+                    coverage.begin() + ptrdiff_t(y) * width);
       glyph.slot = GlyphAtlas::Shared().Add(width, height, coverage.data());
     }
     return glyph;

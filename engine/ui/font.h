@@ -10,9 +10,9 @@
 namespace stagor::ui {
 
 struct Glyph {
-  AtlasSlot slot;   // empty for glyphs with no ink (spaces)
-  int left = 0;     // pixels from the pen to the bitmap's left edge
-  int top = 0;      // pixels from the baseline up to the bitmap's top edge
+  AtlasSlot slot;     // empty for glyphs with no ink (spaces)
+  int left = 0;       // pixels from the pen to the bitmap's left edge
+  int top = 0;        // pixels from the baseline up to the bitmap's top edge
   float advance = 0;  // pixels
 };
 

@@ -61,7 +61,7 @@ void SlicedQuads(MeshBuilder& mesh, const Rect& screen, const Sprite& sprite, co
 void Image::Describe(Type<Image>& type) {
   type.Extends<Graphic>()
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::imageType)
       .Field("cornerRadius", &Image::cornerRadius)
       .Field("sliceBorder", &Image::sliceBorder)
       .Field("sliceScale", &Image::sliceScale)
@@ -78,7 +78,7 @@ void Image::Draw(const DrawContext& context) {
   if (drawColor.a <= 0) return;
   Rect screen = Snap(context.rect->ScreenRect());
   float pixelScale = context.rect->PixelScale();
-  bool filled = type == ImageType::Filled;
+  bool filled = imageType == ImageType::Filled;
   bool radial = filled && fillMethod == FillMethod::Radial360;
   if (filled && fillAmount <= 0) return;
   MeshBuilder mesh;
@@ -92,7 +92,7 @@ void Image::Draw(const DrawContext& context) {
     mesh.RoundedRect(shape, cornerRadius * pixelScale, drawColor, atlas.WhiteUv());
   } else {
     texture = &sprite->GetTexture();
-    if (type == ImageType::Sliced) {
+    if (imageType == ImageType::Sliced) {
       SlicedQuads(mesh, screen, *sprite, sliceBorder, sliceScale * pixelScale, drawColor);
     } else {
       Rect shape = screen;

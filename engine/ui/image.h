@@ -17,7 +17,7 @@ class Image final : public Graphic {
   static void Describe(Type<Image>& type);
 
   AssetRef<Sprite> sprite;
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;  // "type" names the component in content
   float cornerRadius = 0;
   Vec4 sliceBorder{0};  // left, bottom, right, top; sprite pixels
   float sliceScale = 1;

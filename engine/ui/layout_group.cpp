@@ -35,7 +35,9 @@ float PreferredLength(RectTransform& rect, int axis, float acrossSpace) {
   }
   if (auto* text = rect.GetComponent<Text>(); text && text->Enabled())
     return text->PreferredSize(axis == 1 ? acrossSpace : INFINITY)[axis];
-  return rect.Size()[axis];
+  // Authored as a fixed size (or already placed by the group), the size is sizeDelta; stretched, it is
+  // what the anchors made of it.
+  return rect.anchorMin[axis] == rect.anchorMax[axis] ? rect.sizeDelta[axis] : rect.Size()[axis];
 }
 }  // namespace
 
@@ -51,9 +53,10 @@ void LayoutGroup::Arrange(RectTransform& self) {
     auto* element = rect->GetComponent<LayoutElement>();
     if (element && element->Enabled() && element->ignoreLayout) continue;
     float acrossSpace = self.Size()[across] - lead[across] - trail[across];
-    float flexible = element && element->Enabled() ? (axis_ == 0 ? element->flexibleWidth : element->flexibleHeight) : 0;
+    float flexible =
+        element && element->Enabled() ? (axis_ == 0 ? element->flexibleWidth : element->flexibleHeight) : 0;
     items.push_back({rect, PreferredLength(*rect, axis_, acrossSpace), flexible,
-                     controlChildSize ? acrossSpace : rect->Size()[across]});
+                     controlChildSize ? acrossSpace : PreferredLength(*rect, across, acrossSpace)});
   }
   float total = lead[axis_] + trail[axis_];
   float flexibleSum = 0;

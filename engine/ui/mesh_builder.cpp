@@ -12,7 +12,8 @@ constexpr float kPixelsPerSegment = 2.5f;
 constexpr int kMinSegments = 2, kMaxSegments = 16;
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
-  return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color + (b.color - a.color) * t};
+  return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+          a.color + (b.color - a.color) * t};
 }
 
 // The outline of a rounded rectangle, clockwise on screen from the top left corner's start.
@@ -102,7 +103,8 @@ void MeshBuilder::CutWedge(const Vec2& center, float startDegrees, float fractio
     // Inside means after `from` and before `to` in the turning direction.
     Vec2 afterFrom = sign * Vec2(-from.y, from.x), beforeTo = sign * Vec2(to.y, -to.x);
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-      std::vector<Vertex> polygon = {source[triangles[t]], source[triangles[t + 1]], source[triangles[t + 2]]};
+      std::vector<Vertex> polygon = {source[triangles[t]], source[triangles[t + 1]],
+                                     source[triangles[t + 2]]};
       ClipHalfPlane(polygon, center, afterFrom);
       ClipHalfPlane(polygon, center, beforeTo);
       if (polygon.size() < 3) continue;

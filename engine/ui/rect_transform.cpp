@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/scene_object.h"
+
 namespace stagor::ui {
 
 Rect ScreenMap::ToScreen(const Rect& local) const {
@@ -32,6 +34,15 @@ void RectTransform::SetSize(int axis, float size) {
     rect_.width = size;
   else
     rect_.height = size;
+}
+
+void PlaceAtScreenPoint(RectTransform& rect, const Vec2& screen) {
+  Transform* parentTransform = rect.GetTransform().Parent();
+  auto* parent = parentTransform ? parentTransform->Owner().GetComponent<RectTransform>() : nullptr;
+  if (!parent) return;
+  Rect area = parent->LocalRect();
+  Vec2 low = area.Min() + area.Size() * rect.anchorMin, high = area.Min() + area.Size() * rect.anchorMax;
+  rect.anchoredPosition = parent->Map().ToLocal(screen) - (low + (high - low) * rect.pivot);
 }
 
 }  // namespace stagor::ui

@@ -59,4 +59,8 @@ class RectTransform final : public Component {
   ScreenMap map_;
 };
 
+/// Moves a rectangle (through its anchored position) so that its pivot lands on a screen point, as its
+/// parent was last laid out. Does nothing without a parent rectangle.
+void PlaceAtScreenPoint(RectTransform& rect, const Vec2& screen);
+
 }  // namespace stagor::ui

@@ -4,16 +4,20 @@
 #include "engine/core/app_services.h"
 #include "engine/core/registration.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_entry.h"
 #include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
 
 namespace stagor {
 
 namespace {
-constexpr int kClickFinger = 0;  // the first finger, as the left mouse button is
+constexpr int kClickFinger = 0;                // the first finger, as the left mouse button is
 constexpr float kClickSeconds = 2.0f / 60.0f;  // down for a frame, up the next
 
 // click "PATH": presses and releases on the centre of the active UI object whose path ends so.
@@ -33,11 +37,14 @@ void RegisterEngineUi() {
   RegisterEnumNames<ScaleMode>("ScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"});
   RegisterEnumNames<ImageType>("ImageType", {"Simple", "Sliced", "Filled"});
   RegisterEnumNames<FillMethod>("FillMethod", {"Horizontal", "Vertical", "Radial360"});
-  RegisterEnumNames<TextAnchor>("TextAnchor", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
-                                               "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter",
-                                               "LowerRight"});
+  RegisterEnumNames<TextAnchor>(
+      "TextAnchor", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                     "LowerLeft", "LowerCenter", "LowerRight"});
   RegisterEnumNames<HorizontalWrap>("HorizontalWrap", {"Wrap", "Overflow"});
   RegisterEnumNames<VerticalWrap>("VerticalWrap", {"Truncate", "Overflow"});
+  RegisterEnumNames<Transition>("Transition", {"None", "ColorTint", "Scale", "ColorTintAndScale"});
+  RegisterEnumNames<SliderDirection>("SliderDirection",
+                                     {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
   Types::Register<RectTransform>("RectTransform");
   Types::Register<Canvas>("Canvas");
   Types::Register<CanvasGroup>("CanvasGroup");
@@ -49,10 +56,21 @@ void RegisterEngineUi() {
   Types::Register<LayoutGroup>("LayoutGroup");
   Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  Types::Register<Selectable>("Selectable");
+  Types::Register<Button>("Button");
+  Types::Register<Toggle>("Toggle");
+  Types::Register<ToggleGroup>("ToggleGroup");
+  Types::Register<Slider>("Slider");
+  Types::Register<Scrollbar>("Scrollbar");
+  Types::Register<ScrollView>("ScrollView");
+  Types::Register<Dropdown>("Dropdown");
+  Types::Register<DropdownItem>("DropdownItem");
+  Types::Register<InputField>("InputField");
   Sprite::RegisterLoader();
   App::AddStartup([] {
     UiSystem::Get();
     UiOverlay::Install();
+    TextEntry::Install();
   });
   App::AddScriptCommand("click", ClickCommand);
 }

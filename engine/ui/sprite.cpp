@@ -21,7 +21,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
 }
 
 void Sprite::RegisterLoader() {
-  Assets::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Asset> { return Load(path); });
+  Assets::RegisterLoader<Sprite>(
+      [](const std::string& path) -> std::shared_ptr<Asset> { return Load(path); });
 }
 
 }  // namespace stagor::ui

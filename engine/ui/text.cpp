@@ -24,9 +24,10 @@ void Text::Describe(Type<Text>& type) {
       .Method("SetText", &Text::SetText);
 }
 
-const TextLayout& Text::LayoutFor(float size, float width, float height, float scale, bool wrap, bool truncate) {
-  Key key{text,  size,     lineSpacing, width, height, scale, int(alignment), bold, richText, wrap,
-          truncate, GlyphAtlas::Shared().Generation()};
+const TextLayout& Text::LayoutFor(float size, float width, float height, float scale, bool wrap,
+                                  bool truncate) {
+  Key key{text,           size, lineSpacing, width, height,   scale,
+          int(alignment), bold, richText,    wrap,  truncate, GlyphAtlas::Shared().Generation()};
   if (key == key_) return layout_;
   TextStyle style;
   style.size = size;
@@ -40,8 +41,12 @@ const TextLayout& Text::LayoutFor(float size, float width, float height, float s
 
 float Text::FitSize(float width, float height, float scale) {
   if (!bestFit) return fontSize;
-  Key key{text, minSize, lineSpacing, width, height, scale, int(alignment), bold, richText,
-          horizontalOverflow == HorizontalWrap::Wrap, false, GlyphAtlas::Shared().Generation()};
+  Key key{text,           minSize,
+          lineSpacing,    width,
+          height,         scale,
+          int(alignment), bold,
+          richText,       horizontalOverflow == HorizontalWrap::Wrap,
+          false,          GlyphAtlas::Shared().Generation()};
   if (key == fitKey_ && maxSize == fitMax_) return fitSize_;
   // The largest whole size that fits, found by halving the range.
   int low = int(std::ceil(std::max(1.0f, minSize))), high = int(std::floor(std::max(minSize, maxSize)));
@@ -78,9 +83,9 @@ Vec2 Text::PreferredSize(float width) {
   bool wrap = horizontalOverflow == HorizontalWrap::Wrap;
   float size = bestFit ? maxSize : fontSize;
   // Measured apart from the drawn layout, whose box differs.
-  TextLayout measured = LayOutText(ParseRichText(text, {Color(1), size, bold}, richText), Font::Default(),
-                                   {wrap ? width * scale : INFINITY, INFINITY, scale, alignment, wrap, false,
-                                    lineSpacing});
+  TextLayout measured =
+      LayOutText(ParseRichText(text, {Color(1), size, bold}, richText), Font::Default(),
+                 {wrap ? width * scale : INFINITY, INFINITY, scale, alignment, wrap, false, lineSpacing});
   return measured.size / scale;
 }
 
@@ -96,16 +101,18 @@ void Text::Draw(const DrawContext& context) {
   std::vector<std::pair<const Texture*, MeshBuilder>> meshes;
   for (const PlacedGlyph& placed : layout.glyphs) {
     const AtlasSlot& slot = placed.glyph.slot;
-    auto it = std::find_if(meshes.begin(), meshes.end(), [&](auto& entry) { return entry.first == slot.page; });
+    auto it =
+        std::find_if(meshes.begin(), meshes.end(), [&](auto& entry) { return entry.first == slot.page; });
     if (it == meshes.end()) it = meshes.insert(meshes.end(), {slot.page, MeshBuilder()});
     Color color = base;
     if (placed.colored) color = Color(Vec3(placed.color * tint), placed.color.a * base.a);
     float page = float(GlyphAtlas::kPageSize);
-    Rect quad{origin.x + placed.pen.x + float(placed.glyph.left), origin.y + placed.pen.y - float(placed.glyph.top),
-              float(slot.width), float(slot.height)};
-    it->second.Quad(quad, {float(slot.x) / page, float(slot.y) / page, float(slot.width) / page,
-                           float(slot.height) / page},
-                    color);
+    Rect quad{origin.x + placed.pen.x + float(placed.glyph.left),
+              origin.y + placed.pen.y - float(placed.glyph.top), float(slot.width), float(slot.height)};
+    it->second.Quad(
+        quad,
+        {float(slot.x) / page, float(slot.y) / page, float(slot.width) / page, float(slot.height) / page},
+        color);
   }
   for (auto& [page, mesh] : meshes) context.out->Add(mesh.vertices, mesh.indices, page, context.clip);
 }

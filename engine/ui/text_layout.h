@@ -35,7 +35,7 @@ struct PlacedGlyph {
   Vec2 pen{0};  // on the baseline, pixels from the box's top left (y down)
   Color color{1};
   bool colored = false;  // from a colour tag
-  size_t source = 0;  // index of the character in the styled input
+  size_t source = 0;     // index of the character in the styled input
 };
 
 struct TextLine {
@@ -48,8 +48,8 @@ struct TextLine {
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
   std::vector<TextLine> lines;
-  Vec2 size{0};          // of the text itself, pixels
-  bool overflow = false;  // some lines were dropped, or the text is wider or taller than the box
+  Vec2 size{0};                 // of the text itself, pixels
+  bool overflow = false;        // some lines were dropped, or the text is wider or taller than the box
   std::vector<float> charLeft;  // per input character: its pen x (pixels from the box's left)
   std::vector<int> charLine;    // per input character: its line, or -1 when dropped
   /// Where a caret before character `index` stands: x and the line's top (pixels), and its height.

@@ -18,17 +18,16 @@ void UiOverlay::Install() {
   RenderSystem* render = RenderSystem::Get();
   if (!render) return;
   auto overlay = std::make_shared<UiOverlay>();
-  render->AddOverlayDrawer([overlay](Renderer& renderer) {
-    overlay->Draw(UiSystem::Get().BuildDrawList(), renderer);
-  });
+  render->AddOverlayDrawer(
+      [overlay](Renderer& renderer) { overlay->Draw(UiSystem::Get().BuildDrawList(), renderer); });
 }
 
 const stagor::Texture& UiOverlay::Upload(const Texture& texture) {
   Copy& copy = copies_[texture.Id()];
   if (!copy.gpu) {
-    copy.gpu = std::make_unique<stagor::Texture>(texture.Width(), texture.Height(),
-                                                 texture.Coverage() ? TextureFormat::Alpha8 : TextureFormat::Rgba8,
-                                                 texture.Pixels());
+    copy.gpu = std::make_unique<stagor::Texture>(
+        texture.Width(), texture.Height(), texture.Coverage() ? TextureFormat::Alpha8 : TextureFormat::Rgba8,
+        texture.Pixels());
     copy.version = texture.Version();
     texture.TakeDirty();
     return *copy.gpu;
@@ -40,8 +39,10 @@ const stagor::Texture& UiOverlay::Upload(const Texture& texture) {
       int x = int(dirty->x), y = int(dirty->y), w = int(dirty->width), h = int(dirty->height);
       std::vector<uint8_t> rows(size_t(w) * size_t(h) * size_t(channels));
       for (int row = 0; row < h; ++row) {
-        const uint8_t* from = texture.Pixels().data() + (size_t(y + row) * size_t(texture.Width()) + size_t(x)) * size_t(channels);
-        std::copy(from, from + size_t(w) * size_t(channels), rows.begin() + size_t(row) * size_t(w) * size_t(channels));
+        const uint8_t* from = texture.Pixels().data() +
+                              (size_t(y + row) * size_t(texture.Width()) + size_t(x)) * size_t(channels);
+        std::copy(from, from + size_t(w) * size_t(channels),
+                  rows.begin() + size_t(row) * size_t(w) * size_t(channels));
       }
       copy.gpu->Update(x, y, w, h, rows);
     }

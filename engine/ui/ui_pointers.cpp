@@ -16,7 +16,8 @@ bool Handles(const Component& component, uint32_t hook) {
 
 // The object itself or its nearest ancestor with a component that takes these hooks.
 SceneObject* NearestHandler(SceneObject* object, uint32_t hook) {
-  for (SceneObject* at = object; at; at = at->GetTransform().Parent() ? &at->GetTransform().Parent()->Owner() : nullptr) {
+  for (SceneObject* at = object; at;
+       at = at->GetTransform().Parent() ? &at->GetTransform().Parent()->Owner() : nullptr) {
     for (auto& component : at->Components())
       if (Handles(*component, hook)) return at;
   }
@@ -26,7 +27,8 @@ SceneObject* NearestHandler(SceneObject* object, uint32_t hook) {
 using Hook = void (Component::*)(const PointerEvent&);
 
 // Calls one hook on every enabled component of the object that takes it; the object may be inactive.
-void Send(const Ref<SceneObject>& target, uint32_t bit, Hook hook, const char* name, const PointerEvent& event) {
+void Send(const Ref<SceneObject>& target, uint32_t bit, Hook hook, const char* name,
+          const PointerEvent& event) {
   SceneObject* object = target.Get();
   if (!object) return;
   std::vector<Ref<Component>> receivers;
@@ -119,6 +121,8 @@ void UiSystem::Finger(const stagor::ui::Finger& finger, FingerState& state) {
   if (finger.down && !state.down) {
     state.down = true;
     state.dragging = false;
+    ++pressCount_;
+    lastPressHit_ = hitObject;
     state.overUi = hit.has_value();
     state.pressPosition = finger.position;
     state.pressTime = Time::RealNow();

@@ -22,7 +22,9 @@ struct Rect {
     float x1 = std::min(x + width, other.x + other.width), y1 = std::min(y + height, other.y + other.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
-  static Rect FromMinMax(const Vec2& min, const Vec2& max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  static Rect FromMinMax(const Vec2& min, const Vec2& max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -108,11 +108,13 @@ void UiSystem::VisitCanvas(Canvas& canvas, DrawList* out) {
     if (!projected) return;
     float scale = projected->pixelsPerMetre * canvas.GetTransform().LossyScale().x;
     Vec2 size = rootRect->sizeDelta;
-    LayoutPass::LayOutRoot(*rootRect, {-rootRect->pivot.x * size.x, -rootRect->pivot.y * size.y, size.x, size.y},
+    LayoutPass::LayOutRoot(*rootRect,
+                           {-rootRect->pivot.x * size.x, -rootRect->pivot.y * size.y, size.x, size.y},
                            {projected->screen, Vec2(scale, -scale)});
   } else {
     float scale = canvas.ScaleFor(screen);
-    LayoutPass::LayOutRoot(*rootRect, {0, 0, screen.x / scale, screen.y / scale}, {Vec2(0, screen.y), Vec2(scale, -scale)});
+    LayoutPass::LayOutRoot(*rootRect, {0, 0, screen.x / scale, screen.y / scale},
+                           {Vec2(0, screen.y), Vec2(scale, -scale)});
   }
 
   // Nested canvases draw after their parent's tree, in their own sort order.
@@ -180,7 +182,8 @@ std::optional<Rect> UiSystem::Locate(const std::string& suffix) {
     if (found || !object.ActiveSelf()) return;
     if (auto* rect = object.GetComponent<RectTransform>(); rect && rect->GetComponentInParent<Canvas>()) {
       std::string path = object.Path();
-      if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+      if (path.size() >= suffix.size() &&
+          path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
           (path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/')) {
         found = rect->ScreenRect();
         return;

@@ -51,6 +51,9 @@ class UiSystem final : public EngineSystem {
   void ReleaseMadeFinger(int id);
   /// A made finger down at `position` in the next frame and lifted in the one after.
   void ClickMadeFinger(int id, const Vec2& position);
+  /// Counts fingers going down, and what the last one hit (nothing when it missed the UI).
+  uint64_t PressCount() const { return pressCount_; }
+  SceneObject* LastPressHit() const { return lastPressHit_.Get(); }
   /// Pixels a held finger must move before it counts as dragging.
   float dragThreshold = 10;
 
@@ -109,6 +112,8 @@ class UiSystem final : public EngineSystem {
   std::vector<HitEntry> hits_;  // in drawing order, from the last pass
   DrawList drawList_;
   bool joined_ = false;
+  uint64_t pressCount_ = 0;
+  Ref<SceneObject> lastPressHit_;
 };
 
 }  // namespace stagor::ui

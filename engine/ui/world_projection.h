@@ -8,8 +8,8 @@
 namespace stagor::ui {
 
 struct Projected {
-  Vec2 screen{0};           // UI screen pixels, top left origin
-  float depth = 0;          // metres in front of the camera
+  Vec2 screen{0};            // UI screen pixels, top left origin
+  float depth = 0;           // metres in front of the camera
   float pixelsPerMetre = 0;  // at that depth
 };
 

@@ -11,5 +11,8 @@ cmake --build build -j "$jobs"
 if [[ "${1:-}" == "--sanitize" ]]; then
   [[ -f build-sanitize/build.ninja ]] || cmake --preset sanitize >/dev/null
   cmake --build build-sanitize -j "$jobs" --target stagor_tests stagor
+  # Leaks inside the graphics and window libraries are theirs, not ours.
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1"
   (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 fi

@@ -194,10 +194,8 @@ void World::DestroyNow(Object* object) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) StopRoutines(*behaviour);
     if (component->created_) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
     if (!ref.GetObject()) return;
-    if (component->type_) {
-      auto& list = s.byType[component->type_->index];
-      std::erase(list, component);
-    }
+    if (component->type_ && component->type_->index < s.byType.size())
+      std::erase(s.byType[component->type_->index], component);
     auto& owned = component->owner_->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [&](auto& c) { return c.get() == component; });
     if (it != owned.end()) owned.erase(it);
@@ -223,7 +221,8 @@ void World::DestroyNow(Object* object) {
     }
   if (!ref.GetObject()) return;
   for (auto& component : sceneObject->components_)
-    if (component->type_) std::erase(s.byType[component->type_->index], component.get());
+    if (component->type_ && component->type_->index < s.byType.size())
+      std::erase(s.byType[component->type_->index], component.get());
   if (sceneObject->transform_->parent_)
     sceneObject->transform_->Detach();
   else

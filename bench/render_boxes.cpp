@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/paths.h"
+#include "engine/platform/process.h"
 #include "engine/platform/window.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
   }
-  Renderer renderer(ProgramDirectory() + "/content/shaders");
+  Renderer renderer(Process::ProgramFolder() + "/content/shaders");
   renderer.SetWindowSize(options.width, options.height);
   Environment environment;
   environment.shadowResolution = std::max(options.shadow, 16);

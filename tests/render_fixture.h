@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
-#include "engine/platform/paths.h"
+#include "engine/platform/process.h"
 #include "engine/platform/window.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -30,7 +30,7 @@ class RenderTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { window_.reset(); }
   void SetUp() override {
-    renderer = std::make_unique<Renderer>(ProgramDirectory() + "/content/shaders");
+    renderer = std::make_unique<Renderer>(Process::ProgramFolder() + "/content/shaders");
     renderer->SetWindowSize(320, 180);
   }
   void TearDown() override { renderer.reset(); }

@@ -1,4 +1,6 @@
 // Drawing through the whole renderer into a small headless picture, read back and judged by colour.
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/render/texture.h"
@@ -286,9 +288,9 @@ TEST(RenderWindow, SaysSoWhenThereIsNoDisplay) {
           Window::Open({});
         } catch (const DisplayError& error) {
           fprintf(stderr, "%s\n", error.what());
-          std::exit(3);
+          _exit(3);  // at once: the failed driver's libraries are gone, and leak checks would blame them
         }
-        std::exit(0);
+        _exit(0);
       },
       ::testing::ExitedWithCode(3), "No display");
 }

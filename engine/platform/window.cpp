@@ -14,7 +14,8 @@ struct Window::Handles {
   ~Handles() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up until the process ends: unloading the drivers' libraries would hide
+    // where their own allocations came from from the leak checker.
   }
 };
 

@@ -1,0 +1,316 @@
+#include "engine/render/model_asset.h"
+
+#include <fmt/core.h>
+#include <tiny_gltf.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "engine/render/material.h"
+
+namespace stagor {
+
+namespace {
+
+// Reads element `index` of an accessor as up to four floats, normalising integer types when asked to.
+class AccessorReader {
+ public:
+  AccessorReader(const tinygltf::Model& model, int accessor, const std::string& file) {
+    if (accessor < 0 || accessor >= int(model.accessors.size())) throw Bad(file, "an accessor is missing");
+    accessor_ = &model.accessors[accessor];
+    if (accessor_->bufferView < 0) throw Bad(file, "a sparse or empty accessor");
+    const tinygltf::BufferView& view = model.bufferViews[accessor_->bufferView];
+    const tinygltf::Buffer& buffer = model.buffers[view.buffer];
+    components_ = tinygltf::GetNumComponentsInType(accessor_->type);
+    size_t size = tinygltf::GetComponentSizeInBytes(accessor_->componentType);
+    stride_ = view.byteStride ? view.byteStride : size * components_;
+    data_ = buffer.data.data() + view.byteOffset + accessor_->byteOffset;
+    size_t last = accessor_->count ? (accessor_->count - 1) * stride_ + size * components_ : 0;
+    if (view.byteOffset + accessor_->byteOffset + last > buffer.data.size())
+      throw Bad(file, "an accessor overruns");
+  }
+  static std::runtime_error Bad(const std::string& file, const char* what) {
+    return std::runtime_error(fmt::format("{}: {}", file, what));
+  }
+  size_t Count() const { return accessor_->count; }
+  Vec4 Read(size_t index, Vec4 value = Vec4(0)) const {
+    const uint8_t* at = data_ + index * stride_;
+    for (int k = 0; k < components_ && k < 4; ++k) value[k] = Component(at, k);
+    return value;
+  }
+
+ private:
+  float Component(const uint8_t* at, int k) const {
+    bool normalized = accessor_->normalized;
+    switch (accessor_->componentType) {
+      case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return reinterpret_cast<const float*>(at)[k];
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return at[k] / (normalized ? 255.0f : 1.0f);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return reinterpret_cast<const uint16_t*>(at)[k] / (normalized ? 65535.0f : 1.0f);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return float(reinterpret_cast<const uint32_t*>(at)[k]);
+      case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return std::max(reinterpret_cast<const int8_t*>(at)[k] / (normalized ? 127.0f : 1.0f), -1.0f);
+      case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return std::max(reinterpret_cast<const int16_t*>(at)[k] / (normalized ? 32767.0f : 1.0f), -1.0f);
+      default:
+        return 0;
+    }
+  }
+  const tinygltf::Accessor* accessor_ = nullptr;
+  const uint8_t* data_ = nullptr;
+  size_t stride_ = 0;
+  int components_ = 0;
+};
+
+Vec3 ToVec3(const std::vector<double>& v, Vec3 fallback) {
+  return v.size() == 3 ? Vec3(float(v[0]), float(v[1]), float(v[2])) : fallback;
+}
+
+// Appends one primitive of a glTF mesh as a submesh.
+void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, MeshAsset& mesh,
+                  const std::string& file) {
+  if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+    throw std::runtime_error(file + ": only triangles are drawn");
+  auto attribute = [&](const char* name) {
+    auto found = primitive.attributes.find(name);
+    return found == primitive.attributes.end() ? -1 : found->second;
+  };
+  MeshData& data = mesh.data;
+  uint32_t base = uint32_t(data.positions.size());
+  AccessorReader positions(model, attribute("POSITION"), file);
+  size_t count = positions.Count();
+  for (size_t i = 0; i < count; ++i) data.positions.push_back(FlipHandedness(Vec3(positions.Read(i))));
+  auto fill = [&](const char* name, auto& target, auto convert, auto fallback) {
+    if (attribute(name) < 0) {
+      if (!target.empty()) target.resize(data.positions.size(), fallback);
+      return;
+    }
+    AccessorReader reader(model, attribute(name), file);
+    if (reader.Count() != count)
+      throw std::runtime_error(fmt::format("{}: {} has the wrong count", file, name));
+    target.resize(base, fallback);
+    for (size_t i = 0; i < count; ++i) target.push_back(convert(reader.Read(i, Vec4(0, 0, 0, 1))));
+  };
+  fill(
+      "NORMAL", data.normals, [](Vec4 v) { return FlipHandedness(Vec3(v)); }, math::kUp);
+  fill(
+      "COLOR_0", data.colors, [](Vec4 v) { return Color(v); }, Color(1));
+  fill(
+      "TEXCOORD_0", data.uvs, [](Vec4 v) { return Vec2(v); }, Vec2(0));
+  fill(
+      "JOINTS_0", data.joints, [](Vec4 v) { return glm::u16vec4(v); }, glm::u16vec4(0));
+  fill(
+      "WEIGHTS_0", data.weights, [](Vec4 v) { return v; }, Vec4(1, 0, 0, 0));
+  SubMesh part{uint32_t(data.indices.size()), 0};
+  if (primitive.indices >= 0) {
+    AccessorReader indices(model, primitive.indices, file);
+    for (size_t i = 0; i < indices.Count(); ++i) data.indices.push_back(base + uint32_t(indices.Read(i).x));
+  } else {
+    for (uint32_t i = 0; i < count; ++i) data.indices.push_back(base + i);
+  }
+  part.indexCount = uint32_t(data.indices.size()) - part.firstIndex;
+  data.submeshes.push_back(part);
+  mesh.materials.push_back(primitive.material);
+}
+
+std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
+  auto material = std::make_shared<Material>("lit");
+  material->name = source.name;
+  const auto& base = source.pbrMetallicRoughness.baseColorFactor;
+  if (base.size() == 4) material->SetColor("_Color", Color(base[0], base[1], base[2], base[3]));
+  Vec3 emissive = ToVec3(source.emissiveFactor, Vec3(0));
+  if (emissive != Vec3(0)) material->SetColor("_EmissionColor", Color(emissive, 1));
+  if (source.alphaMode == "BLEND") material->SetDefines({"BLENDED"});
+  material->doubleSided = source.doubleSided;
+  return material;
+}
+
+void AddClip(const tinygltf::Model& model, const tinygltf::Animation& animation, ModelAsset& asset,
+             const std::string& file) {
+  ModelClip clip;
+  clip.name = animation.name;
+  clip.extrasJson = animation.extras_json_string;
+  for (const tinygltf::AnimationChannel& source : animation.channels) {
+    ChannelPath path;
+    if (source.target_path == "translation")
+      path = ChannelPath::Translation;
+    else if (source.target_path == "rotation")
+      path = ChannelPath::Rotation;
+    else if (source.target_path == "scale")
+      path = ChannelPath::Scale;
+    else
+      continue;  // morph weights are not used
+    const tinygltf::AnimationSampler& sampler = animation.samplers.at(source.sampler);
+    if (sampler.interpolation == "CUBICSPLINE")
+      throw std::runtime_error(file + ": cubic spline keys are not read");
+    ModelChannel channel{source.target_node, path, sampler.interpolation == "STEP"};
+    AccessorReader times(model, sampler.input, file), values(model, sampler.output, file);
+    if (times.Count() != values.Count())
+      throw std::runtime_error(file + ": animation keys and values differ");
+    for (size_t i = 0; i < times.Count(); ++i) {
+      channel.times.push_back(times.Read(i).x);
+      Vec4 value = values.Read(i, Vec4(0, 0, 0, 1));
+      if (path == ChannelPath::Translation) value = Vec4(FlipHandedness(Vec3(value)), 0);
+      if (path == ChannelPath::Rotation) value = Vec4(-value.x, -value.y, value.z, value.w);
+      channel.values.push_back(value);
+    }
+    if (!channel.times.empty()) clip.length = std::max(clip.length, channel.times.back());
+    clip.channels.push_back(std::move(channel));
+  }
+  asset.clips.push_back(std::move(clip));
+}
+
+// For each joint, the box round the vertices it weighs most, in the joint's own space.
+void BoundBones(MeshAsset& mesh) {
+  const MeshData& data = mesh.data;
+  size_t joints = mesh.bindPoses.size();
+  std::vector<bool> seen(joints, false);
+  mesh.boneBounds.assign(joints, Bounds{Vec3(1), Vec3(-1)});  // empty until a vertex is seen
+  for (size_t v = 0; v < data.joints.size(); ++v) {
+    int strongest = 0;
+    for (int k = 1; k < 4; ++k) {
+      if (data.weights[v][k] > data.weights[v][strongest]) strongest = k;
+    }
+    size_t joint = data.joints[v][strongest];
+    if (joint >= joints) throw std::runtime_error("a vertex names a joint the skin does not have");
+    Vec3 local = Vec3(mesh.bindPoses[joint] * Vec4(data.positions[v], 1));
+    if (!seen[joint]) mesh.boneBounds[joint] = {local, local};
+    mesh.boneBounds[joint].Encapsulate(local);
+    seen[joint] = true;
+  }
+}
+
+}  // namespace
+
+Vec3 FlipHandedness(const Vec3& v) { return Vec3(v.x, v.y, -v.z); }
+Quat FlipHandedness(const Quat& q) { return Quat(q.w, -q.x, -q.y, q.z); }
+Mat4 FlipHandedness(const Mat4& m) {
+  Mat4 flip = glm::scale(Mat4(1), Vec3(1, 1, -1));
+  return flip * m * flip;
+}
+
+Mesh& MeshAsset::Gpu() {
+  if (!gpu_) gpu_ = std::make_unique<Mesh>(data);
+  return *gpu_;
+}
+
+std::shared_ptr<ModelAsset> ModelAsset::LoadFile(const std::string& file) {
+  tinygltf::TinyGLTF reader;
+  reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+  tinygltf::Model model;
+  std::string error, warning;
+  bool binary = file.size() > 4 && file.ends_with(".glb");
+  bool ok = binary ? reader.LoadBinaryFromFile(&model, &error, &warning, file)
+                   : reader.LoadASCIIFromFile(&model, &error, &warning, file);
+  if (!ok) throw std::runtime_error(fmt::format("{}: not a readable glTF model ({})", file, error));
+  auto asset = std::make_shared<ModelAsset>();
+  for (const tinygltf::Material& material : model.materials)
+    asset->materials.push_back(MakeMaterial(material));
+  for (const tinygltf::Mesh& source : model.meshes) {
+    auto mesh = std::make_shared<MeshAsset>();
+    mesh->name = source.name;
+    for (const tinygltf::Primitive& primitive : source.primitives)
+      AddPrimitive(model, primitive, *mesh, file);
+    try {
+      mesh->data.Validate();
+    } catch (const std::invalid_argument& bad) {
+      throw std::runtime_error(fmt::format("{}: mesh \"{}\": {}", file, source.name, bad.what()));
+    }
+    asset->meshes.push_back(mesh);
+  }
+  for (const tinygltf::Node& source : model.nodes) {
+    ModelNode node;
+    node.name = source.name;
+    node.mesh = source.mesh;
+    node.skin = source.skin;
+    node.children = source.children;
+    if (source.matrix.size() == 16) {
+      Mat4 matrix;
+      for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = float(source.matrix[i]);
+      matrix = FlipHandedness(matrix);
+      node.position = Vec3(matrix[3]);
+      node.scale =
+          Vec3(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2])));
+      node.rotation = glm::quat_cast(glm::mat3(Vec3(matrix[0]) / node.scale.x, Vec3(matrix[1]) / node.scale.y,
+                                               Vec3(matrix[2]) / node.scale.z));
+    } else {
+      node.position = FlipHandedness(ToVec3(source.translation, Vec3(0)));
+      node.scale = ToVec3(source.scale, Vec3(1));
+      const auto& r = source.rotation;
+      if (r.size() == 4)
+        node.rotation = FlipHandedness(Quat(float(r[3]), float(r[0]), float(r[1]), float(r[2])));
+    }
+    asset->nodes.push_back(node);
+  }
+  for (size_t i = 0; i < asset->nodes.size(); ++i) {
+    for (int child : asset->nodes[i].children) {
+      if (child < 0 || child >= int(asset->nodes.size()) || asset->nodes[child].parent >= 0) {
+        throw std::runtime_error(fmt::format("{}: node {} has a bad child", file, i));
+      }
+      asset->nodes[child].parent = int(i);
+    }
+  }
+  for (size_t i = 0; i < asset->nodes.size(); ++i) {
+    if (asset->nodes[i].parent < 0) asset->roots.push_back(int(i));
+  }
+  for (const tinygltf::Skin& source : model.skins) {
+    ModelSkin skin{source.joints, {}, source.skeleton};
+    if (source.inverseBindMatrices >= 0) {
+      AccessorReader matrices(model, source.inverseBindMatrices, file);
+      // A matrix is read as four columns of four floats each, one element at a time.
+      const auto& accessor = model.accessors[source.inverseBindMatrices];
+      const auto& view = model.bufferViews[accessor.bufferView];
+      const float* floats = reinterpret_cast<const float*>(model.buffers[view.buffer].data.data() +
+                                                           view.byteOffset + accessor.byteOffset);
+      for (size_t m = 0; m < matrices.Count(); ++m) {
+        Mat4 matrix;
+        for (int k = 0; k < 16; ++k) matrix[k / 4][k % 4] = floats[m * 16 + k];
+        skin.inverseBind.push_back(FlipHandedness(matrix));
+      }
+    }
+    skin.inverseBind.resize(skin.joints.size(), Mat4(1));
+    asset->skins.push_back(std::move(skin));
+  }
+  for (const tinygltf::Animation& animation : model.animations) AddClip(model, animation, *asset, file);
+  for (auto& mesh : asset->meshes) {
+    for (int index : mesh->materials) {
+      bool known = index >= 0 && index < int(asset->materials.size());
+      mesh->defaultMaterials.push_back(known ? asset->materials[index] : std::make_shared<Material>("lit"));
+    }
+  }
+  for (const ModelNode& node : asset->nodes) {
+    if (node.mesh < 0 || node.skin < 0 || node.mesh >= int(asset->meshes.size())) continue;
+    if (node.skin >= int(asset->skins.size()))
+      throw std::runtime_error(file + ": a node names a missing skin");
+    MeshAsset& mesh = *asset->meshes[node.mesh];
+    mesh.bindPoses = asset->skins[node.skin].inverseBind;
+    BoundBones(mesh);
+  }
+  return asset;
+}
+
+int ModelAsset::FindNode(const std::string& name) const {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].name == name) return int(i);
+  }
+  return -1;
+}
+
+int ModelAsset::FindMesh(const std::string& name) const {
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    if (meshes[i]->name == name) return int(i);
+  }
+  return -1;
+}
+
+const ModelClip* ModelAsset::FindClip(const std::string& name) const {
+  for (const ModelClip& clip : clips) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
+}  // namespace stagor

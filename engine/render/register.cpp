@@ -1,0 +1,31 @@
+// The render module's types, asset loaders and start-up.
+#include "engine/core/app_services.h"
+#include "engine/core/registration.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/render/model_instance.h"
+#include "engine/render/render_assets.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderers.h"
+#include "engine/render/scene_view.h"
+
+namespace stagor {
+
+void RegisterEngineRender() {
+  RegisterEnumNames<ClearMode>("ClearMode", {"Sky", "Color", "DepthOnly", "Nothing"});
+  RegisterEnumNames<LightKind>("LightKind", {"Directional", "Point"});
+  Types::Register<MeshRenderer>("MeshRenderer");
+  Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  Types::Register<Camera>("Camera");
+  Types::Register<Light>("Light");
+  Types::Register<RenderEnvironment>("RenderEnvironment");
+  Types::Register<EffectRenderer>("EffectRenderer");
+  Types::Register<LineRenderer>("LineRenderer");
+  Types::Register<TrailRenderer>("TrailRenderer");
+  Types::Register<SpriteRenderer>("SpriteRenderer");
+  Types::Register<Model>("Model");
+  RegisterRenderAssetLoaders();
+  App::AddStartup(RenderSystem::Start);
+  App::AddShutdown(RenderSystem::Stop);
+}
+
+}  // namespace stagor

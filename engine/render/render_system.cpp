@@ -1,0 +1,108 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/app_services.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/window.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/render/renderer.h"
+#include "engine/render/renderers.h"
+#include "engine/render/scene_view.h"
+
+namespace stagor {
+
+namespace {
+std::unique_ptr<RenderSystem> active;
+}  // namespace
+
+RenderSystem* RenderSystem::Get() { return active.get(); }
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Start() {
+  if (active) return;
+  const AppSettings& settings = App::Settings();
+  auto shaders = Content::Resolve("shaders/common.glsl");
+  if (!shaders) throw std::runtime_error("the shaders are missing: no content file shaders/common.glsl");
+  std::unique_ptr<RenderSystem> system(new RenderSystem());
+  system->window_ = Window::Open({.width = settings.width,
+                                  .height = settings.height,
+                                  .headless = settings.headless,
+                                  .vsync = !settings.scripted});
+  Log::Info("drawing with {}", system->window_->Describe());
+  system->renderer_ = std::make_unique<Renderer>(shaders->parent_path().string());
+  system->renderer_->SetWindowSize(system->window_->Width(), system->window_->Height());
+  active = std::move(system);
+  World::AddSystem(active.get());
+  App::AddEventPump([] {
+    if (active) active->Pump();
+  });
+  App::Screenshot() = [](const std::string& path) { return active && active->Screenshot(path); };
+}
+
+void RenderSystem::Stop() {
+  if (!active) return;
+  World::RemoveSystem(active.get());
+  App::Screenshot() = nullptr;
+  active.reset();
+}
+
+void RenderSystem::AddEventListener(std::function<void(const void*)> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void RenderSystem::Pump() {
+  window_->PumpEvents([this](const void* event) {
+    for (auto& listener : listeners_) listener(event);
+  });
+  if (window_->QuitRequested()) App::Quit();
+}
+
+void RenderSystem::Draw() {
+  Renderer& renderer = *renderer_;
+  renderer.SetWindowSize(window_->Width(), window_->Height());
+  renderer.SetTime(Time::Now());
+  renderer.SetEnvironment(GatherEnvironment());
+  ColorGrade grade;
+  if (const RenderEnvironment* environment = RenderEnvironment::Current()) {
+    grade = {environment->grade, environment->gradeTint, environment->saturation, environment->contrast,
+             environment->vignette};
+  }
+  renderer.SetColorGrade(grade);
+  for (Camera* camera : Camera::All()) {
+    if (camera->IsActiveAndEnabled()) renderer.AddCamera(camera->View());
+  }
+  for (Light* light : Light::All()) {
+    if (light->kind == LightKind::Point && light->IsActiveAndEnabled()) {
+      renderer.AddPointLight(
+          {light->GetTransform().Position(), light->range, light->color, light->intensity});
+    }
+  }
+  for (MeshRenderer* mesh : MeshRenderer::All()) {
+    if (mesh->IsActiveAndEnabled()) mesh->Submit(renderer);
+  }
+  for (EffectRenderer* effect : EffectRenderer::All()) {
+    if (effect->IsActiveAndEnabled()) effect->Submit(renderer);
+  }
+  renderer.Render();
+  FrameStats& stats = App::Stats();
+  stats.drawCalls += int(renderer.Stats().drawCalls);
+  stats.triangles += int64_t(renderer.Stats().triangles);
+}
+
+void RenderSystem::OnRender() {
+  if (window_->Headless()) return;
+  Draw();
+  renderer_->PresentTo(window_->Width(), window_->Height());
+  window_->Present();
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+  // Drawn afresh, so that a headless run shows the frame as it stands now.
+  Draw();
+  renderer_->Capture().SavePng(path);
+  return true;
+}
+
+}  // namespace stagor

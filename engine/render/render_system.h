@@ -1,0 +1,45 @@
+#pragma once
+// Connects the renderer to the frame: opens the window at start-up, pumps its events, draws every
+// enabled camera with the scene's renderers and lights in the render phase, and takes screenshots.
+// Headless, it draws only for a screenshot.
+#include <functional>
+#include <memory>
+
+#include "engine/core/world.h"
+
+namespace stagor {
+
+class Renderer;
+class Window;
+
+class RenderSystem : public EngineSystem {
+ public:
+  /// Opens the window and the renderer as App::Settings() asks. Throws DisplayError with a clear text.
+  static void Start();
+  static void Stop();
+  /// nullptr before Start or after Stop.
+  static RenderSystem* Get();
+
+  Renderer& GetRenderer() { return *renderer_; }
+  Window& GetWindow() { return *window_; }
+  /// Receives each raw window event (a `const SDL_Event*`, see engine/platform/sdl_event.h).
+  void AddEventListener(std::function<void(const void* sdlEvent)> listener);
+
+  /// Submits the scene and draws one picture now.
+  void Draw();
+  bool Screenshot(const std::string& path);
+
+  void OnRender() override;
+
+  ~RenderSystem() override;
+
+ private:
+  RenderSystem() = default;
+  void Pump();
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::vector<std::function<void(const void*)>> listeners_;
+};
+
+}  // namespace stagor

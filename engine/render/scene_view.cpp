@@ -1,0 +1,123 @@
+#include "engine/render/scene_view.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/enabled_list.h"
+
+namespace stagor {
+
+void Camera::Describe(Type<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearPlane", &Camera::nearPlane)
+      .Field("farPlane", &Camera::farPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("viewport", &Camera::viewport)
+      .Field("depth", &Camera::depth)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("clear", &Camera::clear)
+      .Field("clearColor", &Camera::clearColor)
+      .Field("smallObjectCulling", &Camera::smallObjectCulling);
+}
+
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
+const std::vector<Camera*>& Camera::All() { return EnabledList<Camera>::Items(); }
+
+Camera* Camera::Main() {
+  Camera* best = nullptr;
+  for (Camera* camera : EnabledList<Camera>::Items()) {
+    if (!camera->target && camera->IsActiveAndEnabled() && (!best || camera->depth < best->depth))
+      best = camera;
+  }
+  return best;
+}
+
+CameraView Camera::View() const {
+  CameraView view;
+  const Transform& transform = GetTransform();
+  view.position = transform.Position();
+  view.rotation = transform.Rotation();
+  view.fieldOfView = fieldOfView;
+  view.nearPlane = nearPlane;
+  view.farPlane = farPlane;
+  view.orthographic = orthographic;
+  view.orthographicSize = orthographicSize;
+  view.viewport = viewport;
+  view.depth = depth;
+  view.cullingMask = uint32_t(cullingMask);
+  view.clear = clear;
+  view.clearColor = clearColor;
+  view.target = target.get();
+  view.smallObjectCulling = smallObjectCulling;
+  return view;
+}
+
+void Light::Describe(Type<Light>& type) {
+  type.Field("kind", &Light::kind)
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity)
+      .Field("range", &Light::range)
+      .Field("shadows", &Light::shadows);
+}
+
+void Light::OnEnable() { EnabledList<Light>::Add(this); }
+void Light::OnDisable() { EnabledList<Light>::Remove(this); }
+const std::vector<Light*>& Light::All() { return EnabledList<Light>::Items(); }
+
+void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
+  using R = RenderEnvironment;
+  type.Field("skyAmbient", &R::skyAmbient)
+      .Field("groundAmbient", &R::groundAmbient)
+      .Field("zenithColor", &R::zenithColor)
+      .Field("fogColor", &R::fogColor)
+      .Field("fogStart", &R::fogStart)
+      .Field("fogEnd", &R::fogEnd)
+      .Field("shadowStrength", &R::shadowStrength)
+      .Field("shadowResolution", &R::shadowResolution)
+      .Field("nearShadowDistance", &R::nearShadowDistance)
+      .Field("farShadowDistance", &R::farShadowDistance)
+      .Field("grade", &R::grade)
+      .Field("gradeTint", &R::gradeTint)
+      .Field("saturation", &R::saturation)
+      .Field("contrast", &R::contrast)
+      .Field("vignette", &R::vignette);
+}
+
+void RenderEnvironment::OnEnable() { EnabledList<RenderEnvironment>::Add(this); }
+void RenderEnvironment::OnDisable() { EnabledList<RenderEnvironment>::Remove(this); }
+RenderEnvironment* RenderEnvironment::Current() {
+  auto& list = EnabledList<RenderEnvironment>::Items();
+  return list.empty() ? nullptr : list.front();
+}
+
+Environment GatherEnvironment() {
+  Environment e;
+  if (const RenderEnvironment* r = RenderEnvironment::Current()) {
+    e.skyAmbient = r->skyAmbient;
+    e.groundAmbient = r->groundAmbient;
+    e.zenithColor = r->zenithColor;
+    e.fogColor = r->fogColor;
+    e.fogStart = r->fogStart;
+    e.fogEnd = r->fogEnd;
+    e.shadowStrength = r->shadowStrength;
+    e.shadowResolution = std::clamp(r->shadowResolution, 64, 4096);
+    e.nearShadowDistance = r->nearShadowDistance;
+    e.farShadowDistance = std::max(r->farShadowDistance, r->nearShadowDistance);
+  }
+  e.shadows = false;
+  for (const Light* light : Light::All()) {
+    if (light->kind != LightKind::Directional) continue;
+    // The light shines along its forward; the shaders want the way toward it.
+    e.sunDirection = -light->GetTransform().Forward();
+    e.sunColor = Color(Vec3(light->color) * light->intensity, 1);
+    e.shadows = light->shadows;
+    return e;
+  }
+  e.sunColor = Color(0, 0, 0, 1);  // no sun: only ambient light
+  return e;
+}
+
+}  // namespace stagor

@@ -1,0 +1,86 @@
+#pragma once
+// Components that set up the view: Camera, Light (directional sun or point) and RenderEnvironment
+// (ambient light, sky, fog, shadows and the colour grade).
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/render_types.h"
+
+namespace stagor {
+
+class RenderTexture;
+
+class Camera : public Component {
+ public:
+  static void Describe(Type<Camera>& type);
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float fieldOfView = 60;  // vertical, degrees
+  float nearPlane = 0.3f, farPlane = 1000;
+  bool orthographic = false;
+  float orthographicSize = 5;
+  Vec4 viewport{0, 0, 1, 1};  // fractions of the target: x, y from the bottom left, width, height
+  int depth = 0;
+  int cullingMask = -1;  // one bit per layer
+  ClearMode clear = ClearMode::Sky;
+  Color clearColor{0, 0, 0, 1};
+  float smallObjectCulling = 0.004f;
+
+  /// Draws into this texture instead of the picture (nullptr: the picture).
+  std::shared_ptr<RenderTexture> target;
+
+  CameraView View() const;
+  /// The enabled camera with the lowest depth that draws into the picture, or nullptr.
+  static Camera* Main();
+  static const std::vector<Camera*>& All();
+};
+
+enum class LightKind { Directional, Point };
+
+class Light : public Component {
+ public:
+  static void Describe(Type<Light>& type);
+  void OnEnable() override;
+  void OnDisable() override;
+
+  LightKind kind = LightKind::Directional;
+  Color color{1};
+  float intensity = 1;
+  float range = 10;     // point lights, metres
+  bool shadows = true;  // directional lights
+
+  static const std::vector<Light*>& All();
+};
+
+class RenderEnvironment : public Component {
+ public:
+  static void Describe(Type<RenderEnvironment>& type);
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Color skyAmbient = Environment().skyAmbient;
+  Color groundAmbient = Environment().groundAmbient;
+  Color zenithColor = Environment().zenithColor;
+  Color fogColor = Environment().fogColor;
+  float fogStart = Environment().fogStart, fogEnd = Environment().fogEnd;
+  float shadowStrength = Environment().shadowStrength;
+  int shadowResolution = Environment().shadowResolution;
+  float nearShadowDistance = Environment().nearShadowDistance;
+  float farShadowDistance = Environment().farShadowDistance;
+  /// The full-screen colour grade.
+  bool grade = false;
+  Color gradeTint{1};
+  float saturation = 1, contrast = 1, vignette = 0;
+
+  /// The first enabled one, or nullptr.
+  static RenderEnvironment* Current();
+};
+
+/// The environment for this frame: the current RenderEnvironment (or defaults) with the sun taken from
+/// the first enabled directional light.
+Environment GatherEnvironment();
+
+}  // namespace stagor

@@ -1,0 +1,18 @@
+#pragma once
+// Turns a merged recipe into a model. Top-level fields:
+//   "palette", "materials", "bones" | "nodes", "legs", "poses", "clips", "parts",
+//   "mesh" and "material" (what parts use unless they say otherwise), "jitter" (face colour variation).
+// Materials: {"Deer1": {"color": c, "emissive": c, "alpha": 0..1, "doubleSided": b}}; a material with
+// alpha below 1 blends.
+#include "tools/bake_models/fields.h"
+#include "tools/bake_models/model.h"
+
+namespace stagor::bake {
+
+/// Throws RecipeError naming the place of the first fault.
+Model BuildModel(const Json& recipe);
+
+/// Triangles of all meshes.
+size_t TriangleCount(const Model& model);
+
+}  // namespace stagor::bake

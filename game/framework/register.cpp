@@ -1,7 +1,13 @@
 // The framework's registration list.
 #include "engine/core/registration.h"
+#include "game/framework/config_client.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/game_types.h"
+#include "game/framework/pool_manager.h"
+#include "game/framework/scene_components.h"
+#include "game/framework/scene_helpers.h"
+#include "game/framework/time_scale_manager.h"
+#include "game/framework/transform_helpers.h"
 #include "game/framework/update_manager.h"
 
 namespace stagor {
@@ -33,6 +39,21 @@ void RegisterGameFramework() {
   Types::Register<ConstantScriptable>("ConstantScriptable");
   Types::Register<EffectDataScriptable>("EffectDataScriptable");
   Types::Register<DatassetManager>("DatassetManager");
+
+  Types::Register<PoolVisualizer>("PoolVisualizer");
+  Types::Register<TimeScaleManager>("TimeScaleManager");
+  Types::Register<TransitionHelper>("TransitionHelper");
+  Types::Register<EventScript>("EventScript");
+  Types::Register<ProgressBar>("ProgressBar");
+  Types::Register<PhysicsCutter>("PhysicsCutter");
+  Types::Register<PhysicsManager::ConnectBone>("PhysicsManager.ConnectBone");
+  Types::Register<PhysicsManager>("PhysicsManager");
+  Types::Register<ShakeManager>("ShakeManager");
+  Types::Register<Scaler>("Scaler");
+  Types::Register<ChangeSence>("ChangeSence");
+  Types::Register<JumpScene>("JumpScene");
+  Types::Register<framework::SceneObject>("Framework.SceneObject");
+  Types::Register<ConfigDyncmicClient>("ConfigDyncmicClient");
 }
 
 }  // namespace stagor

@@ -8,16 +8,21 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/desktop_services.h"
 #include "engine/platform/kept_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
+#include "engine/platform/web_request.h"
 
 namespace stagor {
 
 namespace {
 class PlatformSystem : public EngineSystem {
  public:
-  void OnFrameBegin() override { Bridge::DeliverMessages(); }
+  void OnFrameBegin() override {
+    WebRequest::PollAll();
+    Bridge::DeliverMessages();
+  }
   void OnFrameEnd() override {
     KeptStore::ForEach([](KeptStore& store) { store.Tick(); });
   }
@@ -37,6 +42,7 @@ void StartPlatform() {
     Log::Warn("the data folder {} cannot be made ({}); nothing will be saved", folder.string(),
               error.message());
   Preferences::Open(folder.string());
+  DesktopServices::Provide();
   SaveFile::Main().Open(folder / "save.json");
   Application::FocusChanged().Connect(nullptr, [](bool focused) {
     if (!focused) PlatformSystem::WriteAll();
@@ -44,6 +50,7 @@ void StartPlatform() {
 }
 
 void StopPlatform() {
+  WebRequest::CancelAll();
   Preferences::Close();
   SaveFile::Main().Close();
 }

@@ -3,21 +3,11 @@
 #include <charconv>
 
 #include "engine/core/content_json.h"
+#include "game/framework/numbered_fields.h"
 
 namespace stagor {
 
 namespace {
-// Describes `count` numbered fields "prefix1" ... of an array member whose index is the number.
-template <class E, size_t N>
-void Numbered(Type<ConfigDyncmicClient>& type, const std::string& prefix,
-              std::array<E, N> ConfigDyncmicClient::*member, int count) {
-  for (int n = 1; n <= count; ++n)
-    type.Info().fields.push_back(
-        {prefix + std::to_string(n), ValueTypeFor<E>(), [member, n](void* self) -> void* {
-           return &(static_cast<ConfigDyncmicClient*>(self)->*member)[size_t(n)];
-         }});
-}
-
 // A 32-bit decimal integer, with an optional sign and blanks around it.
 bool ParseCount(std::string text, int& value) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -73,14 +63,14 @@ void ConfigDyncmicClient::Describe(Type<ConfigDyncmicClient>& type) {
       .Field("FullDjsJGTime", &C::FullDjsJGTime)
       .Field("FullDJS", &C::FullDJS)
       .Field("ChaPingTime", &C::ChaPingTime);
-  Numbered(type, "VCode", &C::VCode, 9);
+  NumberedFields(type, "VCode", &C::VCode, 9);
   type.Field("EnableADSettingBtn", &C::EnableADSettingBtn)
       .Field("EnableADSceneLoading", &C::EnableADSceneLoading)
       .Field("EnableADBattleStart", &C::EnableADBattleStart)
       .Field("EnableADMainSingle", &C::EnableADMainSingle)
       .Field("EnableADMainReturn", &C::EnableADMainReturn)
       .Field("EnableADMain", &C::EnableADMain);
-  Numbered(type, "EnableADBattleSelect", &C::EnableADBattleSelect, 5);
+  NumberedFields(type, "EnableADBattleSelect", &C::EnableADBattleSelect, 5);
   type.Field("EnableADBattleSelectUIOK", &C::EnableADBattleSelectUIOK)
       .Field("EnableADBattleSelectUIBack", &C::EnableADBattleSelectUIBack)
       .Field("EnableADBattleUIRun", &C::EnableADBattleUIRun)
@@ -92,8 +82,8 @@ void ConfigDyncmicClient::Describe(Type<ConfigDyncmicClient>& type) {
       .Field("OrderADFullScreen", &C::OrderADFullScreen)
       .Field("OrderADReward", &C::OrderADReward)
       .Field("OrderADInterstitial", &C::OrderADInterstitial);
-  Numbered(type, "AdPos", &C::AdPos, 19);
-  Numbered(type, "AdPoint", &C::AdPoint, 19);
+  NumberedFields(type, "AdPos", &C::AdPos, 19);
+  NumberedFields(type, "AdPoint", &C::AdPoint, 19);
   type.Field("OpenDL", &C::OpenDL);
 }
 

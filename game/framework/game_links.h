@@ -4,6 +4,7 @@
 // system is not in the game, and the framework goes on as the entry's comment says.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "game/framework/game_types.h"
 
@@ -27,6 +28,17 @@ struct GameLinks {
   static inline std::function<std::optional<float>()> enemyCheckerRemainTime;
   /// Reads and clears the task tracker's ComingGame flag; false when empty.
   static inline std::function<bool()> takeComingGame;
+
+  /// Asks the ad placement policy for the ad of a point; nothing when empty.
+  static inline std::function<void(int point)> showAD;
+
+  /// Hands the configuration document to the ad hub (which may throw), and asks it to preload an ad of a
+  /// type; both empty without an ad hub.
+  static inline std::function<void(const std::string& json)> adInitSDK;
+  static inline std::function<void(int type, const std::string& id, bool show)> adLoad;
+
+  /// The placement policy's general call; false when it shows nothing, as does an empty entry.
+  static inline std::function<bool(int value)> adShowGeneral;
 
   static EraType CurrentEra() { return currentEra ? currentEra() : EraType::Normal; }
 };

@@ -1,6 +1,16 @@
 // The framework's registration list.
 #include "engine/core/registration.h"
+#include "game/framework/bgm_manager.h"
 #include "game/framework/config_client.h"
+#include "game/framework/effect_manager.h"
+#include "game/framework/login_gate.h"
+#include "game/framework/privacy_panel.h"
+#include "game/framework/reporting.h"
+#include "game/framework/run_forever.h"
+#include "game/framework/scene_changer.h"
+#include "game/framework/scene_game_login.h"
+#include "game/framework/sound_manager.h"
+#include "game/framework/vendor_login.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/game_types.h"
 #include "game/framework/pool_manager.h"
@@ -54,6 +64,25 @@ void RegisterGameFramework() {
   Types::Register<JumpScene>("JumpScene");
   Types::Register<framework::SceneObject>("Framework.SceneObject");
   Types::Register<ConfigDyncmicClient>("ConfigDyncmicClient");
+  Types::Register<SoundManager>("SoundManager");
+  Types::Register<SoundEvent>("SoundEvent");
+  Types::Register<BGMManager>("BGMManager");
+  Types::Register<EffectManager>("EffectManager");
+  Types::Register<SceneChanger>("SceneChanger");
+  Types::Register<LoadSceneAcync>("LoadSceneAcync");
+  Types::Register<Main>("Main");
+  Types::Register<ManagerContainer>("ManagerContainer");
+  Types::Register<RealName>("RealName");
+  Types::Register<TalkingDateMangger>("TalkingDateMangger");
+  Types::Register<MaiDian>("MaiDian");
+  Types::Register<XiaoMiLoginMgr>("XiaoMiLoginMgr");
+  Types::Register<RunForever>("RunForever");
+  Types::Register<SceneGameLogin>("SceneGameLogin");
+  Types::Register<PrivacyPanelBase>("PrivacyPanelBase");
+  Types::Register<PrivacyurlPanel>("PrivacyurlPanel");
+  Types::Register<OtherPP>("OtherPP");
+  Types::Register<OpenYszc>("OpenYszc");
+  Types::Register<OpenUrl>("OpenUrl");
 }
 
 }  // namespace stagor

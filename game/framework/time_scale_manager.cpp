@@ -1,6 +1,7 @@
 #include "game/framework/time_scale_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/input/gamepad.h"
 #include "game/framework/game_links.h"
 
 namespace stagor {
@@ -15,6 +16,7 @@ void TimeScaleManager::Apply(bool paused) {
   bool hub = GameLinks::headTimeScaleChange && GameLinks::headTimeScaleChange(paused);
   if (!hub) Log::Info("{}", paused ? "ないzero！！" : "ないone！！");
   Time::SetScale(paused ? 0.0f : 1.0f);
+  Gamepad::Current().ResetHaptics();
 }
 
 }  // namespace stagor

@@ -125,7 +125,14 @@ void ParticleSystem::SampleShape(Vec3& position, Vec3& direction) const {
       float u = Random::Value(), v = Random::Value();
       if (u + v > 1) u = 1 - u, v = 1 - v;
       position = a + (b - a) * u + (c - a) * v;
-      direction = math::Normalize(glm::cross(b - a, c - a));
+      if (data.normals.size() == data.positions.size()) {
+        direction = math::Normalize(data.normals[data.indices[triangle * 3]] +
+                                    data.normals[data.indices[triangle * 3 + 1]] +
+                                    data.normals[data.indices[triangle * 3 + 2]]);
+      } else {
+        // Counter-clockwise seen from the front in a left-handed frame.
+        direction = math::Normalize(glm::cross(c - a, b - a));
+      }
       break;
     }
   }

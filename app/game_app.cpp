@@ -108,7 +108,8 @@ int RunGame(int argc, char** argv) {
     if (World::BuildScenes().empty() && settings.startScene.empty())
       throw std::runtime_error("no scene to start with: content/scenes/index.json lists none");
     // --scene goes through the start-up chain, which ends in the target; a script begins once it is there.
-    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene : World::BuildScenes().front().name);
+    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene
+                                                     : World::BuildScenes().front().name);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
     App::RunShutdown();

@@ -52,7 +52,8 @@ void EffectManager::Spawn(EffectType effectType, const Vec3& point, const Quat* 
     Quat turn = rotation ? *rotation : stencil->GetTransform().LocalRotation();
     World::Instantiate(*stencil, point, turn, &holder);
   }
-  if (!effect.SoundEffect.empty()) SoundManager::PlaySound_PitchRandom(effect.SoundEffect, kSoundPitchPercent, point);
+  if (!effect.SoundEffect.empty())
+    SoundManager::PlaySound_PitchRandom(effect.SoundEffect, kSoundPitchPercent, point);
 }
 
 }  // namespace stagor

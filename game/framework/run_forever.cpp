@@ -23,9 +23,9 @@ constexpr int kTopLevel = 30;
 constexpr int kLevelTwoAt = 100, kTopLevelAt = 5900, kExperiencePerLevel = 200;
 
 const std::array<const char*, 30> soldierRank = {
-    "列兵1", "列兵2", "三等兵", "二等兵", "一等兵", "下士1", "下士2", "下士3", "中士1", "中士2",
-    "中士3", "上士1", "上士2", "上士3", "军士长4", "军士长3", "军士长2", "军士长1", "少尉3", "少尉2",
-    "少尉1", "中尉3", "中尉2", "中尉1", "上尉3", "上尉2", "上尉1", "将军", "大将军", "元帅"};
+    "列兵1", "列兵2", "三等兵", "二等兵", "一等兵",  "下士1",   "下士2",   "下士3",   "中士1",  "中士2",
+    "中士3", "上士1", "上士2",  "上士3",  "军士长4", "军士长3", "军士长2", "军士长1", "少尉3",  "少尉2",
+    "少尉1", "中尉3", "中尉2",  "中尉1",  "上尉3",   "上尉2",   "上尉1",   "将军",    "大将军", "元帅"};
 
 // A pacing timer: a flag set at the start, a wait, and flags set at the end, with optional log lines.
 struct PacingTimer {
@@ -43,12 +43,13 @@ struct PacingTimer {
 using R = RunForever;
 const PacingTimer kTimers[] = {
     {"ChaPingDaoJiShi", &R::IsChaPing, false, &R::ChaPingTime, 0, &R::IsChaPing, true, nullptr, "", ""},
-    {"ChaPingDaoJiShiTime", &R::IsChaPingTime, true, &R::ChaPingTime, 0, &R::IsChaPingTime, false, nullptr, "",
-     ""},
+    {"ChaPingDaoJiShiTime", &R::IsChaPingTime, true, &R::ChaPingTime, 0, &R::IsChaPingTime, false, nullptr,
+     "", ""},
     {"BannerDaoJiShi", nullptr, false, &R::ChaPingTime, 0, &R::IsBanner, true, nullptr, "", ""},
-    {"FullDaoJiShi", nullptr, false, &R::FirstFullDjsTime, 0, &R::IsDeadFull, true, nullptr, "22222", "333333"},
-    {"StartFullDaoJiShi", &R::IsWinFull, true, &R::FullDjsJGTime, 0, &R::IsDeadFull, true, &R::IsWinFull, "4444",
-     "5555"},
+    {"FullDaoJiShi", nullptr, false, &R::FirstFullDjsTime, 0, &R::IsDeadFull, true, nullptr, "22222",
+     "333333"},
+    {"StartFullDaoJiShi", &R::IsWinFull, true, &R::FullDjsJGTime, 0, &R::IsDeadFull, true, &R::IsWinFull,
+     "4444", "5555"},
     {"WinStartFullDaoJiShi", &R::IsWinDeadFull, true, &R::FullDjsJGTime, 0, &R::IsWinDeadFull, false, nullptr,
      "88888", "9999999"},
     {"StartInterTime", &R::StartInter, true, &R::ChaPingTime, 0, &R::StartInter, false, nullptr, "", ""},
@@ -132,7 +133,8 @@ void RunForever::Apply(const std::string& text) {
 
 Routine RunForever::AsyncLoadAD() {
   co_await Seconds(kPreloadDelay);
-  if (GameLinks::adLoad) GameLinks::adLoad(kRewardVideoType, std::to_string(Random::Range(1, 10000000)), false);
+  if (GameLinks::adLoad)
+    GameLinks::adLoad(kRewardVideoType, std::to_string(Random::Range(1, 10000000)), false);
 }
 
 void RunForever::CheckNetCondition() {

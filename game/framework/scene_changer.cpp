@@ -8,8 +8,8 @@
 #include "engine/input/gamepad.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
-#include "game/framework/game_links.h"
 #include "game/framework/bgm_manager.h"
+#include "game/framework/game_links.h"
 #include "game/framework/login_gate.h"
 #include "game/framework/sound_manager.h"
 #include "game/framework/time_scale_manager.h"
@@ -76,7 +76,8 @@ void SceneChanger::Load(const std::string& sceneName) {
 void SceneChanger::Reload() { Load(World::ActiveScene().name); }
 
 void SceneChanger::Load_ForEvent(const std::string& sceneName) {
-  if (sceneName == "Main") if (GameLinks::showAD) GameLinks::showAD(kMainAdPoint);
+  if (sceneName == "Main")
+    if (GameLinks::showAD) GameLinks::showAD(kMainAdPoint);
   Load(sceneName);
 }
 

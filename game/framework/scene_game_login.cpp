@@ -17,7 +17,9 @@
 namespace stagor {
 
 namespace {
-bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 bool ShowGeneral(int value) { return GameLinks::adShowGeneral && GameLinks::adShowGeneral(value); }
 }  // namespace
@@ -62,7 +64,9 @@ void SceneGameLogin::OnClickNewGame() {
 }
 
 void SceneGameLogin::OnClickPlayerStep1_Go() { ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainSingle); }
-void SceneGameLogin::OnClickPlayerStep2_Back() { ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainReturn); }
+void SceneGameLogin::OnClickPlayerStep2_Back() {
+  ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainReturn);
+}
 
 std::string SceneGameLogin::GetWriteablePath() {
   std::string folder = Application::PersistentDataPath();
@@ -84,7 +88,8 @@ Routine SceneGameLogin::AsyncLoadImage() {
     co_return;
   }
   std::string cache = CachePath(url);
-  Log::Info("{} cache file name={}", url, cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
+  Log::Info("{} cache file name={}", url,
+            cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
   bool cached = std::filesystem::exists(cache);
   auto request = WebRequest::Get(cached ? "file://" + cache : url);
   co_await WaitUntil([request] { return request->Done(); });

@@ -235,7 +235,7 @@ TEST_F(Particles, ShapesEmitWhereTheySay) {
 
 TEST_F(Particles, LifeCurvesBlendBetweenKeys) {
   std::vector<ColorKey> colors{{0, Color(1, 0, 0, 1)}, {0.5f, Color(0, 1, 0, 1)}, {1, Color(0, 0, 1, 0)}};
-  std::vector<CurveKey> sizes{{0.2f, 0}, {1, 2}};
+  std::vector<LifeKey> sizes{{0.2f, 0}, {1, 2}};
   EXPECT_EQ(EvaluateColor(colors, 0.25f), Color(0.5f, 0.5f, 0, 1));
   EXPECT_EQ(EvaluateColor(colors, 1), Color(0, 0, 1, 0));
   EXPECT_EQ(EvaluateColor({}, 0.7f), Color(1));

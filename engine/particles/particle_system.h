@@ -62,10 +62,10 @@ class ParticleSystem : public EffectRenderer {
 
   // Over life.
   Vec3 velocityOverLifetime{0};  // metres a second added, in the simulation space
-  std::vector<CurveKey> speedOverLifetime;
+  std::vector<LifeKey> speedOverLifetime;
   float drag = 0;  // v *= max(0, 1 - drag * dt)
   std::vector<ColorKey> colorOverLifetime;
-  std::vector<CurveKey> sizeOverLifetime;
+  std::vector<LifeKey> sizeOverLifetime;
 
   // Collision with colliders through the installed ray test.
   bool collision = false;

@@ -12,7 +12,7 @@ void RegisterEngineParticles() {
                                         {"Billboard", "StretchedBillboard", "Mesh", "None"});
   Types::Register<ParticleBurst>("ParticleBurst");
   Types::Register<ColorKey>("ColorKey");
-  Types::Register<CurveKey>("CurveKey");
+  Types::Register<LifeKey>("LifeKey");
   Types::Register<SubEmitter>("SubEmitter");
   Types::Register<ParticleSystem>("ParticleSystem");
 }

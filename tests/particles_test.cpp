@@ -101,6 +101,11 @@ TEST_F(Particles, PlayingAPlayingSystemDoesNotRestartIt) {
   Run(kStep);
   EXPECT_NEAR(system.Time(), time + kStep, 1e-4f);
   EXPECT_EQ(system.ParticleCount(), 3) << "the burst at 0 did not fire again";
+  system.Stop();
+  EXPECT_FALSE(system.IsPlaying());
+  system.Play();
+  Run(kStep);
+  EXPECT_EQ(system.ParticleCount(), 6) << "after a stop, play starts a new cycle";
 }
 
 TEST_F(Particles, StopClearAndEmitReachChildrenAsAsked) {

@@ -98,7 +98,7 @@ class ParticleSystem : public EffectRenderer {
 
   bool IsPlaying() const { return playing_; }
   bool IsEmitting() const { return playing_ && emitting_; }
-  bool IsStopped() const { return !playing_ && particles_.empty(); }
+  bool IsStopped() const { return !playing_; }
   /// Emitting or with particles out; with children, also any system below.
   bool IsAlive(bool withChildren = true) const;
   int ParticleCount() const { return int(particles_.size()); }
@@ -135,6 +135,7 @@ class ParticleSystem : public EffectRenderer {
   void Move(float dt);
   void Collide(Particle& particle, const Vec3& from, const Mat4& toWorld);
   void Die(const Particle& particle, const Mat4& toWorld);
+  void SendCollisionMessages();
   void ForEachChild(const std::function<void(ParticleSystem&)>& action) const;
   Mat4 SimulationToWorld() const;
   float Size(const Particle& particle) const;
@@ -143,6 +144,7 @@ class ParticleSystem : public EffectRenderer {
 
   std::vector<Particle> particles_;
   std::vector<ParticleCollisionEvent> collisions_;
+  std::vector<Ref<SceneObject>> messages_;  // hits of this step still to be announced
   std::vector<int> burstCyclesDone_;
   bool playing_ = false, emitting_ = false;
   float time_ = 0, delayLeft_ = 0, rateCarry_ = 0, distanceCarry_ = 0;

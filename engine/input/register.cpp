@@ -36,6 +36,11 @@ void JoinWindow() {
             if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{};
             return ScreenSize{mode.w, mode.h};
           },
+      .setResolution =
+          [](int width, int height, bool fullScreen) {
+            if (RenderSystem* active = RenderSystem::Get())
+              active->GetWindow().Resize(width, height, fullScreen);
+          },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
   });
 }
@@ -56,6 +61,7 @@ void StartInput() {
 }
 
 void StopInput() {
+  InputS().windowPumps = false;
   Gamepads::CloseAll();
   if (padsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   padsReady = false;

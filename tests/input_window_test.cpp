@@ -23,6 +23,7 @@ TEST(InputThroughTheWindow, MadeEventsArriveAndLosingFocusWritesThePreferences) 
   App::RunStartup();
   World::Frame(1.0f / 60);
 
+  Input::PushFocus(true);
   Input::PushKey("Tab", true);
   Input::PushMouseMove({200, 100});
   Input::PushMouseButton(0, true);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
+#include "engine/input/ui_link.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -54,6 +55,7 @@ void StartInput() {
   }
   if (Content::Exists(kTable)) Input::LoadTable(kTable);
   Input::Install();
+  LinkInputToUi();
   App::AddEventPump([] {
     JoinWindow();
     Input::Pump();

@@ -17,6 +17,8 @@ class UiOverlay {
  public:
   /// Joins the render system's drawing, when there is one (at start-up).
   static void Install();
+  UiOverlay();
+  ~UiOverlay();
 
   void Draw(const DrawList& list, Renderer& renderer);
 

@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
@@ -80,6 +81,54 @@ TEST_F(UiDraw, RoundedTranslucentPanelsMasksAndTextReachThePicture) {
   for (int x = 0; x < 120; ++x)
     for (int y = 0; y < 24; ++y) brightest = std::max(brightest, Brightness(picture.Pixel(x, y)));
   EXPECT_GT(brightest, 0.9f);
+}
+
+TEST_F(UiDraw, FillsCutTheirShareAndSlicedSpritesKeepTheirBorders) {
+  struct Case {
+    ui::FillMethod method;
+    int origin;
+    float amount;
+    Vec2 filled, empty;  // picture pixels, from the top left, inside the 80 x 80 box at 40..120, 50..130
+  };
+  const Case cases[] = {
+      {ui::FillMethod::Horizontal, 0, 0.5f, {50, 90}, {110, 90}},
+      {ui::FillMethod::Vertical, 0, 0.25f, {80, 125}, {80, 60}},
+      // From the bottom, clockwise on the screen: a quarter covers the lower left.
+      {ui::FillMethod::Radial360, 0, 0.25f, {55, 115}, {105, 65}},
+  };
+  for (const Case& c : cases) {
+    World::Reset();
+    SetUp();
+    auto* image =
+        Shape("Fill", *canvasObject, {80, 90}, {80, 80}, Color(1, 1, 1, 1)).GetComponent<ui::Image>();
+    image->imageType = ui::ImageType::Filled;
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillAmount = c.amount;
+    Image picture = Draw();
+    EXPECT_GT(Brightness(picture.Pixel(int(c.filled.x), int(c.filled.y))), 0.9f) << int(c.method);
+    EXPECT_LT(Brightness(picture.Pixel(int(c.empty.x), int(c.empty.y))), 0.1f) << int(c.method);
+  }
+
+  // An 8 x 8 sprite: a red ring two pixels wide around green, drawn four units a pixel at the border.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool ring = x < 2 || y < 2 || x >= 6 || y >= 6;
+      rgba.insert(rgba.end(), {uint8_t(ring ? 255 : 0), uint8_t(ring ? 0 : 255), 0, 255});
+    }
+  World::Reset();
+  SetUp();
+  auto* sliced = Shape("Sliced", *canvasObject, {160, 90}, {200, 100}, Color(1)).GetComponent<ui::Image>();
+  sliced->sprite = std::make_shared<ui::Sprite>(std::make_shared<ui::Texture>(8, 8, rgba));
+  sliced->imageType = ui::ImageType::Sliced;
+  sliced->sliceBorder = Vec4(2);
+  sliced->sliceScale = 4;
+  Image picture = Draw();
+  EXPECT_GT(picture.Pixel(63, 90).r, 0.9f);    // 3 px in from the left edge (60): the border
+  EXPECT_GT(picture.Pixel(160, 90).g, 0.9f);   // the stretched middle
+  EXPECT_GT(picture.Pixel(160, 137).r, 0.9f);  // 3 px up from the bottom edge (140)
+  EXPECT_GT(picture.Pixel(91, 90).g, 0.9f);    // past the 8 px border, on the first middle texel
 }
 
 }  // namespace

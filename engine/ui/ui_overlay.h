@@ -27,7 +27,6 @@ class UiOverlay {
   struct Copy {
     std::unique_ptr<stagor::Texture> gpu;
     uint64_t version = 0;
-    const Texture* source = nullptr;
   };
   std::map<uint64_t, Copy> copies_;
 };

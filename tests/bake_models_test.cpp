@@ -9,7 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/math.h"
-#include "engine/platform/paths.h"
+#include "engine/platform/process.h"
 
 namespace stagor {
 namespace {
@@ -25,7 +25,7 @@ class BakedRig : public ::testing::Test {
   static void TearDownTestSuite() { model_.reset(); }
   void SetUp() override { ASSERT_TRUE(loaded_) << Path(); }
 
-  static std::string Path() { return ProgramDirectory() + "/test-baked/models/rig_test.glb"; }
+  static std::string Path() { return Process::ProgramFolder() + "/test-baked/models/rig_test.glb"; }
   static const tinygltf::Model& Model() { return *model_; }
 
   template <class T>

@@ -24,6 +24,8 @@ TypeInfo& Types::Register(const std::string& name) {
     if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) info.hooks |= kHookFrame;
     if (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) info.hooks |= kHookFixedStep;
     if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) info.hooks |= kHookLateFrame;
+    if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) info.hooks |= kHookAnimatorMove;
+    if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) info.hooks |= kHookAnimatorIK;
   }
   Type<T> builder(info);
   if constexpr (detail::Described<T>) T::Describe(builder);

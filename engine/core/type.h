@@ -85,6 +85,8 @@ enum HookBits : uint32_t {
   kHookFrame = 1,
   kHookFixedStep = 2,
   kHookLateFrame = 4,
+  kHookAnimatorMove = 8,
+  kHookAnimatorIK = 16,
 };
 
 class TypeInfo {

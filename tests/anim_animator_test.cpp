@@ -121,6 +121,12 @@ TEST_F(AnimatorTest, DampedFloatsSettleAndUnknownParametersChangeNothing) {
   EXPECT_NEAR(animator->GetFloat("Speed"), 1, 0.01f);
   EXPECT_FALSE(animator->HasParameter("Nothing"));
   EXPECT_FLOAT_EQ(animator->GetFloat("Rate"), 1) << "its default";
+  // Not a number: refused with an error.
+  animator->SetFloat("Speed", NAN);
+  animator->SetIKPosition(IkGoal::LeftHand, Vec3(INFINITY, 0, 0));
+  EXPECT_EQ(Log::ErrorCount(), 2);
+  EXPECT_NEAR(animator->GetFloat("Speed"), 1, 0.01f);
+  Log::ResetErrors();
 }
 
 TEST_F(AnimatorTest, ClipEventsCallDescribedMethodsAndStopWhenInterrupted) {

@@ -98,3 +98,42 @@ TEST_F(AnimatorTest, UnscaledAnimatorsPlayWhilePaused) {
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+// The baked skinned rig walks, then fades into its wave: the stride shrinks through the fade.
+TEST(AnimatorPlay, BakedRigCrossFadesFromWalkToWave) {
+  World::Reset();
+  Log::ResetErrors();
+  World::LoadSceneNow("anim_crossfade");
+  SceneObject* rig = World::Find("Rig");
+  ASSERT_TRUE(rig);
+  auto* animator = rig->GetComponent<Animator>();
+  Transform* thigh = rig->GetTransform().FindDeep("Thigh.L");
+  ASSERT_TRUE(animator && thigh);
+  auto swing = [&](int frames) {  // the widest swing of the thigh over some frames
+    float widest = 0;
+    for (int i = 0; i < frames; ++i) {
+      World::Frame(1.0f / 60);
+      widest = std::max(widest, math::Angle(Quat(1, 0, 0, 0), thigh->LocalRotation()));
+    }
+    return widest;
+  };
+  float walking = swing(60);
+  EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "Walk");
+  swing(20);
+  EXPECT_TRUE(animator->IsInTransition(0));
+  float fading = swing(40);
+  EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "Walk") << "still the source";
+  float waving = swing(60);
+  EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "Wave");
+  EXPECT_GT(walking, 15);
+  EXPECT_LT(fading, walking);
+  EXPECT_LT(waving, 1);
+  World::Reset();
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -31,6 +31,16 @@ class AnimationSystem final : public EngineSystem {
   std::vector<Ref<Animator>> frame_;
 };
 
+// A value that is not a number would poison the pose: refuse it, loudly.
+bool Finite(const Animator& animator, float value) {
+  if (std::isfinite(value)) return true;
+  Log::Error("{}: refused a value that is not a finite number", animator.Path());
+  return false;
+}
+bool Finite(const Animator& animator, const Vec3& value) {
+  return Finite(animator, value.x) && Finite(animator, value.y) && Finite(animator, value.z);
+}
+
 const char* KindName(ParameterKind kind) {
   static const char* const names[] = {"float", "int", "bool", "trigger"};
   return names[int(kind)];
@@ -99,14 +109,14 @@ int Find(const AnimatorPlayer* player, const Animator& animator, const std::stri
 }  // namespace
 
 void Animator::SetFloat(const std::string& name, float value) {
-  if (int i = Find(player_.get(), *this, name, ParameterKind::Float); i >= 0 && std::isfinite(value)) {
+  if (int i = Find(player_.get(), *this, name, ParameterKind::Float); i >= 0 && Finite(*this, value)) {
     player_->values[size_t(i)] = value;
     player_->velocities[size_t(i)] = 0;
   }
 }
 void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
   int i = Find(player_.get(), *this, name, ParameterKind::Float);
-  if (i < 0 || !std::isfinite(value)) return;
+  if (i < 0 || !Finite(*this, value)) return;
   float& current = player_->values[size_t(i)];
   current = dampTime > 0
                 ? math::SmoothDamp(current, value, player_->velocities[size_t(i)], dampTime, deltaTime)
@@ -197,7 +207,7 @@ float Animator::GetLayerWeight(int layer) const {
   return layer >= 0 && layer < LayerCount() ? player_->layers[size_t(layer)].weight : 0.0f;
 }
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (layer >= 0 && layer < LayerCount() && std::isfinite(weight))
+  if (layer >= 0 && layer < LayerCount() && Finite(*this, weight))
     player_->layers[size_t(layer)].weight = math::Clamp01(weight);
 }
 
@@ -221,13 +231,13 @@ void Animator::ApplyBuiltinRootMotion() {
 
 // The IK pass.
 void Animator::SetIKPosition(IkGoal goal, const Vec3& position) {
-  if (player_ && math::IsFinite(position)) player_->goals[int(goal)].position = position;
+  if (player_ && Finite(*this, position)) player_->goals[int(goal)].position = position;
 }
 void Animator::SetIKPositionWeight(IkGoal goal, float weight) {
-  if (player_ && std::isfinite(weight)) player_->goals[int(goal)].weight = math::Clamp01(weight);
+  if (player_ && Finite(*this, weight)) player_->goals[int(goal)].weight = math::Clamp01(weight);
 }
 void Animator::SetIKHintPosition(IkGoal goal, const Vec3& position) {
-  if (!player_ || !math::IsFinite(position)) return;
+  if (!player_ || !Finite(*this, position)) return;
   player_->goals[int(goal)].hint = position;
   player_->goals[int(goal)].hasHint = true;
 }
@@ -235,10 +245,10 @@ Vec3 Animator::GetIKPosition(IkGoal goal) const {
   return player_ ? player_->goals[int(goal)].position : Vec3(0);
 }
 void Animator::SetLookAtPosition(const Vec3& position) {
-  if (player_ && math::IsFinite(position)) player_->lookAt = position;
+  if (player_ && Finite(*this, position)) player_->lookAt = position;
 }
 void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight) {
-  if (!player_) return;
+  if (!player_ || !Finite(*this, weight) || !Finite(*this, bodyWeight) || !Finite(*this, headWeight)) return;
   player_->lookWeight = math::Clamp01(weight);
   player_->lookBodyWeight = math::Clamp01(bodyWeight);
   player_->lookHeadWeight = math::Clamp01(headWeight);
@@ -250,7 +260,7 @@ Vec3 Animator::BodyPosition() const {
   return body ? body->Position() : GetTransform().Position();
 }
 void Animator::SetBodyPosition(const Vec3& position) {
-  if (!player_ || !math::IsFinite(position)) return;
+  if (!player_ || !Finite(*this, position)) return;
   player_->bodyPosition = position;
   player_->bodySet = true;
 }

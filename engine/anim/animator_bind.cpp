@@ -172,10 +172,9 @@ void AnimatorPlayer::WriteProperties() {
       if (!state->valid() || weight <= 0) continue;
       const AnimatorState& source = graph.layers[l].states[size_t(state->state)];
       ChildWeights(source, weights_);
-      auto clips = source.motion.Clips();
-      for (size_t c = 0; c < clips.size(); ++c) {
+      for (size_t c = 0; c < weights_.size(); ++c) {
         float w = weight * layerWeight * weights_[c];
-        const AnimationClip& clip = *clips[c];
+        const AnimationClip& clip = source.motion.ClipAt(c);
         const std::vector<int>& map = trackProperties_[&clip];
         for (size_t p = 0; p < clip.properties.size(); ++p) {
           if (map[p] < 0 || w <= 0) continue;

@@ -43,6 +43,10 @@ struct Motion {
   void Weights(float x, float y, std::vector<float>& weights) const;
   /// Every clip the motion can play.
   std::vector<const AnimationClip*> Clips() const;
+  /// The clip that weight `index` of Weights belongs to.
+  const AnimationClip& ClipAt(size_t index) const {
+    return kind == BlendKind::Clip ? *clip : *children[index].clip;
+  }
 };
 
 struct AnimatorState {

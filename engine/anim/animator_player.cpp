@@ -95,25 +95,31 @@ float AnimatorPlayer::StateSpeed(const AnimatorState& state) const {
   return speed;
 }
 
-void AnimatorPlayer::Enter(int layer, StatePlay& play) {
-  play.entered = true;
-  auto copies = behaviours[size_t(layer)][size_t(play.state)];  // a handler may replace the list
+void AnimatorPlayer::Notify(int layer, const StatePlay& play, BehaviourHook hook) {
+  const auto& list = behaviours[size_t(layer)][size_t(play.state)];
+  if (list.empty()) return;
+  auto copies = list;  // a handler may change what plays
   AnimatorStateInfo info = Info(layer, play);
+  static const char* const names[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
   for (auto& behaviour : copies) {
     if (!Alive()) return;
-    World::Guard(animator_, "OnStateEnter", [&] { behaviour->OnStateEnter(animator_, info, layer); });
+    World::Guard(animator_, names[int(hook)], [&] {
+      if (hook == BehaviourHook::Enter) behaviour->OnStateEnter(animator_, info, layer);
+      if (hook == BehaviourHook::Update) behaviour->OnStateUpdate(animator_, info, layer);
+      if (hook == BehaviourHook::Exit) behaviour->OnStateExit(animator_, info, layer);
+    });
   }
+}
+
+void AnimatorPlayer::Enter(int layer, StatePlay& play) {
+  play.entered = true;
+  Notify(layer, play, BehaviourHook::Enter);
 }
 
 void AnimatorPlayer::Exit(int layer, StatePlay& play) {
   if (!play.entered) return;
   play.entered = false;
-  auto copies = behaviours[size_t(layer)][size_t(play.state)];
-  AnimatorStateInfo info = Info(layer, play);
-  for (auto& behaviour : copies) {
-    if (!Alive()) return;
-    World::Guard(animator_, "OnStateExit", [&] { behaviour->OnStateExit(animator_, info, layer); });
-  }
+  Notify(layer, play, BehaviourHook::Exit);
 }
 
 // Starts `state` in place of `play`, which must already have been exited.
@@ -355,12 +361,8 @@ void AnimatorPlayer::Update(float seconds) {
   for (size_t l = 0; l < layers.size(); ++l) {
     for (StatePlay* play : {&layers[l].current, &layers[l].next}) {
       if (!play->valid() || !play->entered) continue;
-      auto copies = behaviours[l][size_t(play->state)];
-      AnimatorStateInfo info = Info(int(l), *play);
-      for (auto& behaviour : copies) {
-        World::Guard(animator_, "OnStateUpdate", [&] { behaviour->OnStateUpdate(animator_, info, int(l)); });
-        if (!Alive()) return;
-      }
+      Notify(int(l), *play, BehaviourHook::Update);
+      if (!Alive()) return;
     }
   }
 }
@@ -369,12 +371,11 @@ void AnimatorPlayer::Accumulate(int layer, const StatePlay& play, float weight) 
   if (!play.valid() || weight <= 0) return;
   const AnimatorState& state = graph.layers[size_t(layer)].states[size_t(play.state)];
   ChildWeights(state, weights_);
-  std::vector<const AnimationClip*> clips = state.motion.Clips();
   auto& accum = accum_[size_t(layer)];
-  for (size_t c = 0; c < clips.size(); ++c) {
+  for (size_t c = 0; c < weights_.size(); ++c) {
     float w = weight * weights_[c];
     if (w <= 0) continue;
-    const AnimationClip& clip = *clips[c];
+    const AnimationClip& clip = state.motion.ClipAt(c);
     float time = ClipTime(clip, play.time, state.loop);
     const std::vector<int>& map = trackBones_[&clip];
     for (size_t t = 0; t < clip.tracks.size(); ++t) {
@@ -397,11 +398,10 @@ void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta
   if (!play.valid() || weight <= 0) return;
   const AnimatorState& state = graph.layers[0].states[size_t(play.state)];
   ChildWeights(state, weights_);
-  std::vector<const AnimationClip*> clips = state.motion.Clips();
   const BonePose& rest = bones_[size_t(rootBone_)].rest;
-  for (size_t c = 0; c < clips.size(); ++c) {
+  for (size_t c = 0; c < weights_.size(); ++c) {
     float w = weight * weights_[c];
-    const AnimationClip& clip = *clips[c];
+    const AnimationClip& clip = state.motion.ClipAt(c);
     const std::vector<int>& map = trackBones_[&clip];
     const BoneTrack* track = nullptr;
     for (size_t t = 0; t < clip.tracks.size(); ++t)

@@ -82,6 +82,8 @@ class AnimatorPlayer {
 
  private:
   void Bind();
+  enum class BehaviourHook { Enter, Update, Exit };
+  void Notify(int layer, const StatePlay& play, BehaviourHook hook);
   void Enter(int layer, StatePlay& play);
   void Exit(int layer, StatePlay& play);
   void Replace(int layer, StatePlay& play, int state, float normalizedTime);

@@ -102,6 +102,16 @@ TEST_F(AnimatorTest, PlayByNameAndNormalisedTime) {
   animator->Play("Raise", 0, 0.25f);
   EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0.25f);
   EXPECT_FALSE(animator->Play("Nowhere"));
+  // Played every frame while fading into it, a state takes over where the fade got to, once.
+  animator->CrossFade("Move.Slide", 0.5f, 0, 0.1f);
+  Frames(3);
+  animator->Play("Slide");
+  EXPECT_FALSE(animator->IsInTransition(0));
+  EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.15f, 0.005f);
+  animator->Play("Slide");
+  Frames(1);
+  EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.1667f, 0.005f);
+  animator->Play("Act.Raise", 0, 0.25f);
   EXPECT_EQ(Current(), "Act.Raise");
   // Speed scales every layer's time.
   animator->speed = 2;

@@ -3,6 +3,7 @@
 
 #include "engine/anim/animator_graph.h"
 #include "engine/core/content.h"
+#include "tests/anim_fixture.h"
 
 namespace stagor {
 namespace {
@@ -69,6 +70,7 @@ TEST(AnimGraph, MalformedGraphsNameTheirFault) {
 }
 
 TEST(AnimGraph, StatesAreFoundByDottedShortAndLayerNames) {
+  testing::RegisterAnimTestTypes();  // its behaviour type
   auto graph = std::static_pointer_cast<AnimatorGraph>(
       Assets::LoadOrThrow(typeid(AnimatorGraph), "animators/test_slider.json"));
   const AnimatorLayer& base = graph->layers.at(0);

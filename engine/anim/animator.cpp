@@ -18,7 +18,9 @@ std::vector<Ref<Animator>>& Running() {
 class AnimationSystem final : public EngineSystem {
  public:
   void OnFrame() override {
-    frame_ = Running();  // handlers may enable or disable animators
+    auto& running = Running();
+    std::erase_if(running, [](const Ref<Animator>& ref) { return !ref.Get(); });  // destroyed unseen
+    frame_ = running;  // handlers may enable or disable animators
     for (const Ref<Animator>& ref : frame_) {
       Animator* animator = ref.Get();
       if (!animator || !animator->IsActiveAndEnabled()) continue;
@@ -69,11 +71,11 @@ Animator::~Animator() = default;
 
 void Animator::OnEnable() {
   Running().push_back(this);
-  // The bones keep the rest pose found when the graph was first played here.
-  if (player_ && &player_->graph != graph.get()) player_.reset();
-  if (!graph) return;
-  if (!player_) player_ = std::make_shared<AnimatorPlayer>(*this, graph);
-  player_->Start();
+  // The same graph again keeps the rest pose of the bones found when it was first played here.
+  if (player_ && &player_->graph == graph.get())
+    player_->Start();
+  else
+    EnsurePlayer();
 }
 
 void Animator::OnDisable() {
@@ -83,7 +85,16 @@ void Animator::OnDisable() {
   if (player_) player_->Stop();
 }
 
+void Animator::EnsurePlayer() {
+  if (player_ && &player_->graph == graph.get()) return;
+  player_.reset();
+  if (!graph || !IsActiveAndEnabled()) return;
+  player_ = std::make_shared<AnimatorPlayer>(*this, graph);
+  player_->Start();
+}
+
 void Animator::Update(float seconds) {
+  EnsurePlayer();
   // Held here, so that a clip event or hook that destroys this animator does not pull the player away.
   if (std::shared_ptr<AnimatorPlayer> player = player_) player->Update(seconds * speed);
 }
@@ -101,7 +112,7 @@ int Find(const AnimatorPlayer* player, const Animator& animator, const std::stri
   if (index < 0) {
     Log::Warn("{}: no parameter \"{}\"", animator.Path(), name);
   } else if (player->graph.parameters[size_t(index)].kind != kind) {
-    Log::Warn("{}: parameter \"{}\" is not a {}", animator.Path(), name, KindName(kind));
+    Log::Warn("{}: parameter \"{}\" is not of kind {}", animator.Path(), name, KindName(kind));
     index = -1;
   }
   return index;
@@ -109,12 +120,14 @@ int Find(const AnimatorPlayer* player, const Animator& animator, const std::stri
 }  // namespace
 
 void Animator::SetFloat(const std::string& name, float value) {
+  EnsurePlayer();
   if (int i = Find(player_.get(), *this, name, ParameterKind::Float); i >= 0 && Finite(*this, value)) {
     player_->values[size_t(i)] = value;
     player_->velocities[size_t(i)] = 0;
   }
 }
 void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
+  EnsurePlayer();
   int i = Find(player_.get(), *this, name, ParameterKind::Float);
   if (i < 0 || !Finite(*this, value)) return;
   float& current = player_->values[size_t(i)];
@@ -127,6 +140,7 @@ float Animator::GetFloat(const std::string& name) const {
   return i >= 0 ? player_->values[size_t(i)] : 0.0f;
 }
 void Animator::SetInteger(const std::string& name, int value) {
+  EnsurePlayer();
   if (int i = Find(player_.get(), *this, name, ParameterKind::Int); i >= 0)
     player_->values[size_t(i)] = float(value);
 }
@@ -135,6 +149,7 @@ int Animator::GetInteger(const std::string& name) const {
   return i >= 0 ? int(player_->values[size_t(i)]) : 0;
 }
 void Animator::SetBool(const std::string& name, bool value) {
+  EnsurePlayer();
   if (int i = Find(player_.get(), *this, name, ParameterKind::Bool); i >= 0)
     player_->values[size_t(i)] = value;
 }
@@ -143,10 +158,12 @@ bool Animator::GetBool(const std::string& name) const {
   return i >= 0 && player_->values[size_t(i)] != 0;
 }
 void Animator::SetTrigger(const std::string& name) {
+  EnsurePlayer();
   if (int i = Find(player_.get(), *this, name, ParameterKind::Trigger); i >= 0)
     player_->values[size_t(i)] = 1;
 }
 void Animator::ResetTrigger(const std::string& name) {
+  EnsurePlayer();
   if (int i = Find(player_.get(), *this, name, ParameterKind::Trigger); i >= 0)
     player_->values[size_t(i)] = 0;
 }
@@ -167,6 +184,7 @@ std::pair<int, int> Locate(const AnimatorGraph& graph, const std::string& name, 
 }  // namespace
 
 bool Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  EnsurePlayer();
   if (!LayerCount()) return false;
   auto [l, s] = Locate(player_->graph, state, layer);
   if (s < 0) {
@@ -177,6 +195,7 @@ bool Animator::Play(const std::string& state, int layer, float normalizedTime) {
 }
 
 bool Animator::CrossFade(const std::string& state, float seconds, int layer, float normalizedTime) {
+  EnsurePlayer();
   if (!LayerCount()) return false;
   auto [l, s] = Locate(player_->graph, state, layer);
   if (s < 0) {

@@ -100,6 +100,8 @@ class Animator final : public Component {
  private:
   std::vector<StateBehaviour*> Behaviours() const;
   void PlayByName(const std::string& state);
+  /// Makes the player when a graph is set (or changed) on an enabled animator.
+  void EnsurePlayer();
   void CrossFadeFixed(const std::string& state);
   std::shared_ptr<AnimatorPlayer> player_;
   Vec3 deltaPosition_{0};

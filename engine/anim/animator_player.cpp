@@ -132,6 +132,14 @@ bool AnimatorPlayer::Jump(int layer, int state, float normalizedTime) {
   LayerPlay& play = layers[size_t(layer)];
   bool same = play.current.state == state && !play.Fading();
   if (same && std::isnan(normalizedTime)) return true;
+  if (play.Fading() && play.next.state == state && std::isnan(normalizedTime)) {
+    // Already fading in: the target takes over at once, where it has got to.
+    Exit(layer, play.current);
+    play.current = play.next;
+    play.next = StatePlay();
+    play.changes++;
+    return true;
+  }
   float time = std::isnan(normalizedTime) ? 0 : normalizedTime;
   if (play.Fading()) {
     Exit(layer, play.next);
@@ -288,7 +296,9 @@ void AnimatorPlayer::FireEvents(int layer, const StatePlay& play) {
         // A handler that jumped, disabled or destroyed the animator ends this clip's events.
         if (!Alive() || owner.changes != changes) return;
       }
-      if (!received && warned_.insert(event.name).second)
+      // Once per clip and event in the run, not once per character playing it.
+      static std::set<std::string> warned;
+      if (!received && warned.insert(clip->name + "/" + event.name).second)
         Log::Warn("{}: clip \"{}\" event \"{}\" has no receiver", animator_.Path(), clip->name, event.name);
     }
   }

@@ -111,7 +111,6 @@ class AnimatorPlayer {
   int rootBone_ = -1;
   std::vector<int> limbBones_[4];
   std::vector<int> lookBones_;
-  std::set<std::string> warned_;
 
   // Scratch of one update, kept to avoid allocating every frame.
   struct Accum {

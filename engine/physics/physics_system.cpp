@@ -115,7 +115,10 @@ void PhysicsSystem::OnFixedStep() {
 }
 
 void PhysicsSystem::OnAfterFixedSteps() {
-  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one.
+  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one. The
+  // clocks restart with the world.
+  if (Time::FrameCount() <= lastFrame_) pending_ = 0;
+  lastFrame_ = Time::FrameCount();
   pending_ = std::min(pending_ + Time::Delta(), kMaxCatchUp) - Time::kFixedDelta * float(stepsThisFrame_);
   pending_ = std::clamp(pending_, 0.0f, Time::kFixedDelta);
   stepsThisFrame_ = 0;

@@ -121,6 +121,11 @@ void PhysicsSystem::OnAfterFixedSteps() {
   lastFrame_ = Time::FrameCount();
   pending_ = std::min(pending_ + Time::Delta(), kMaxCatchUp) - Time::kFixedDelta * float(stepsThisFrame_);
   pending_ = std::clamp(pending_, 0.0f, Time::kFixedDelta);
+  // Without a step (a paused game, or a short frame), what code moved still moves in the world now.
+  if (stepsThisFrame_ == 0) {
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_)) body->Sync();
+    for (Collider* collider : std::vector<Collider*>(colliders_)) collider->Sync();
+  }
   stepsThisFrame_ = 0;
   std::vector<Rigidbody*> shown;
   for (Rigidbody* body : bodies_)

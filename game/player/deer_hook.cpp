@@ -1,0 +1,47 @@
+#include "game/player/deer_hook.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/render/effect_renderers.h"
+#include "game/player/stagor_manager.h"
+#include "game/player/stagor_setting.h"
+#include "kits/rope/rope.h"
+
+namespace stagor {
+
+void DeerHook::Describe(Type<DeerHook>& type) {
+  type.Field("hLength", &DeerHook::hLength)
+      .Field("IsActive", &DeerHook::IsActive)
+      .Method("ChangeLength", &DeerHook::ChangeLength)
+      .Method("MeshShow", &DeerHook::MeshShow)
+      .Method("MeshHide", &DeerHook::MeshHide);
+}
+
+void DeerHook::OnStart() {
+  if (!StagorManager::Setting().IsLassoOn) {
+    Owner().SetActive(false);
+    return;
+  }
+  rope = GetComponent<Rope>();
+  if (rope) cursor = rope->GetComponent<RopeCursor>();
+  if (cursor) cursor->ChangeLength(hLength);
+  MeshHide();
+}
+
+void DeerHook::MeshHide() {
+  IsActive = false;
+  if (cursor) cursor->ChangeLength(0);
+  if (rope)
+    if (LineRenderer* line = rope->Renderer()) line->SetEnabled(false);
+}
+
+void DeerHook::MeshShow() {
+  IsActive = true;
+  if (rope)
+    if (LineRenderer* line = rope->Renderer()) line->SetEnabled(true);
+}
+
+void DeerHook::UpdateMe() {
+  if (IsActive && cursor) cursor->ChangeLength(hLength);
+}
+
+}  // namespace stagor

@@ -93,6 +93,7 @@ int RunGame(int argc, char** argv) {
     RegisterCore();
     RegisterAll();
     RegisterCoreCommands();
+    RegisterInputCommands();
     LoadLayers();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -51,7 +52,10 @@ struct Statistics {
 void LoadLayers() {
   if (!Content::Exists("layers.json")) return;
   Json layers = ReadJsonFile("layers.json");
-  for (auto& [number, name] : layers.items()) Layers::Set(std::stoi(number), name.get<std::string>());
+  // Numbered keys name layers; the others (the collision matrix) belong to the physics module.
+  for (auto& [number, name] : layers.items())
+    if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
+      Layers::Set(std::stoi(number), name.get<std::string>());
 }
 }  // namespace
 

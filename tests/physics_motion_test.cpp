@@ -13,7 +13,7 @@ struct ForceCase {
   Vec3 velocityAfterOneStep;
 };
 
-// Unity-style modes: force and acceleration scale by the step, impulse and velocity change do not; mass
+// Force and acceleration scale by the step, impulse and velocity change do not; mass
 // matters for force and impulse only.
 const ForceCase kForceCases[] = {
     {ForceMode::Force, 2, {10, 0, 0}, {10 / 2.0f * kStep, 0, 0}},

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSlideIterations = 4;
 constexpr float kTiny = 1e-5f;
+// How far past a step's edge, and from how high, the probe looks for the step's top (metres).
+constexpr float kEdgeProbeInset = 0.02f;
+constexpr float kEdgeProbeRise = 0.05f;
 
 struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
   ControllerSweep(const PhysicsImpl& impl, const ControllerRecord& controller, const btVector3& direction)
@@ -81,6 +84,21 @@ struct Mover {
   bool Walkable(const btVector3& normal) const { return normal.y() >= minWalkableY; }
 };
 
+/// Whether a rounded-off contact below the capsule is the edge of a step with walkable ground on top: the
+/// capsule's bottom meets an edge at a tilted normal even when the step itself is flat.
+bool OnStepEdge(const PhysicsWorld& world, const ControllerRecord& controller, const btVector3& centre,
+                const btVector3& point) {
+  float foot = centre.y() - std::max(controller.desc.height * 0.5f, controller.desc.radius);
+  if (point.y() > foot + controller.desc.stepOffset + controller.desc.skinWidth) return false;
+  btVector3 outward = btVector3(point.x() - centre.x(), 0, point.z() - centre.z()).safeNormalize();
+  Vec3 from = ToVec(point + outward * kEdgeProbeInset + btVector3(0, kEdgeProbeRise, 0));
+  RaycastHit ground;
+  float slope = std::clamp(controller.desc.slopeLimit, 0.0f, 90.0f) * math::kDeg2Rad;
+  return world.Raycast(from, {0, -1, 0}, 2 * kEdgeProbeRise, ground,
+                       world.CollisionMask(controller.desc.layer), QueryTriggers::Ignore) &&
+         ground.normal.y >= std::cos(slope) - kTiny;
+}
+
 }  // namespace
 
 uint32_t PhysicsWorld::Move(ControllerId id, const Vec3& delta, float dt) {
@@ -131,7 +149,7 @@ uint32_t PhysicsWorld::Move(ControllerId id, const Vec3& delta, float dt) {
   controller->grounded = false;
   btVector3 downFrom = mover.position;
   if (mover.Sweep(btVector3(0, -fall, 0), normal, hit, point)) {
-    if (mover.Walkable(normal)) {
+    if (mover.Walkable(normal) || (climbing && OnStepEdge(*this, *controller, mover.position, point))) {
       flags |= kCollidedBelow;
       controller->grounded = true;
     } else {

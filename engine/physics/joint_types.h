@@ -5,6 +5,9 @@
 
 namespace stagor {
 
+template <class T>
+class Type;
+
 enum class JointType {
   Fixed,         // holds the two poses together
   Hinge,         // turns about `axis`, optionally limited or driven
@@ -16,11 +19,15 @@ enum class JointType {
 enum class JointMotion { Locked, Limited, Free };
 
 struct JointLimits {
+  static void Describe(Type<JointLimits>& type);
   float min = 0, max = 0;
+  bool operator==(const JointLimits&) const = default;
 };
 struct JointMotor {
+  static void Describe(Type<JointMotor>& type);
   float targetVelocity = 0;  // degrees per second
   float force = 0;           // largest torque, N·m
+  bool operator==(const JointMotor&) const = default;
 };
 
 struct JointDesc {
@@ -61,6 +68,8 @@ struct JointDesc {
   float linearLimit = 0;  // metres either way on the limited linear axes
   float lowAngularXLimit = 0, highAngularXLimit = 0;
   float angularYLimit = 0, angularZLimit = 0;  // symmetric
+
+  bool operator==(const JointDesc&) const = default;
 };
 
 /// Collision flags a character controller's Move returns.

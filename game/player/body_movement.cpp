@@ -118,7 +118,7 @@ void SpeedEffect::UpdateMe() {
   latestPos = position;
   StagorManager* hub = StagorManager::Instance();
   bool playing = hub && hub->DHumanScript && hub->DHumanScript->IsPlayingAnim;
-  bool fast = math::Length(speed) > requireSpeed && !playing;
+  bool fast = glm::length(speed) > requireSpeed && !playing;
   bool humanFast = fast && StagorManager::StateEquals(DSTATE::Human);
   if (camEffect) camEffect->SetActive(fast);
   if (attackBox) attackBox->SetActive(humanFast);

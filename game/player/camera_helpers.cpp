@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/render/renderers.h"
@@ -106,7 +107,7 @@ void CameraShake::UpdateMe() {
     }
   }
   if (Time::Scale() == 0) return;
-  float wheel = zoomInput ? zoomInput() : 0;
+  float wheel = Input::GetAxis("Mouse ScrollWheel");
   cameraDistance = std::clamp(cameraDistance + wheel, kMinDistance, kMaxDistance);
   if (cameraDistance != lastCameraDistance) {
     lastCameraDistance = cameraDistance;
@@ -136,7 +137,7 @@ void SCCameraCoverTransparent::UpdateMe() {
   if (!subject_) return;
   Vec3 from = GetTransform().Position();
   Vec3 to = subject_->Position();
-  float gap = math::Length(to - from);
+  float gap = glm::length(to - from);
   rendererHitsPrevs_ = std::move(rendererHitsList_);
   rendererHitsList_.clear();
   if (gap > 0) {

@@ -46,8 +46,6 @@ class CameraShake : public UpdateFromEx {
   void Shake();
   void OnStart() override;
   void UpdateMe() override;
-  /// The zoom input of this frame (the mouse wheel); the input layer installs it.
-  static inline float (*zoomInput)() = nullptr;
 
   float duration = 0.3f, magnitude = 0.3f;
   float returnSpeed = 5;

@@ -1,7 +1,6 @@
 #include "game/player/deer_hook.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/render/effect_renderers.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
 #include "kits/rope/rope.h"
@@ -30,14 +29,12 @@ void DeerHook::OnStart() {
 void DeerHook::MeshHide() {
   IsActive = false;
   if (cursor) cursor->ChangeLength(0);
-  if (rope)
-    if (LineRenderer* line = rope->Renderer()) line->SetEnabled(false);
+  if (rope) rope->SetVisible(false);
 }
 
 void DeerHook::MeshShow() {
   IsActive = true;
-  if (rope)
-    if (LineRenderer* line = rope->Renderer()) line->SetEnabled(true);
+  if (rope) rope->SetVisible(true);
 }
 
 void DeerHook::UpdateMe() {

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/joint_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
 #include "game/framework/data_assets.h"
@@ -122,7 +123,7 @@ void HeadController::UpdateMe() {
 void HeadController::FixedUpdateMe() {
   if (!isStuck_) return;
   if (deerHook && headTransform && neckTransform)
-    deerHook->hLength = math::Length(headTransform->Position() - neckTransform->Position()) * 0.5f + 1;
+    deerHook->hLength = glm::length(headTransform->Position() - neckTransform->Position()) * 0.5f + 1;
   SceneObject* stuck = currentStuckPosiObj.Get();
   if (!Alive(stuck) || !stuck->ActiveInHierarchy()) {
     AntlersLeave();
@@ -168,7 +169,7 @@ void HeadController::AntlersStuck(const Vec3& point, SceneObject* target, bool /
 }
 
 void HeadController::HeadMoveLong(const Vec3& point) {
-  float distance = neckTransform ? math::Length(point - neckTransform->Position()) : 0;
+  float distance = neckTransform ? glm::length(point - neckTransform->Position()) : 0;
   ActivateRagDoll(false);
   Vec3 look{0};
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->StagorCamera) {
@@ -184,7 +185,7 @@ void HeadController::HeadMoveLong(const Vec3& point) {
   headSequence.Append(Tween::Rotate(pelvis, look + backAnimBuffer, animSpeed_back).SetEase(headBackEase));
   headSequence.AppendCallback([this, point] {
     if (!headTransform) return;
-    RopeActive(true, math::Length(headTransform->Position() - point));
+    RopeActive(true, glm::length(headTransform->Position() - point));
     headTransform->SetParent(nullptr);
   });
   headSequence.Append(Tween::Rotate(pelvis, look + frontAnimBuffer, animSpeed_front));

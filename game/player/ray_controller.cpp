@@ -39,7 +39,7 @@ void RayController::Describe(Type<RayController>& type) {
 }
 
 bool RayController::IsStickable() const {
-  return math::Length(stickPosi) > std::numeric_limits<float>::denorm_min() && Alive(stickObj);
+  return glm::length(stickPosi) > std::numeric_limits<float>::denorm_min() && Alive(stickObj);
 }
 
 void RayController::OnStart() {

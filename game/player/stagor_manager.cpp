@@ -4,7 +4,13 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/scene_view.h"
+#include "game/player/body_movement.h"
+#include "kits/ragdoll/puppet.h"
 #include "engine/render/renderers.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -67,7 +73,8 @@ bool StagorManager::StateIsNormalOrHuman() {
 
 Vec2 StagorManager::MoveInput() {
   if (Time::Scale() == 0 || StateEquals(DSTATE::Dead)) return Vec2(0);
-  return leftStick ? leftStick() : Vec2(0);
+  // The left stick: the axes that the keys W A S D and the pads' left sticks feed.
+  return Vec2(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"));
 }
 
 Vec3 StagorManager::DPosition() {

@@ -47,8 +47,6 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   static Vec3 DPosition();
   /// The feature switches: the hub's asset, or a new asset's defaults without one.
   static const STAGORSettingScriptable& Setting();
-  /// Where the left stick comes from; the input layer installs it. Zero when nothing is installed.
-  static inline Vec2 (*leftStick)() = nullptr;
 
   // ---- Form changes ----------------------------------------------------------------------------------
   void StateChanged(DSTATE state);

@@ -10,15 +10,15 @@
 
 namespace stagor {
 
-class Animator;
 class Rigidbody;
 
 class AnimalLocomotion : public Behaviour {
  public:
   static void Describe(Type<AnimalLocomotion>& type);
 
-  float walkSpeed = 2.2f;     // m/s at half a stick
-  float runSpeed = 7;         // m/s at a full stick
+  float walkSpeed = 2.2f;     // m/s: a full stick walks at first
+  float runSpeed = 7;         // m/s: a full stick held for `runAfter` seconds runs
+  float runAfter = 0.8f;      // seconds of full stick before the run is reached
   float acceleration = 14;    // m/s² toward the wanted speed on the ground
   float airControl = 0.3f;    // share of the acceleration in the air
   float turnSpeed = 540;      // degrees a second
@@ -27,8 +27,8 @@ class AnimalLocomotion : public Behaviour {
   float stepHeight = 0.35f;   // kerbs up to this high are stepped onto, metres
   float bodyLength = 0.9f;    // from the body's centre to the chest, where kerbs are felt
   int groundMask = int(kDefaultQueryLayers);
+  float gravity = 9.81f;      // m/s² the jump is reckoned with
   Ref<Rigidbody> body;
-  Ref<Animator> animator;
 
   /// The wanted move: a world direction (length up to 1) or, without `worldSpace`, stick axes (x, 0, y)
   /// in the body's own space.
@@ -44,7 +44,6 @@ class AnimalLocomotion : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnFixedStep() override;
-  void OnFrame() override;
 
  private:
   void ProbeGround();
@@ -55,6 +54,8 @@ class AnimalLocomotion : public Behaviour {
   bool grounded_ = false;
   bool jumping_ = false;
   float speed_ = 0;
+  float runBlend_ = 0;
+  float jumpAskedAt_ = -1;
   Vec3 groundNormal_{0, 1, 0};
 };
 

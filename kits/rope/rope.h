@@ -1,15 +1,21 @@
 #pragma once
-// A rope hung between two transforms and drawn by the LineRenderer on its object. Its length comes from
-// a RopeCursor on the same object: slack rope sags, and a rope shorter than the gap is drawn taut.
+// A rope hung between two transforms, drawn as a chain of segments of one mesh (a cord one metre long
+// along +Z). Its length comes from the RopeCursor on the same object: slack rope sags, and a rope
+// shorter than the gap is drawn taut.
 //
-//   {"type": "Rope", "start": "../Neck", "end": "../Head", "segments": 12}, {"type": "RopeCursor"},
-//   {"type": "LineRenderer", "width": 0.16}
+//   {"type": "Rope", "start": "../Neck", "end": "../Head", "mesh": "models/rope.glb#Rope", "segments": 8},
+//   {"type": "RopeCursor"}
+#include <vector>
+
+#include "engine/core/asset.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace stagor {
 
-class LineRenderer;
+class MaterialAsset;
+class MeshAsset;
+class MeshRenderer;
 class Transform;
 
 class RopeCursor : public Component {
@@ -24,14 +30,23 @@ class Rope : public Behaviour {
   static void Describe(Type<Rope>& type);
 
   Ref<Transform> start, end;
-  int segments = 12;
+  AssetRef<MeshAsset> mesh;
+  std::vector<AssetRef<MaterialAsset>> materials;
+  int segments = 8;
+  float thickness = 1;    // scale across the cord
   float sagShare = 0.5f;  // how much of the slack hangs down, 0..1
-  /// The drawing: the LineRenderer on this object.
-  LineRenderer* Renderer() const;
-  /// Where point i of `count` lies for the given ends and length (also for tests).
+
+  void SetVisible(bool visible);
+  bool Visible() const { return visible_; }
+  /// Where point i of `count` lies for the given ends and length.
   static Vec3 PointAt(const Vec3& from, const Vec3& to, float length, float sagShare, int i, int count);
 
+  void OnCreate() override;
   void OnLateFrame() override;
+
+ private:
+  std::vector<Ref<MeshRenderer>> pieces_;
+  bool visible_ = true;
 };
 
 }  // namespace stagor

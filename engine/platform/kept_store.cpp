@@ -63,6 +63,17 @@ void KeptStore::Flush() {
   Report();
 }
 
+void KeptStore::EraseAll() {
+  Clear();
+  changed_ = false;
+  if (!writer_) return;
+  // A write under way finishes first, so that it cannot bring the values back.
+  writer_->Wait();
+  Report();
+  if (!writer_->File().Remove())
+    Log::Warn("{}: {} could not be removed", label_, writer_->File().Path().string());
+}
+
 void KeptStore::Tick() {
   if (!writer_) return;
   Report();

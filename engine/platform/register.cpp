@@ -11,13 +11,17 @@
 #include "engine/platform/kept_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
+#include "engine/platform/web_request.h"
 
 namespace stagor {
 
 namespace {
 class PlatformSystem : public EngineSystem {
  public:
-  void OnFrameBegin() override { Bridge::DeliverMessages(); }
+  void OnFrameBegin() override {
+    Bridge::DeliverMessages();
+    WebRequest::PollAll();
+  }
   void OnFrameEnd() override {
     KeptStore::ForEach([](KeptStore& store) { store.Tick(); });
   }
@@ -44,6 +48,7 @@ void StartPlatform() {
 }
 
 void StopPlatform() {
+  WebRequest::AbortAll();
   Preferences::Close();
   SaveFile::Main().Close();
 }

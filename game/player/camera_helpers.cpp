@@ -15,7 +15,8 @@
 
 namespace stagor {
 
-// ---- CamTargetController -----------------------------------------------------------------------------------
+// ---- CamTargetController
+// -----------------------------------------------------------------------------------
 
 void CamTargetController::Describe(Type<CamTargetController>& type) {
   type.Field("camTarget", &CamTargetController::camTarget)
@@ -63,18 +64,20 @@ void CamTargetController::FOVChange(float fov, float camZ) {
   ChangeCamZ(camZ);
   if (!VCam) return;
   Ref<Camera> camera = VCam;
-  Tween::Float(this, [camera] { return camera ? camera->fieldOfView : 0.0f; },
-               [camera](float value) {
-                 if (camera) camera->fieldOfView = value;
-               },
-               fov, FOVChangeSpeed);
+  Tween::Float(
+      this, [camera] { return camera ? camera->fieldOfView : 0.0f; },
+      [camera](float value) {
+        if (camera) camera->fieldOfView = value;
+      },
+      fov, FOVChangeSpeed);
 }
 
 void CamTargetController::ChangeCamZ(float camZ) {
   if (camPivot) Tween::LocalZ(camPivot, -camZ, kGlideSeconds);
 }
 
-// ---- CameraShake -------------------------------------------------------------------------------------------
+// ---- CameraShake
+// -------------------------------------------------------------------------------------------
 
 void CameraShake::Describe(Type<CameraShake>& type) {
   type.Field("duration", &CameraShake::duration)
@@ -118,7 +121,8 @@ void CameraShake::UpdateMe() {
   }
 }
 
-// ---- SCCameraCoverTransparent ------------------------------------------------------------------------------
+// ---- SCCameraCoverTransparent
+// ------------------------------------------------------------------------------
 
 void SCCameraCoverTransparent::Describe(Type<SCCameraCoverTransparent>& type) {
   type.Field("subject_", &SCCameraCoverTransparent::subject_)
@@ -151,11 +155,13 @@ void SCCameraCoverTransparent::UpdateMe() {
     }
   }
   for (Ref<MeshRenderer>& previous : rendererHitsPrevs_)
-    if (previous && std::find(rendererHitsList_.begin(), rendererHitsList_.end(), previous) == rendererHitsList_.end())
+    if (previous &&
+        std::find(rendererHitsList_.begin(), rendererHitsList_.end(), previous) == rendererHitsList_.end())
       previous->SetEnabled(true);
 }
 
-// ---- CamQ --------------------------------------------------------------------------------------------------
+// ---- CamQ
+// --------------------------------------------------------------------------------------------------
 
 void CamQ::Describe(Type<CamQ>& type) {
   type.Field("CamEffectList", &CamQ::CamEffectList)

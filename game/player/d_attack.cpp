@@ -1,5 +1,6 @@
 #include "game/player/d_attack.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
@@ -11,7 +12,8 @@
 
 namespace stagor {
 
-// ---- DAddForce ---------------------------------------------------------------------------------------------
+// ---- DAddForce
+// ---------------------------------------------------------------------------------------------
 
 void DAddForce::Describe(Type<DAddForce>& type) {
   type.Field("force", &DAddForce::force)
@@ -34,7 +36,8 @@ void DAddForce::UpdateMe() {
   if (enabledTorque) rig->AddTorque(-d * force * Time::Delta(), forceMode);
 }
 
-// ---- DAttack -----------------------------------------------------------------------------------------------
+// ---- DAttack
+// -----------------------------------------------------------------------------------------------
 
 void DAttack::Describe(Type<DAttack>& type) {
   type.Field("InAttackCollider", &DAttack::InAttackCollider)
@@ -48,16 +51,25 @@ void DAttack::GetButtonDown_Attack() {
   StagorManager* hub = StagorManager::Instance();
   if (!hub) return;
   DSTATE state = hub->CurrentSTATE.Value();
+  if (state == DSTATE::Normal && hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", true);
   if (state == DSTATE::Human && hub->DHumanScript) hub->DHumanScript->Attack();
 }
 
 void DAttack::GetButtonUp_Attack() {
+  if (StagorManager* hub = StagorManager::Instance()) {
+    if (hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", false);
+    if (hub->Animator_Human) hub->Animator_Human->SetBool("IsAttacking", false);
+  }
   if (InAttackCollider) InAttackCollider->SetEnabled(false);
 }
 
-void DAttack::StateChanged(DSTATE) {}
+void DAttack::StateChanged(DSTATE state) {
+  StagorManager* hub = StagorManager::Instance();
+  if (state != DSTATE::Human && hub && hub->Animator_Human) hub->Animator_Human->SetTrigger("DStateChanged");
+}
 
-// ---- DBlowOff ----------------------------------------------------------------------------------------------
+// ---- DBlowOff
+// ----------------------------------------------------------------------------------------------
 
 void DBlowOff::Describe(Type<DBlowOff>& type) { type.Field("invincibleTime", &DBlowOff::invincibleTime); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -90,9 +91,10 @@ int DHitbox::AngleToIndex(float angle) {
 void DHitbox::GetDamageReaction(const Collider& collider, const Vec3& from) {
   float angle = HitAngle(collider, from);
   if (!StagorManager::StateEquals(DSTATE::Normal)) return;
-  int index = AngleToIndex(angle);
-  // The deer body's animator takes "IDInt" = index and the trigger "Damaged".
-  (void)index;
+  StagorManager* hub = StagorManager::Instance();
+  if (!hub || !hub->Animator_Normal) return;
+  hub->Animator_Normal->SetInteger("IDInt", AngleToIndex(angle));
+  hub->Animator_Normal->SetTrigger("Damaged");
 }
 
 }  // namespace stagor

@@ -1,6 +1,7 @@
 #include "game/player/deer_hook.h"
 
 #include "engine/core/scene_object.h"
+#include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
 #include "kits/rope/rope.h"
@@ -22,6 +23,12 @@ void DeerHook::OnStart() {
   }
   rope = GetComponent<Rope>();
   if (rope) cursor = rope->GetComponent<RopeCursor>();
+  // The rope runs from the neck to the flying head, unless the scene says otherwise.
+  StagorManager* hub = StagorManager::Instance();
+  if (rope && hub && hub->HeadControllerScript) {
+    if (!rope->start) rope->start = hub->HeadControllerScript->neckTransform;
+    if (!rope->end) rope->end = hub->HeadControllerScript->headTransform;
+  }
   if (cursor) cursor->ChangeLength(hLength);
   MeshHide();
 }

@@ -21,7 +21,9 @@ void DFreeLookCamera::Describe(Type<DFreeLookCamera>& type) {
       .Method("RecoverShiJiao", &DFreeLookCamera::RecoverShiJiao);
 }
 
-void DFreeLookCamera::SetTarget(SceneObject* target) { m_Target = target ? &target->GetTransform() : nullptr; }
+void DFreeLookCamera::SetTarget(SceneObject* target) {
+  m_Target = target ? &target->GetTransform() : nullptr;
+}
 
 void DFreeLookCamera::OnCreate() {
   if (!intance || !Alive(intance)) intance = this;

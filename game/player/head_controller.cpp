@@ -1,13 +1,16 @@
 #include "game/player/head_controller.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/joint_components.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
+#include "engine/render/scene_view.h"
 #include "engine/tween/tween.h"
 #include "game/framework/data_assets.h"
 #include "game/player/body_movement.h"
@@ -17,7 +20,6 @@
 #include "game/player/stagor_setting.h"
 #include "kits/animal/animal_locomotion.h"
 #include "kits/ragdoll/puppet.h"
-#include "engine/render/scene_view.h"
 
 namespace stagor {
 
@@ -62,18 +64,28 @@ float HeadController::SpringStrength(float sinceStuck) {
 
 void HeadController::OnStart() {
   isStuck_ = false;
+  // The bones come from the body's model at run time; unset ones are found by their names.
+  Transform& self = GetTransform();
+  if (!headTransform) headTransform = self.FindDeep(kHeadBone);
+  if (!neckTransform) neckTransform = self.FindDeep(kNeckBone);
+  if (!pelvisTransform) pelvisTransform = self.FindDeep(kPelvisBone);
+  if (!meshRenderer)
+    if (StagorManager* hub = StagorManager::Instance()) meshRenderer = hub->MeshLu;
   if (headTransform) {
     headPosi_original = headTransform->LocalPosition();
     headRota_original = headTransform->LocalRotation();
     headParent = headTransform->Parent();
   }
+  if (neckTransform) neckRota_original = neckTransform->LocalRotation();
   animal = GetComponent<AnimalLocomotion>();
+  animator = GetComponent<Animator>();
   rig = GetComponent<Rigidbody>();
   RayCTRL = GetComponent<RayController>();
   gravity = GetComponent<GravityController>();
   if (StagorManager* hub = StagorManager::Instance()) {
     bodyPuppet = hub->StagorPuppet;
-    if (hub->StagorPuppetPelvisRigidbody) puppetPelvisTransform = &hub->StagorPuppetPelvisRigidbody->GetTransform();
+    if (hub->StagorPuppetPelvisRigidbody)
+      puppetPelvisTransform = &hub->StagorPuppetPelvisRigidbody->GetTransform();
   }
 }
 
@@ -83,7 +95,8 @@ void HeadController::OnDestroy() {
 }
 
 Rigidbody* HeadController::PevilsRig() {
-  if (!pevilsRig && puppetPelvisTransform) pevilsRig = puppetPelvisTransform->Owner().GetComponent<Rigidbody>();
+  if (!pevilsRig && puppetPelvisTransform)
+    pevilsRig = puppetPelvisTransform->Owner().GetComponent<Rigidbody>();
   return pevilsRig.Get();
 }
 
@@ -113,7 +126,8 @@ void HeadController::BlowPelvis(const Vec3& direction, bool large) {
                     ForceMode::VelocityChange);
 }
 
-// ---- Frame and step ----------------------------------------------------------------------------------------
+// ---- Frame and step
+// ----------------------------------------------------------------------------------------
 
 void HeadController::UpdateMe() {
   if (spring) spring->spring = isStuck_ ? SpringStrength(Time::Now() - lastStuckTime) : 0;
@@ -121,6 +135,9 @@ void HeadController::UpdateMe() {
 }
 
 void HeadController::FixedUpdateMe() {
+  // The spring pulls the puppet toward the head wherever the head is.
+  if (spring && spring->connectedBody && headTransform)
+    spring->connectedBody->GetTransform().SetPosition(headTransform->Position());
   if (!isStuck_) return;
   if (deerHook && headTransform && neckTransform)
     deerHook->hLength = glm::length(headTransform->Position() - neckTransform->Position()) * 0.5f + 1;
@@ -133,7 +150,8 @@ void HeadController::FixedUpdateMe() {
     headTransform->SetPositionAndRotation(stuck->GetTransform().Position(), stuck->GetTransform().Rotation());
 }
 
-// ---- Buttons -----------------------------------------------------------------------------------------------
+// ---- Buttons
+// -----------------------------------------------------------------------------------------------
 
 void HeadController::GetButtonDown_Jump() {
   if (isStuck_) return;
@@ -153,7 +171,8 @@ void HeadController::GetButtonUp_Neck() {
     HeadMoveReturn();
 }
 
-// ---- The neck shot -----------------------------------------------------------------------------------------
+// ---- The neck shot
+// -----------------------------------------------------------------------------------------
 
 void HeadController::AntlersStuck(const Vec3& point, SceneObject* target, bool /*normalLong*/) {
   if (isStuck_ || !CanHeadLong() || !headTransform || !stuckPosiObj_original) return;
@@ -189,7 +208,8 @@ void HeadController::HeadMoveLong(const Vec3& point) {
     headTransform->SetParent(nullptr);
   });
   headSequence.Append(Tween::Rotate(pelvis, look + frontAnimBuffer, animSpeed_front));
-  headSequence.AppendCallback([this, target, distance] { StartRoutine(HeadFlight(target, neckSpeed * distance)); });
+  headSequence.AppendCallback(
+      [this, target, distance] { StartRoutine(HeadFlight(target, neckSpeed * distance)); });
 }
 
 Routine HeadController::HeadFlight(Ref<Transform> target, float duration) {
@@ -242,7 +262,7 @@ void HeadController::HeadMoveReturn() {
   }
   headSequence.Kill();
   if (headTransform) headTransform->SetLocalPosition(headPosi_original);
-  if (neckTransform) neckTransform->SetLocalEulerAngles(kNeckHomeEuler);
+  if (neckTransform) neckTransform->SetLocalRotation(neckRota_original);
 }
 
 void HeadController::RopeActive(bool active, float distance) {
@@ -264,10 +284,13 @@ Routine HeadController::HideRopeLater() {
   if (meshRenderer && mesh_normal) meshRenderer->mesh = mesh_normal;
 }
 
-// ---- Ragdoll -----------------------------------------------------------------------------------------------
+// ---- Ragdoll
+// -----------------------------------------------------------------------------------------------
 
 void HeadController::SetBodyControl(bool enabled) {
+  if (animator) animator->SetEnabled(enabled);
   if (animal) animal->SetEnabled(enabled);
+  if (CharacterMove* move = GetComponent<CharacterMove>()) move->SetEnabled(enabled);
   if (gravity) gravity->SetEnabled(enabled);
 }
 
@@ -292,6 +315,7 @@ void HeadController::DisactivateRagDoll() {
   ModifyCharacterPosition();
   if (bodyPuppet) bodyPuppet->state = PuppetState::Alive;
   GetUpFinished();
+  if (animator) animator->Play("GetUp", -1, 0);
 }
 
 void HeadController::GetUpFinished() {
@@ -329,8 +353,47 @@ void HeadController::TimeScaleChange(bool isZero) {
     self.SetEulerAngles(Vec3(0, euler.y, 0));
     if (animal) animal->SetEnabled(!isZero);
     if (rig) rig->SetKinematic(isZero);
+    if (animator) animator->SetTrigger("Paused");
   } else if (state == DSTATE::Ragdoll) {
     GetButtonUp_Neck();
+  }
+}
+
+}  // namespace stagor
+
+namespace stagor {
+
+void DHead::Describe(Type<DHead>& type) {
+  type.Field("layerMask", &DHead::layerMask)
+      .Field("distance", &DHead::distance)
+      .Field("startDistance", &DHead::startDistance)
+      .Field("startTime", &DHead::startTime);
+}
+
+void DHead::OnStart() {
+  if (StagorManager* hub = StagorManager::Instance()) puppet = hub->StagorPuppet;
+  if (puppet) puppet->mode = PuppetMode::Kinematic;
+  StartRoutine(StartLater());
+}
+
+Routine DHead::StartLater() {
+  co_await Seconds(startTime);
+  Active = true;
+  if (puppet) puppet->mode = PuppetMode::Active;
+}
+
+void DHead::UpdateMe() {
+  if (!Active) return;
+  Transform& self = GetTransform();
+  Vec3 forward = self.Forward();
+  bool hit =
+      Physics::Raycast(self.Position() + forward * startDistance, forward, distance, uint32_t(layerMask));
+  if (!StagorManager::Setting().IsPuppetOn || !puppet) return;
+  if (hit) {
+    puppet->mappingWeight = 1;
+  } else if (StagorManager::StateEquals(DSTATE::Normal)) {
+    ConstantScriptable* constants = DatassetManager::Constant();
+    puppet->mappingWeight = constants ? constants->NormalMappingWeight : 0;
   }
 }
 

@@ -13,6 +13,7 @@
 namespace stagor {
 
 class AnimalLocomotion;
+class Animator;
 class DeerHook;
 class GravityController;
 class MeshAsset;
@@ -31,7 +32,10 @@ class HeadController : public UpdateFromEx {
   static constexpr float kSpringStart = 600, kSpringRate = 800, kSpringMax = 15000;
   static constexpr float kRopeMinDistance = 3;  // a shorter neck shows no rope
   static constexpr float kGetUpTurnSeconds = 0.4f;
-  inline static const Vec3 kNeckHomeEuler{0, 0, 6.237f};
+  // Bones looked up by name when the scene leaves them unset.
+  static constexpr const char* kHeadBone = "Head";
+  static constexpr const char* kNeckBone = "Neck1";
+  static constexpr const char* kPelvisBone = "Hips";
 
   static void Describe(Type<HeadController>& type);
 
@@ -103,7 +107,9 @@ class HeadController : public UpdateFromEx {
   bool isStuck_ = false;
   Vec3 headPosi_original{0};
   Quat headRota_original{1, 0, 0, 0};
+  Quat neckRota_original{1, 0, 0, 0};  // the neck's pose at home
   Ref<Transform> headParent;
+  Ref<Animator> animator;
   Ref<AnimalLocomotion> animal;
   Ref<Rigidbody> rig;
   Ref<Puppet> bodyPuppet;
@@ -112,6 +118,29 @@ class HeadController : public UpdateFromEx {
   Ref<GravityController> gravity;
   Sequence headSequence{nullptr};
   RoutineId ropeHide_;
+};
+
+}  // namespace stagor
+
+namespace stagor {
+
+/// Makes the puppet fully physical whenever something is right in front of the head, once the first
+/// seconds have passed; the puppet is kinematic until then.
+class DHead : public UpdateFromEx {
+ public:
+  static void Describe(Type<DHead>& type);
+  void OnStart() override;
+  void UpdateMe() override;
+
+  int layerMask = 1;
+  float distance = 0.6f;
+  float startDistance = 1;
+  float startTime = 5;
+  bool Active = false;
+  Ref<Puppet> puppet;
+
+ private:
+  Routine StartLater();
 };
 
 }  // namespace stagor

@@ -1,5 +1,6 @@
 #include "game/player/human_form.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
@@ -8,7 +9,8 @@
 
 namespace stagor {
 
-// ---- DHuman ------------------------------------------------------------------------------------------------
+// ---- DHuman
+// ------------------------------------------------------------------------------------------------
 
 void DHuman::Describe(Type<DHuman>& type) {
   type.Field("IsPlayingAnim", &DHuman::IsPlayingAnim)
@@ -24,6 +26,9 @@ Rigidbody* DHuman::GetRigidbody() {
 
 void DHuman::Attack() {
   if (IsPlayingAnim) return;
+  // Held weapons have their own swings; bare hands punch as long as the button is held.
+  StagorManager* hub = StagorManager::Instance();
+  if (hub && hub->Animator_Human) hub->Animator_Human->SetBool("IsAttacking", true);
 }
 
 void DHuman::Activate(bool activate) {
@@ -32,7 +37,8 @@ void DHuman::Activate(bool activate) {
 
 void DHuman::UpdateMe() { currentTime -= Time::Delta(); }
 
-// ---- DMesh -------------------------------------------------------------------------------------------------
+// ---- DMesh
+// -------------------------------------------------------------------------------------------------
 
 void DMesh::Describe(Type<DMesh>& type) {
   type.Field("NormalSMRSet", &DMesh::NormalSMRSet)
@@ -56,7 +62,22 @@ void DMesh::Show(bool normal, bool ride, bool human) {
   if (BreadSMR) BreadSMR->SetEnabled(false);
 }
 
-void DMesh::OnStart() { SkinChange(false); }
+void DMesh::OnStart() {
+  // Sets left empty take the bodies' meshes that the hub found below it (the models make them at run time,
+  // so the scene data cannot name them).
+  if (StagorManager* hub = StagorManager::Instance()) {
+    auto fill = [](std::vector<Ref<SkinnedMeshRenderer>>& set,
+                   std::initializer_list<Ref<SkinnedMeshRenderer>> found) {
+      if (!set.empty()) return;
+      for (const auto& renderer : found)
+        if (renderer) set.push_back(renderer);
+    };
+    fill(NormalSMRSet, {hub->MeshLu, hub->SpotsLu, hub->MagicLu});
+    fill(HumanSMRSet, {hub->MeshHu, hub->SpotsHu, hub->MagicHu});
+    fill(RideSMRSet, {hub->MeshRi, hub->SpotsRi, hub->MagicRi});
+  }
+  SkinChange(false);
+}
 void DMesh::SkinChange(bool isRider) { Show(!isRider, isRider, false); }
 void DMesh::BecomeHuman(bool isHuman) { Show(false, false, isHuman); }
 void DMesh::AllMeshHide() { Show(false, false, false); }
@@ -70,7 +91,8 @@ void DMesh::SkinChangeDeer() {
     SkinChange(state == DSTATE::Ride);
 }
 
-// ---- DPhoto ------------------------------------------------------------------------------------------------
+// ---- DPhoto
+// ------------------------------------------------------------------------------------------------
 
 void DPhoto::Describe(Type<DPhoto>& type) {
   type.Field("SelfieObj", &DPhoto::SelfieObj)

@@ -59,7 +59,8 @@ void RayController::UpdateMe() {
     if (!ray || !ray->RayCheck()) continue;
     const PhysicsHit& hit = ray->Hit;
     SceneObject& hitObject = hit.collider->Owner();
-    bool ignored = std::find(IgnoreTagList.begin(), IgnoreTagList.end(), hitObject.tag) != IgnoreTagList.end();
+    bool ignored =
+        std::find(IgnoreTagList.begin(), IgnoreTagList.end(), hitObject.tag) != IgnoreTagList.end();
     if (ignored || hitObject.layer == kGroundLayer) continue;
     taken = &hit;
     break;

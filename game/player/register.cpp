@@ -14,6 +14,7 @@
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
+#include "game/player/state_behaviours.h"
 
 namespace stagor {
 
@@ -27,6 +28,7 @@ void RegisterGamePlayer() {
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");
+  Types::Register<DHead>("DHead");
   Types::Register<RaycastDraw>("RaycastDraw");
   Types::Register<RayController>("RayController");
   Types::Register<CharacterMove>("CharacterMove");
@@ -47,6 +49,10 @@ void RegisterGamePlayer() {
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
   Types::Register<CamQ>("CamQ");
   Types::Register<DFreeLookCamera>("DFreeLookCamera");
+  Types::Register<FootAttackState>("FootAttackState");
+  Types::Register<DRollingStateBehavior>("DRollingStateBehavior");
+  Types::Register<AnimStateBehavior>("AnimStateBehavior");
+  Types::Register<DHumanBehaviour>("DHumanBehaviour");
 }
 
 }  // namespace stagor

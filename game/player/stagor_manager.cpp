@@ -1,5 +1,6 @@
 #include "game/player/stagor_manager.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -7,11 +8,11 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/model_instance.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/player/body_movement.h"
-#include "kits/ragdoll/puppet.h"
-#include "engine/render/renderers.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
@@ -19,6 +20,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_setting.h"
+#include "kits/ragdoll/puppet.h"
 
 namespace stagor {
 
@@ -41,6 +43,8 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("SpeedEffectScript", &StagorManager::SpeedEffectScript)
       .Field("CameraShakeScript", &StagorManager::CameraShakeScript)
       .Field("PostProcessVolume_Dead", &StagorManager::PostProcessVolume_Dead)
+      .Field("Animator_Normal", &StagorManager::Animator_Normal)
+      .Field("Animator_Human", &StagorManager::Animator_Human)
       .Field("StagorCamera", &StagorManager::StagorCamera)
       .Field("StagorPuppet", &StagorManager::StagorPuppet)
       .Field("StagorPuppetPelvisRigidbody", &StagorManager::StagorPuppetPelvisRigidbody)
@@ -83,7 +87,6 @@ Vec3 StagorManager::DPosition() {
   return hub->DHitboxScript->GetTransform().Position();
 }
 
-
 const STAGORSettingScriptable& StagorManager::Setting() {
   static const STAGORSettingScriptable defaults;
   StagorManager* hub = Instance();
@@ -94,6 +97,9 @@ void StagorManager::OnCreate() {
   SingletonBehaver::OnCreate();
   if (IsDoomed() || Owner().IsDoomed()) return;
   Transform& self = GetTransform();
+  // The bodies' meshes and bones are made by their models; make them now, so that everything below can
+  // find them from its own create hook on.
+  for (Model* model : Owner().GetComponentsInChildren<Model>(true)) model->Build();
   if (Transform* war = self.Find("WarEquip")) WarEquip = &war->Owner();
   Ref<SkinnedMeshRenderer>* renderers[3][3] = {
       {&MagicLu, &SpotsLu, &MeshLu}, {&MagicHu, &SpotsHu, &MeshHu}, {&MagicRi, &SpotsRi, &MeshRi}};
@@ -110,6 +116,7 @@ void StagorManager::OnCreate() {
   DPhotoScript = GetComponent<DPhoto>();
   DAttackScript = GetComponent<DAttack>();
   DStatusScript = GetComponent<DStatus>();
+  if (!SpeedEffectScript) SpeedEffectScript = GetComponent<SpeedEffect>();
   CurrentSTATE.SetValueWithoutCallback(DSTATE::Normal);
   StateChanged(DSTATE::Normal);
   CurrentSTATE.mChanged.Connect(this, &StagorManager::StateChanged);
@@ -162,6 +169,7 @@ void StagorManager::StateChanged(DSTATE state) {
 void StagorManager::BecomeHuman() {
   if (CurrentSTATE.Value() != DSTATE::Normal) return;
   CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
+  if (Animator_Human) Animator_Human->SetTrigger("Roll");
 }
 
 void StagorManager::BecomeDeerFrom(DSTATE fromState) {

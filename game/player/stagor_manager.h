@@ -13,6 +13,7 @@
 
 namespace stagor {
 
+class Animator;
 class Camera;
 class CameraShake;
 class CamTargetController;
@@ -81,6 +82,8 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   Ref<CameraShake> CameraShakeScript;
   /// Activated when the form becomes Dead: the dead look (a colour-graded environment).
   Ref<SceneObject> PostProcessVolume_Dead;
+  Ref<Animator> Animator_Normal;
+  Ref<Animator> Animator_Human;
   Ref<CamTargetController> CamTargetCTRL;
   Ref<DMesh> DMeshScript;
   Ref<DPhoto> DPhotoScript;

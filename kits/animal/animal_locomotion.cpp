@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_queries.h"
@@ -30,11 +31,25 @@ void AnimalLocomotion::Describe(Type<AnimalLocomotion>& type) {
       .Field("groundMask", &AnimalLocomotion::groundMask)
       .Field("gravity", &AnimalLocomotion::gravity)
       .Field("body", &AnimalLocomotion::body)
+      .Field("animator", &AnimalLocomotion::animator)
+      .Field("speedParameter", &AnimalLocomotion::speedParameter)
+      .Field("groundedParameter", &AnimalLocomotion::groundedParameter)
+      .Field("jumpTrigger", &AnimalLocomotion::jumpTrigger)
+      .Field("speedDamping", &AnimalLocomotion::speedDamping)
       .Method("Jump", &AnimalLocomotion::Jump);
 }
 
 void AnimalLocomotion::OnEnable() {
   if (!body) body = GetComponent<Rigidbody>();
+  if (!animator) animator = GetComponent<Animator>();
+}
+
+void AnimalLocomotion::OnFrame() {
+  if (!animator || !animator->Enabled()) return;
+  animator->SetFloat(speedParameter, speed_, speedDamping, Time::Delta());
+  animator->SetBool(groundedParameter, grounded_ || !jumping_);
+  if (tookOff_) animator->SetTrigger(jumpTrigger);
+  tookOff_ = false;
 }
 
 void AnimalLocomotion::OnDisable() {
@@ -70,7 +85,8 @@ void AnimalLocomotion::StepUp(const Vec3& flat) {
   float reach = bodyLength + 0.15f;
   uint32_t mask = uint32_t(groundMask);
   if (!Physics::Raycast(feet + Vec3(0, 0.05f, 0), ahead, reach, mask, QueryTriggers::Ignore)) return;
-  if (Physics::Raycast(feet + Vec3(0, stepHeight + 0.05f, 0), ahead, reach, mask, QueryTriggers::Ignore)) return;
+  if (Physics::Raycast(feet + Vec3(0, stepHeight + 0.05f, 0), ahead, reach, mask, QueryTriggers::Ignore))
+    return;
   Vec3 velocity = body->Velocity();
   velocity.y = std::max(velocity.y, std::sqrt(2 * gravity * (stepHeight * 0.6f)));
   body->SetVelocity(velocity);
@@ -91,7 +107,8 @@ void AnimalLocomotion::OnFixedStep() {
     Quat facing = math::LookRotation(wanted_ / stick);
     self.SetRotation(math::RotateTowards(self.Rotation(), facing, turnSpeed * dt));
   }
-  runBlend_ = stick >= kFullStick ? std::min(1.0f, runBlend_ + dt / runAfter) : std::max(0.0f, runBlend_ - dt);
+  runBlend_ =
+      stick >= kFullStick ? std::min(1.0f, runBlend_ + dt / runAfter) : std::max(0.0f, runBlend_ - dt);
   float targetSpeed = stick * (walkSpeed + (runSpeed - walkSpeed) * runBlend_);
   Vec3 forward = self.Forward();
   forward.y = 0;
@@ -110,6 +127,7 @@ void AnimalLocomotion::OnFixedStep() {
   if (jumpWanted && grounded_ && !jumping_) {
     velocity.y = std::sqrt(2 * gravity * jumpHeight);
     jumping_ = true;
+    tookOff_ = true;
     jumpAskedAt_ = -1;
   }
   body->SetVelocity(velocity);

@@ -4,12 +4,15 @@
 // it goes. The body's rotation is left to it alone (freeze the body's rotation in the scene).
 //
 //   {"type": "AnimalLocomotion", "walkSpeed": 2.2, "runSpeed": 7, "jumpHeight": 1.4}
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_types.h"
 
 namespace stagor {
 
+class Animator;
 class Rigidbody;
 
 class AnimalLocomotion : public Behaviour {
@@ -27,8 +30,14 @@ class AnimalLocomotion : public Behaviour {
   float stepHeight = 0.35f;   // kerbs up to this high are stepped onto, metres
   float bodyLength = 0.9f;    // from the body's centre to the chest, where kerbs are felt
   int groundMask = int(kDefaultQueryLayers);
-  float gravity = 9.81f;      // m/s² the jump is reckoned with
+  float gravity = 9.81f;  // m/s² the jump is reckoned with
   Ref<Rigidbody> body;
+  /// Told the speed (m/s, damped), whether the body is on the ground, and each take-off.
+  Ref<Animator> animator;
+  std::string speedParameter = "Speed";
+  std::string groundedParameter = "IsGround";
+  std::string jumpTrigger = "Jump";
+  float speedDamping = 0.1f;  // seconds
 
   /// The wanted move: a world direction (length up to 1) or, without `worldSpace`, stick axes (x, 0, y)
   /// in the body's own space.
@@ -44,6 +53,7 @@ class AnimalLocomotion : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnFixedStep() override;
+  void OnFrame() override;
 
  private:
   void ProbeGround();
@@ -56,6 +66,7 @@ class AnimalLocomotion : public Behaviour {
   float speed_ = 0;
   float runBlend_ = 0;
   float jumpAskedAt_ = -1;
+  bool tookOff_ = false;
   Vec3 groundNormal_{0, 1, 0};
 };
 

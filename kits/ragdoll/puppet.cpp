@@ -6,21 +6,27 @@
 
 namespace stagor {
 
-void Muscle::Describe(Type<Muscle>& type) { type.Field("target", &Muscle::target).Field("body", &Muscle::body); }
+void Muscle::Describe(Type<Muscle>& type) {
+  type.Field("target", &Muscle::target).Field("bone", &Muscle::bone).Field("body", &Muscle::body);
+}
 
 void Puppet::Describe(Type<Puppet>& type) {
   type.Field("muscles", &Puppet::muscles)
+      .Field("skeleton", &Puppet::skeleton)
       .Field("mappingWeight", &Puppet::mappingWeight)
       .Field("state", &Puppet::state)
       .Field("mode", &Puppet::mode);
 }
 
 bool Puppet::Simulated() const {
-  if (mode == PuppetMode::Kinematic) return false;
-  return state == PuppetState::Dead || mappingWeight >= 1;
+  // An alive puppet has no muscles of its own: its bodies ride on the animation, so that a deer brushing a
+  // wall stays on its feet; only a dead one is left to physics.
+  return mode == PuppetMode::Active && state == PuppetState::Dead;
 }
 
 void Puppet::OnStart() {
+  for (Muscle& muscle : muscles)
+    if (!muscle.target && skeleton && !muscle.bone.empty()) muscle.target = skeleton->FindDeep(muscle.bone);
   simulated_ = !Simulated();  // forces the first ApplyMode
   ApplyMode();
   SnapToAnimation();
@@ -46,7 +52,8 @@ void Puppet::ApplyMode() {
 void Puppet::SnapToAnimation() {
   for (Muscle& muscle : muscles)
     if (muscle.body && muscle.target)
-      muscle.body->GetTransform().SetPositionAndRotation(muscle.target->Position(), muscle.target->Rotation());
+      muscle.body->GetTransform().SetPositionAndRotation(muscle.target->Position(),
+                                                         muscle.target->Rotation());
 }
 
 void Puppet::OnFixedStep() {
@@ -58,7 +65,7 @@ void Puppet::OnFixedStep() {
 
 void Puppet::OnLateFrame() {
   ApplyMode();
-  float weight = math::Clamp01(state == PuppetState::Dead ? 1.0f : mappingWeight);
+  float weight = math::Clamp01(mappingWeight);
   if (!simulated_ || weight <= 0) return;
   // Parents before children: the muscles are listed from the root outwards, so a bone set here is not
   // moved again by its parent's later write.

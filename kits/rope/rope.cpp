@@ -65,7 +65,8 @@ void Rope::OnLateFrame() {
       Transform& transform = piece->GetTransform();
       Vec3 span = next - previous;
       float spanLength = glm::length(span);
-      transform.SetPositionAndRotation(previous, math::LookRotation(spanLength > 0 ? span / spanLength : math::kForward));
+      transform.SetPositionAndRotation(
+          previous, math::LookRotation(spanLength > 0 ? span / spanLength : math::kForward));
       transform.SetLocalScale(Vec3(thickness, thickness, spanLength));
     }
     previous = next;

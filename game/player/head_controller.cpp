@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "game/framework/data_assets.h"
 #include "game/player/body_movement.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/deer_hook.h"
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
@@ -227,6 +228,7 @@ Routine HeadController::HeadFlight(Ref<Transform> target, float duration) {
 }
 
 void HeadController::HeadLongFin() {
+  DInputManager::Vibrate(1, 1, 0.2f);
   isStuck_ = true;
   RopeActive(false, 0);
   lastStuckTime = Time::Now();

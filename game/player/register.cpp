@@ -4,6 +4,7 @@
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/d_position.h"
 #include "game/player/d_status.h"
 #include "game/player/deer_hook.h"
@@ -25,6 +26,7 @@ void RegisterGamePlayer() {
   Types::Register<STAGORSettingScriptable>("STAGORSettingScriptable");
   Types::Register<StagorManager>("StagorManager");
   Types::Register<DStatus>("DStatus");
+  Types::Register<DInputManager>("DInputManager");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");

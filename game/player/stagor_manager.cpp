@@ -1,6 +1,7 @@
 #include "game/player/stagor_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -109,8 +110,10 @@ void StagorManager::OnCreate() {
       if (Transform* found = self.Find(std::string(kBodyPaths[body]) + kParts[part]))
         *renderers[body][part] = found->Owner().GetComponent<SkinnedMeshRenderer>();
   AssetRef<MaterialAsset>* materials[6] = {&Deer1, &Deer2, &Deer3, &Deer4, &Deer5, &Deer6};
-  for (int i = 0; i < 6; ++i)
-    *materials[i] = Assets::Load<MaterialAsset>("materials/deer/Deer" + std::to_string(i + 1) + ".json");
+  for (int i = 0; i < 6; ++i) {
+    std::string path = "materials/deer/Deer" + std::to_string(i + 1) + ".json";
+    if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
+  }
   CamTargetCTRL = GetComponent<CamTargetController>();
   DMeshScript = GetComponent<DMesh>();
   DPhotoScript = GetComponent<DPhoto>();

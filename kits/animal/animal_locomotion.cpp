@@ -105,12 +105,15 @@ void AnimalLocomotion::OnFixedStep() {
   float stick = glm::length(wanted_);
   if (stick > 0.01f) {
     Quat facing = math::LookRotation(wanted_ / stick);
-    self.SetRotation(math::RotateTowards(self.Rotation(), facing, turnSpeed * dt));
+    Quat turned = math::RotateTowards(body->Rotation(), facing, turnSpeed * dt);
+    // A transform write moves the body there: give it the body's own latest position, not the one the
+    // transform shows between steps, or every turn would pull the body back.
+    if (math::Angle(turned, body->Rotation()) > 0.01f) self.SetPositionAndRotation(body->Position(), turned);
   }
   runBlend_ =
       stick >= kFullStick ? std::min(1.0f, runBlend_ + dt / runAfter) : std::max(0.0f, runBlend_ - dt);
   float targetSpeed = stick * (walkSpeed + (runSpeed - walkSpeed) * runBlend_);
-  Vec3 forward = self.Forward();
+  Vec3 forward = body->Rotation() * math::kForward;
   forward.y = 0;
   forward = math::Normalize(forward);
   float along = stick > 0.01f ? std::max(0.25f, glm::dot(forward, wanted_ / stick)) : 0;

@@ -66,6 +66,10 @@ TEST_F(AnimatorTest, RootTurnsTurnTheObject) {
   animator->applyRootMotion = true;
   animator->Play("Move.Turn", 0, 0);
   Frames(60);
+  // The object faces where the clip turns the bone to, and the bone keeps facing along the object.
+  auto turn = Assets::Load<AnimationClip>("models/slider.gltf#Turn");
+  Quat end = AnimationClip::Sample(*turn->FindTrack("Root"), turn->length, {}).rotation;
+  EXPECT_LT(math::Angle(rig->GetTransform().Forward(), end * math::kForward), 1.5f);
   EXPECT_NEAR(math::Angle(Quat(1, 0, 0, 0), rig->GetTransform().Rotation()), 90, 1.5f);
   EXPECT_NEAR(Bent(root), 0, 0.1f);
 }

@@ -1,0 +1,20 @@
+// The particle module's types.
+#include "engine/core/registration.h"
+#include "engine/particles/particle_system.h"
+
+namespace stagor {
+
+void RegisterEngineParticles() {
+  RegisterEnumNames<ParticleShape>("ParticleShape",
+                                   {"Point", "Sphere", "Hemisphere", "Cone", "Box", "Edge", "MeshSurface"});
+  RegisterEnumNames<ParticleSpace>("ParticleSpace", {"Local", "World"});
+  RegisterEnumNames<ParticleRenderMode>("ParticleRenderMode",
+                                        {"Billboard", "StretchedBillboard", "Mesh", "None"});
+  Types::Register<ParticleBurst>("ParticleBurst");
+  Types::Register<ColorKey>("ColorKey");
+  Types::Register<LifeKey>("LifeKey");
+  Types::Register<SubEmitter>("SubEmitter");
+  Types::Register<ParticleSystem>("ParticleSystem");
+}
+
+}  // namespace stagor

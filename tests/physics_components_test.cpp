@@ -247,6 +247,22 @@ TEST_F(PhysicsComponents, WhilePausedATransformWriteStillMovesTheBody) {
   EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.1f));
 }
 
+TEST_F(PhysicsComponents, AColliderMovedUnderAnotherParentJoinsItsNearestBody) {
+  SceneObject& cart = Object("Cart", {0, 5, 0});
+  auto* body = cart.AddComponent<Rigidbody>();
+  SceneObject& crate = Object("Crate", {3, 5, 0});
+  BoxCollider& box = Box(crate, Vec3(1));
+  auto* controller = Object("Driver", {0, 6, 0}, &cart.GetTransform()).AddComponent<CharacterController>();
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  crate.GetTransform().SetParent(&cart.GetTransform());
+  EXPECT_EQ(box.AttachedRigidbody(), body);
+  EXPECT_EQ(controller->AttachedRigidbody(), nullptr) << "a controller is its own body";
+  Run(0.5f);
+  EXPECT_LT(crate.GetTransform().Position().y, 4.5f) << "it falls with the cart";
+  crate.GetTransform().SetParent(nullptr);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsComponents, DisablingABodyLeavesItsCollidersStaticInPlace) {
   SceneObject& crate = Object("Crate", {0, 3, 0});
   BoxCollider& box = Box(crate, Vec3(1));

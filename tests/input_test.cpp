@@ -233,6 +233,8 @@ TEST_F(InputTest, LosingFocusReleasesEverything) {
   for (const Touch& touch : Input::Touches()) EXPECT_EQ(touch.phase, TouchPhase::Canceled);
   Frame();
   EXPECT_EQ(Input::TouchCount(), 0);
+  Input::PushFocus(true);
+  Frame();
 }
 
 TEST(InputTable, RejectsWhatItCannotMap) {

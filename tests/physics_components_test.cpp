@@ -220,6 +220,33 @@ TEST_F(PhysicsComponents, AJointHoldsUntilItBreaksAndThenDisablesItself) {
   EXPECT_LT(lamp.GetTransform().Position().y, 4.95f);
 }
 
+TEST_F(PhysicsComponents, AJointEndsWithItsConnectedBody) {
+  SceneObject& hook = Object("Hook", {0, 5, 0});
+  hook.AddComponent<Rigidbody>()->SetKinematic(true);
+  SceneObject& lamp = Object("Lamp", {0, 4, 0});
+  Box(lamp, Vec3(0.5f));
+  lamp.AddComponent<Rigidbody>();
+  auto* joint = lamp.AddComponent<FixedJoint>();
+  joint->connectedBody = hook.GetComponent<Rigidbody>();
+  Run(0.5f);
+  EXPECT_NEAR(lamp.GetTransform().Position().y, 4, 0.01f);
+  World::Destroy(&hook);
+  Run(0.5f);
+  EXPECT_LT(lamp.GetTransform().Position().y, 3.5f) << "it falls instead of holding to the world";
+}
+
+TEST_F(PhysicsComponents, WhilePausedATransformWriteStillMovesTheBody) {
+  SceneObject& ball = Object("Ball", {0, 0, 0});
+  ball.AddComponent<SphereCollider>();
+  auto* body = ball.AddComponent<Rigidbody>();
+  Time::SetScale(0);
+  ball.GetTransform().SetPosition({0, 0, 10});
+  World::Frame(kFrame);
+  Time::SetScale(1);
+  EXPECT_EQ(body->Position(), Vec3(0, 0, 10));
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.1f));
+}
+
 TEST_F(PhysicsComponents, DisablingABodyLeavesItsCollidersStaticInPlace) {
   SceneObject& crate = Object("Crate", {0, 3, 0});
   BoxCollider& box = Box(crate, Vec3(1));

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
+#include "engine/input/ui_link.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -36,6 +37,11 @@ void JoinWindow() {
             if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{};
             return ScreenSize{mode.w, mode.h};
           },
+      .setResolution =
+          [](int width, int height, bool fullScreen) {
+            if (RenderSystem* active = RenderSystem::Get())
+              active->GetWindow().Resize(width, height, fullScreen);
+          },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
   });
 }
@@ -49,6 +55,7 @@ void StartInput() {
   }
   if (Content::Exists(kTable)) Input::LoadTable(kTable);
   Input::Install();
+  LinkInputToUi();
   App::AddEventPump([] {
     JoinWindow();
     Input::Pump();
@@ -56,6 +63,7 @@ void StartInput() {
 }
 
 void StopInput() {
+  InputS().windowPumps = false;
   Gamepads::CloseAll();
   if (padsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   padsReady = false;

@@ -115,9 +115,17 @@ void PhysicsSystem::OnFixedStep() {
 }
 
 void PhysicsSystem::OnAfterFixedSteps() {
-  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one.
+  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one. The
+  // clocks restart with the world.
+  if (Time::FrameCount() <= lastFrame_) pending_ = 0;
+  lastFrame_ = Time::FrameCount();
   pending_ = std::min(pending_ + Time::Delta(), kMaxCatchUp) - Time::kFixedDelta * float(stepsThisFrame_);
   pending_ = std::clamp(pending_, 0.0f, Time::kFixedDelta);
+  // Without a step (a paused game, or a short frame), what code moved still moves in the world now.
+  if (stepsThisFrame_ == 0) {
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_)) body->Sync();
+    for (Collider* collider : std::vector<Collider*>(colliders_)) collider->Sync();
+  }
   stepsThisFrame_ = 0;
   std::vector<Rigidbody*> shown;
   for (Rigidbody* body : bodies_)

@@ -87,7 +87,7 @@ void UiSystem::ProcessFingers(const std::vector<stagor::ui::Finger>& fingers) {
   std::set<int> seen;
   for (const auto& finger : fingers) {
     seen.insert(finger.id);
-    Finger(finger, fingers_[finger.id]);
+    TrackFinger(finger, fingers_[finger.id]);
   }
   for (auto it = fingers_.begin(); it != fingers_.end();) {
     if (seen.count(it->first)) {
@@ -99,7 +99,7 @@ void UiSystem::ProcessFingers(const std::vector<stagor::ui::Finger>& fingers) {
   }
 }
 
-void UiSystem::Finger(const stagor::ui::Finger& finger, FingerState& state) {
+void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state) {
   auto hit = Raycast(finger.position);
   SceneObject* hitObject = hit ? hit->object : nullptr;
   Ref<SceneObject> hovered = NearestHandler(hitObject, kHookPointer);

@@ -42,6 +42,10 @@ class UiSystem final : public EngineSystem {
   /// The UI's screen in pixels. The renderer's render size when there is one, else what was set.
   Vec2 ScreenSize() const;
   void SetScreenSize(const Vec2& pixels) { screenSize_ = pixels; }
+  /// Between window pixels (what input reports) and UI pixels, where the picture is scaled into the
+  /// window with bars. The same when there is no renderer.
+  Vec2 FromWindow(const Vec2& windowPixel) const;
+  Rect ToWindow(const Rect& screen) const;
 
   // ---- Pointers ------------------------------------------------------------------------------------
   /// Where the fingers come from; called once a frame. Without one, only made fingers exist.
@@ -100,7 +104,7 @@ class UiSystem final : public EngineSystem {
   };
   void Pass(DrawList* out);
   void VisitCanvas(Canvas& canvas, DrawList* out);
-  void Finger(const Finger& finger, FingerState& state);
+  void TrackFinger(const stagor::ui::Finger& finger, FingerState& state);
   void LiftFinger(int id, FingerState& state, bool gone);
 
   Vec2 screenSize_{1280, 720};

@@ -323,6 +323,9 @@ TEST_F(Particles, DeathEmitsFromSubEmittersWhereTheParticleDied) {
 }
 
 TEST_F(Particles, EffectTemplatesLoadAndPlay) {
+  // The effects alone, without a physics world under them.
+  savedRayTest = ParticleSystem::SetRayTest(
+      [](const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&) { return false; });
   std::vector<std::string> names = Content::List("templates/effects", ".json");
   ASSERT_GE(names.size(), 12u);
   for (const std::string& path : names) {

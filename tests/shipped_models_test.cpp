@@ -62,8 +62,9 @@ TEST(ShippedModels, TheDeerHasTheMeshesMaterialsBonesAndClipsTheGameFinds) {
        {"Deer", "Spots", "Magic"},
        skins,
        {"Root", "Hips", "Head", "Hand.L", "Hand.R"},
-       {"Idle",       "Walk",     "Run",        "Sprint",      "Jump",    "Fall", "Land",
-        "Roll",       "HangIdle", "ShimmyLeft", "ShimmyRight", "ClimbUp", "Drop", "LadderUp",
+       {"Idle",       "Walk",     "Run",        "Sprint",      "Jump",    "Fall",       "Land",
+        "Roll",       "HangIdle", "ShimmyLeft", "ShimmyRight", "ClimbUp", "Drop",       "BracedIdle",
+        "HopUp",      "JumpBack", "TurnLeft",   "LowerClimb",  "StepUp",  "DropToHang", "LadderUp",
         "LadderDown", "Greet",    "Dance",      "Punch",       "Sword",   "Sit"}},
       {"deer_rope", {"Rope"}, {}, {"Rope"}, {}},
   };

@@ -56,7 +56,7 @@ TEST(ShippedModels, TheDeerHasTheMeshesMaterialsBonesAndClipsTheGameFinds) {
        skins,
        {"Root", "Hips", "Chest", "Neck1", "Neck5", "Head", "Tail"},
        {"Idle", "IDInt", "Pause", "Walk", "Run", "JumpUp", "JumpAir", "JumpLand", "Attack", "Damaged",
-        "GetUp"}},
+        "DamagedLeft", "DamagedRight", "DamagedBack", "GetUp"}},
       {"deer_noneck", {"Deer", "Spots", "Magic"}, skins, {"Neck1", "Head"}, {}},
       {"deer_human",
        {"Deer", "Spots", "Magic"},

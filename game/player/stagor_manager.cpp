@@ -13,6 +13,8 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/controls/input_utility.h"
+#include "game/framework/bgm_manager.h"
+#include "game/framework/sound_manager.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -32,6 +34,7 @@ constexpr const char* kBodyPaths[3] = {"Stagor Root/CharacterController/Meshes/"
                                        "Stagor Root/Deer Rider/Deer Human/Meshes/"};
 constexpr int kHPPerArmourLevel = 34;
 constexpr int kCoverHP = 100;
+constexpr int kHumanSound = 2;
 const Vec3 kAirResetPosition{0, 1000, 0};
 }  // namespace
 
@@ -160,6 +163,7 @@ void StagorManager::StateChanged(DSTATE state) {
     case DSTATE::Dead:
       if (HeadControllerScript) HeadControllerScript->ActivateRagDoll(true);
       if (CamTargetCTRL) CamTargetCTRL->ChangeCamPosi_Ragdoll();
+      BGMManager::PlayInDead();
       if (PostProcessVolume_Dead) PostProcessVolume_Dead->SetActive(true);
       break;
     case DSTATE::Photo:
@@ -172,6 +176,7 @@ void StagorManager::BecomeHuman() {
   if (CurrentSTATE.Value() != DSTATE::Normal) return;
   CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
   if (Animator_Human) Animator_Human->SetTrigger("Roll");
+  SoundManager::PlaySound(kHumanSound);
 }
 
 void StagorManager::BecomeDeerFrom(DSTATE fromState) {

@@ -353,6 +353,7 @@ void HeadController::ModifyCharacterPosition() {
 void HeadController::TimeScaleChange(bool isZero) {
   DSTATE state = StagorManager::CurrentSTATEValue();
   if (state == DSTATE::Normal || state == DSTATE::Human) {
+    StagorManager::InPauseCollider(isZero);
     Transform& self = GetTransform();
     Vec3 euler = self.EulerAngles();
     self.SetEulerAngles(Vec3(0, euler.y, 0));

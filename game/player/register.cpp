@@ -47,6 +47,7 @@ void RegisterGamePlayer() {
   Types::Register<DPhoto>("DPhoto");
   Types::Register<DPosition>("DPosition");
   Types::Register<DeadCollider>("DeadCollider");
+  Types::Register<DeerWarp>("DeerWarp");
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");

@@ -6,7 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/render_assets.h"
@@ -35,6 +37,7 @@ constexpr const char* kBodyPaths[3] = {"Stagor Root/CharacterController/Meshes/"
 constexpr int kHPPerArmourLevel = 34;
 constexpr int kCoverHP = 100;
 constexpr int kHumanSound = 2;
+constexpr int kNoArmour = 9;  // the armour window's "none"
 const Vec3 kAirResetPosition{0, 1000, 0};
 }  // namespace
 
@@ -53,6 +56,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("StagorPuppet", &StagorManager::StagorPuppet)
       .Field("StagorPuppetPelvisRigidbody", &StagorManager::StagorPuppetPelvisRigidbody)
       .Field("StagorPuppetNeckRigidbody", &StagorManager::StagorPuppetNeckRigidbody)
+      .Field("inPauseCollider", &StagorManager::inPauseCollider)
       .Field("daoQiao", &StagorManager::daoQiao)
       .Field("KATANA", &StagorManager::KATANA)
       .Field("setting", &StagorManager::setting)
@@ -60,6 +64,8 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Method("AddHP", &StagorManager::AddHP)
       .Method("ChangeHP", &StagorManager::ChangeHP)
       .Method("Cover", &StagorManager::Cover)
+      .Method("ShowEquip", &StagorManager::ShowEquip)
+      .Method("SetTask", &StagorManager::SetTask)
       .Method("AttackFinish", &StagorManager::AttackFinish)
       .Method("ShowReSkin", &StagorManager::ShowReSkin)
       .Method("ShowGreenSkin", &StagorManager::ShowGreenSkin)
@@ -90,6 +96,11 @@ Vec3 StagorManager::DPosition() {
   return hub->DHitboxScript->GetTransform().Position();
 }
 
+void StagorManager::InPauseCollider(bool active) {
+  StagorManager* hub = Instance();
+  if (hub && hub->inPauseCollider) hub->inPauseCollider->SetEnabled(active);
+}
+
 const STAGORSettingScriptable& StagorManager::Setting() {
   static const STAGORSettingScriptable defaults;
   StagorManager* hub = Instance();
@@ -116,6 +127,7 @@ void StagorManager::OnCreate() {
     std::string path = "materials/deer/Deer" + std::to_string(i + 1) + ".json";
     if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
   }
+  if (inPauseCollider) inPauseCollider->SetEnabled(false);
   CamTargetCTRL = GetComponent<CamTargetController>();
   DMeshScript = GetComponent<DMesh>();
   DPhotoScript = GetComponent<DPhoto>();
@@ -208,6 +220,36 @@ void StagorManager::ChangeHP() { AddHP(Random::Range(1, 4)); }
 
 void StagorManager::Cover() {
   if (DStatusScript) DStatusScript->ChangeHP(float(kCoverHP));
+}
+
+// ---- Saved choices ---------------------------------------------------------------------------------------
+
+void StagorManager::ShowEquip() {
+  int chosen = Preferences::GetInt("chose");
+  if (WarEquip) {
+    Transform& war = WarEquip->GetTransform();
+    for (size_t i = 0; i < war.ChildCount(); ++i) war.Child(i)->Owner().SetActive(int(i) == chosen);
+  }
+  int armour = Preferences::GetInt("Armorchose");
+  if (armour != kNoArmour) AddHP(armour);
+  void (StagorManager::*skins[])() = {&StagorManager::ShowReSkin, &StagorManager::ShowGreenSkin,
+                                      &StagorManager::ShowYellowSkin, &StagorManager::ShowSkin,
+                                      &StagorManager::ShowBlackSkin};
+  int skin = Preferences::GetInt("Skinchose");
+  if (skin >= 1 && skin <= 5) (this->*skins[skin - 1])();
+  if (Preferences::GetInt("EndPriceTime") == 1) ShowSkin();
+}
+
+void StagorManager::SetTask() {
+  if (!Preferences::HasKey("StarTime1")) return;
+  for (const char* key :
+       {"MostStarNum", "MostTreeNum", "MostCarNum", "MostWhatchNum", "MostTimeNum", "MostSleepNum",
+        "MostBeerNum", "MostRabbitNum", "MostDogNum", "MostMonkeyNum", "MostFutureLuNum", "Times"})
+    Preferences::SetInt(key, 0);
+  for (const char* series :
+       {"Time", "Car", "Tree", "Whatch", "Sleep", "Beer", "Rabbit", "Dog", "Monkey", "FutureLu"})
+    for (int star = 1; star <= 4; ++star)
+      Preferences::SetInt(std::string("Star") + series + std::to_string(star), 0);
 }
 
 // ---- Skins -----------------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 namespace stagor {
 
 namespace {
-constexpr int kGroundLayer = 29;  // "Ground": roads and ground are never stuck to
+constexpr int kGroundLayer = 29;   // "Ground": roads and ground are never stuck to
 constexpr float kMarkLift = 0.3f;  // metres the target mark floats in front of the surface
 }  // namespace
 

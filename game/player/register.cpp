@@ -45,6 +45,7 @@ void RegisterGamePlayer() {
   Types::Register<DHuman>("DHuman");
   Types::Register<DMesh>("DMesh");
   Types::Register<DPhoto>("DPhoto");
+  Types::Register<ChangeSkin>("ChangeSkin");
   Types::Register<DPosition>("DPosition");
   Types::Register<DeadCollider>("DeadCollider");
   Types::Register<DeerWarp>("DeerWarp");

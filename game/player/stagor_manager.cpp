@@ -287,6 +287,17 @@ void StagorManager::ShowBlackSkin() { ApplySkin({true, false, 4, 6, 0}); }
 
 void StagorManager::SetPosition_Air() { ResetPosition(kAirResetPosition); }
 
+void StagorManager::MapTeleport(const Vec3& position) {
+  if (CurrentSTATE.Value() == DSTATE::Ragdoll && HeadControllerScript)
+    HeadControllerScript->DisactivateRagDoll();
+  else
+    CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+  if (!HeadControllerScript) return;
+  HeadControllerScript->GetTransform().SetPosition(position);
+  HeadControllerScript->StopBody();
+  HeadControllerScript->ModifyPuppetPelvisPosition();
+}
+
 void StagorManager::ResetPosition(const Vec3& where) {
   if (CurrentSTATE.Value() == DSTATE::Ragdoll) {
     if (HeadControllerScript) HeadControllerScript->DisactivateRagDoll();

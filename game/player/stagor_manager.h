@@ -76,6 +76,9 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   void SetTask();
   /// Puts the player high above the world origin in a clean Normal form (the kill volume's reset).
   void SetPosition_Air();
+  /// Moves the player to a map point in a clean Normal form; a ragdoll is stood up first, so that it does
+  /// not stay limp after the move.
+  void MapTeleport(const Vec3& position);
 
   void OnCreate() override;
   void OnStart() override;

@@ -6,6 +6,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/renderers.h"
 #include "game/framework/update_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -90,6 +92,32 @@ TEST_F(PlayerTest, FormChangesGoThroughTheGuardsAndCloseTheSelfie) {
   hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Ride);
   hub.BecomePhoto();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Ride) << "a rider takes no selfie";
+}
+
+TEST_F(PlayerTest, SavedChoicesPickTheWeaponTheArmourAndTheSkin) {
+  StagorManager& hub = MakeHub();
+  SceneObject& war = World::CreateObject("WarEquip", &hub.GetTransform());
+  for (int i = 0; i < 3; ++i) World::CreateObject("Weapon", &war.GetTransform());
+  hub.WarEquip = &war;
+  hub.MagicLu = World::CreateObject("Magic").AddComponent<SkinnedMeshRenderer>();
+  hub.SpotsLu = World::CreateObject("Spots").AddComponent<SkinnedMeshRenderer>();
+  Preferences::DeleteAll();
+  hub.ShowEquip();
+  EXPECT_TRUE(war.GetTransform().Child(0)->Owner().ActiveSelf()) << "no saved weapon shows the first";
+  EXPECT_FALSE(war.GetTransform().Child(1)->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(status->DeerHP, 100);
+  EXPECT_TRUE(hub.MagicLu->Enabled() && hub.SpotsLu->Enabled()) << "no saved skin changes nothing";
+
+  Preferences::SetInt("chose", 9);
+  Preferences::SetInt("Armorchose", 2);
+  Preferences::SetInt("Skinchose", 2);
+  Preferences::SetInt("EndPriceTime", 1);
+  hub.ShowEquip();
+  EXPECT_FALSE(war.GetTransform().Child(0)->Owner().ActiveSelf()) << "9 is no weapon";
+  EXPECT_FLOAT_EQ(status->DeerHP, 168) << "34 HP per armour level";
+  EXPECT_TRUE(hub.MagicLu->Enabled()) << "the prize skin comes after the chosen one";
+  EXPECT_FALSE(hub.SpotsLu->Enabled());
+  Preferences::DeleteAll();
 }
 
 TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndEndsInDeath) {

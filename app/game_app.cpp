@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ void RegisterAll();
 namespace {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall is not allowed to throw the simulation far ahead
+// Frames the start-up chain may take to reach the --scene target before the run gives up.
+constexpr int kStartUpFrames = 60 * 60;
 
 // Frame work times since the last mark, for --stats.
 struct Statistics {
@@ -51,7 +54,10 @@ struct Statistics {
 void LoadLayers() {
   if (!Content::Exists("layers.json")) return;
   Json layers = ReadJsonFile("layers.json");
-  for (auto& [number, name] : layers.items()) Layers::Set(std::stoi(number), name.get<std::string>());
+  // Numbered keys name layers; the others (the collision matrix) belong to the physics module.
+  for (auto& [number, name] : layers.items())
+    if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
+      Layers::Set(std::stoi(number), name.get<std::string>());
 }
 }  // namespace
 
@@ -93,6 +99,8 @@ int RunGame(int argc, char** argv) {
     RegisterCore();
     RegisterAll();
     RegisterCoreCommands();
+    RegisterInputCommands();
+    RegisterUiCommands();
     LoadLayers();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))
@@ -100,8 +108,9 @@ int RunGame(int argc, char** argv) {
     App::RunStartup();
     if (World::BuildScenes().empty() && settings.startScene.empty())
       throw std::runtime_error("no scene to start with: content/scenes/index.json lists none");
-    World::LoadSceneNow(settings.startScene.empty() ? World::BuildScenes().front().name
-                                                    : settings.startScene);
+    // --scene goes through the start-up chain, which ends in the target; a script begins once it is there.
+    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene
+                                                     : World::BuildScenes().front().name);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
     App::RunShutdown();
@@ -110,8 +119,17 @@ int RunGame(int argc, char** argv) {
 
   Statistics statistics;
   double last = Process::SteadySeconds();
+  bool arrived = settings.startScene.empty();
+  int startUpFrames = 0;
   while (!App::QuitRequested()) {
-    if (player && !player->Waiting() && !player->RunUntilWait()) break;
+    if (!arrived) {
+      arrived = World::ActiveScene().name == settings.startScene && !World::ActiveScene().name.empty();
+      if (!arrived && ++startUpFrames > kStartUpFrames) {
+        Log::Error("the start-up did not reach \"{}\"", settings.startScene);
+        break;
+      }
+    }
+    if (player && arrived && !player->Waiting() && !player->RunUntilWait()) break;
     if (player && player->TakeMark()) statistics = {};
     double begin = Process::SteadySeconds();
     float dt = kScriptFrame;

@@ -30,4 +30,15 @@ Image Image::LoadPng(const std::string& path) {
   return image;
 }
 
+std::optional<Image> Image::Decode(const std::string& bytes) {
+  Image image;
+  int channels = 0;
+  uint8_t* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()),
+                                          &image.width, &image.height, &channels, 4);
+  if (!pixels) return std::nullopt;
+  image.rgba.assign(pixels, pixels + size_t(image.width) * image.height * 4);
+  stbi_image_free(pixels);
+  return image;
+}
+
 }  // namespace stagor

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels on the CPU: what a screenshot reads back, and PNG files.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Image {
   /// Throws std::runtime_error naming the file when it cannot be written.
   void SavePng(const std::string& path) const;
   static Image LoadPng(const std::string& path);
+  /// A PNG or JPEG held in memory; nothing when the bytes are not an image.
+  static std::optional<Image> Decode(const std::string& bytes);
 };
 
 }  // namespace stagor

@@ -1,5 +1,7 @@
 #include "engine/render/immediate.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
@@ -114,17 +116,27 @@ void ImmediateGeometry::BuildRibbon(const RibbonPoint* points, uint32_t count, c
   }
 }
 
-void ImmediateGeometry::BuildSprite(const Sprite& sprite, const Vec3& right, const Vec3& up) {
-  float angle = sprite.rotation * math::kDeg2Rad;
-  float c = std::cos(angle), s = std::sin(angle);
-  Vec3 x = (right * c + up * s) * (sprite.size.x * 0.5f);
-  Vec3 y = (up * c - right * s) * (sprite.size.y * 0.5f);
+void ImmediateGeometry::BuildSprite(const Sprite& sprite, const Vec3& right, const Vec3& up,
+                                    const Vec3& eye) {
+  Vec3 x, y, center = sprite.position;
+  if (sprite.stretch != Vec3(0)) {
+    center -= sprite.stretch * 0.5f;
+    // Long along the stretch, turned round it to face the eye; u runs across, v from head to tail.
+    y = sprite.stretch * 0.5f;
+    x = math::Normalize(glm::cross(eye - center, sprite.stretch)) * (sprite.size.x * 0.5f);
+    if (x == Vec3(0)) x = right * (sprite.size.x * 0.5f);
+  } else {
+    float angle = sprite.rotation * math::kDeg2Rad;
+    float c = std::cos(angle), s = std::sin(angle);
+    x = (right * c + up * s) * (sprite.size.x * 0.5f);
+    y = (up * c - right * s) * (sprite.size.y * 0.5f);
+  }
   const Vec4& uv = sprite.uvRect;
   uint32_t first = uint32_t(vertices_.size());
-  Emit(sprite.position - x + y, sprite.color, Vec2(uv.x, uv.y));
-  Emit(sprite.position + x + y, sprite.color, Vec2(uv.x + uv.z, uv.y));
-  Emit(sprite.position - x - y, sprite.color, Vec2(uv.x, uv.y + uv.w));
-  Emit(sprite.position + x - y, sprite.color, Vec2(uv.x + uv.z, uv.y + uv.w));
+  Emit(center - x + y, sprite.color, Vec2(uv.x, uv.y));
+  Emit(center + x + y, sprite.color, Vec2(uv.x + uv.z, uv.y));
+  Emit(center - x - y, sprite.color, Vec2(uv.x, uv.y + uv.w));
+  Emit(center + x - y, sprite.color, Vec2(uv.x + uv.z, uv.y + uv.w));
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
@@ -140,7 +152,12 @@ void ImmediateGeometry::Prepare(const Vec3& eye, const Quat& viewRotation, std::
     for (size_t r = 0; r < batch.ribbons.size(); r += 2) {
       BuildRibbon(&ribbonPoints_[batch.ribbons[r]], batch.ribbons[r + 1], eye);
     }
-    for (const Sprite& sprite : batch.sprites) BuildSprite(sprite, right, up);
+    if (batch.material->Queue() == RenderQueue::Blended) {
+      std::stable_sort(batch.sprites.begin(), batch.sprites.end(), [&](const Sprite& a, const Sprite& b) {
+        return glm::dot(a.position - eye, a.position - eye) > glm::dot(b.position - eye, b.position - eye);
+      });
+    }
+    for (const Sprite& sprite : batch.sprites) BuildSprite(sprite, right, up, eye);
     batch.indexCount = uint32_t(indices_.size()) - batch.firstIndex;
     Vec3 sum(0);
     for (size_t v = firstVertex; v < vertices_.size(); ++v) sum += vertices_[v].position;

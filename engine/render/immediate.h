@@ -28,6 +28,9 @@ struct Sprite {
   float rotation = 0;  // degrees round the view axis
   Color color{1};
   Vec4 uvRect{0, 0, 1, 1};  // u, v of the top-left corner, then width and height
+  /// When not zero the quad runs back along this world vector from `position` (a streak behind a
+  /// moving point), `size.x` wide and turned to face the camera round it; `rotation` is then unused.
+  Vec3 stretch{0};
 };
 
 class ImmediateGeometry {
@@ -66,7 +69,7 @@ class ImmediateGeometry {
   Batch& BatchFor(const Material& material);
   void Emit(const Vec3& position, const Color& color, const Vec2& uv);
   void BuildRibbon(const RibbonPoint* points, uint32_t count, const Vec3& eye);
-  void BuildSprite(const Sprite& sprite, const Vec3& right, const Vec3& up);
+  void BuildSprite(const Sprite& sprite, const Vec3& right, const Vec3& up, const Vec3& eye);
 
   std::vector<Batch> batches_;
   size_t usedBatches_ = 0;

@@ -52,6 +52,10 @@ void RenderSystem::AddEventListener(std::function<void(const void*)> listener) {
   listeners_.push_back(std::move(listener));
 }
 
+void RenderSystem::AddOverlayDrawer(std::function<void(Renderer&)> drawer) {
+  overlayDrawers_.push_back(std::move(drawer));
+}
+
 void RenderSystem::Pump() {
   window_->PumpEvents([this](const void* event) {
     for (auto& listener : listeners_) listener(event);
@@ -85,6 +89,7 @@ void RenderSystem::Draw() {
   for (EffectRenderer* effect : EffectRenderer::All()) {
     if (effect->IsActiveAndEnabled()) effect->Submit(renderer);
   }
+  for (auto& drawer : overlayDrawers_) drawer(renderer);
   renderer.Render();
   FrameStats& stats = App::Stats();
   stats.drawCalls += int(renderer.Stats().drawCalls);

@@ -56,6 +56,27 @@ std::vector<int> Bones(const Skeleton& skeleton, Fields& part, const std::string
   return bones;
 }
 
+// Copies a placed shape along a grid: "repeat": {"count": [nx, ny, nz], "step": [dx, dy, dz]}, the first
+// copy where the part was placed. Facades use it for rows of windows.
+Faces Repeat(Fields& part, const Faces& faces) {
+  Fields repeat = part.Object("repeat");
+  glm::vec3 count = repeat.Vec3("count", glm::vec3(1));
+  glm::vec3 step = repeat.Vec3("step");
+  repeat.Finish();
+  if (count.x < 1 || count.y < 1 || count.z < 1) repeat.Fail("count", "needs at least 1 on each axis");
+  Faces copies;
+  for (int z = 0; z < int(count.z); ++z)
+    for (int y = 0; y < int(count.y); ++y)
+      for (int x = 0; x < int(count.x); ++x) {
+        glm::vec3 offset = step * glm::vec3(x, y, z);
+        for (Face face : faces) {
+          for (glm::vec3& corner : face.corners) corner += offset;
+          copies.push_back(face);
+        }
+      }
+  return copies;
+}
+
 struct Binding {
   std::vector<std::string> bones;  // one bone for rigid binding, several for smooth skinning
   std::string key;                 // the field they came from, for messages
@@ -132,6 +153,7 @@ void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defa
       Transform(faces, placement);
       surface.Transform(placement);
       if (!surface.Empty()) surfaces[name] = surface;
+      if (part.Has("repeat")) faces = Repeat(part, faces);
     }
     if (part.Has("under")) {
       glm::vec3 under = palette.Color(part.Raw("under"), part.Where("under"));

@@ -9,6 +9,7 @@
 //             "node": "Wheel_FL",        props: the node whose mesh it joins
 //             "mesh": "Deer", "material": "Deer1", "color": "coat", "under": "belly",
 //             "jitter": 0.04, "mirror": true}}
+//   "repeat": {"count": [nx, ny, nz], "step": [dx, dy, dz]} copies a placed shape along a grid.
 //   {"shape": "spots", "on": "body", "at": [[along, angle, radius], ...], "sides": 6, "lift": 0.01}
 //   puts small domes on a lofted part's surface (along 0..1 over its rings, angle in degrees from the
 //   side axis).

@@ -1,0 +1,82 @@
+#include "game/framework/data_assets.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+
+namespace stagor {
+
+void ConstantScriptable::Describe(Type<ConstantScriptable>& type) {
+  type.Field("FORCE_SMALL", &ConstantScriptable::FORCE_SMALL)
+      .Field("FORCE_MEDIUM", &ConstantScriptable::FORCE_MEDIUM)
+      .Field("FORCE_LARGE", &ConstantScriptable::FORCE_LARGE)
+      .Field("NormalMappingWeight", &ConstantScriptable::NormalMappingWeight)
+      .Field("Resolutions", &ConstantScriptable::Resolutions);
+}
+
+void Effect::Describe(Type<Effect>& type) {
+  type.Field("Name", &Effect::Name)
+      .Field("EffectTYPE", &Effect::EffectTYPE)
+      .Field("ParticleObject", &Effect::ParticleObject)
+      .Field("SoundEffect", &Effect::SoundEffect);
+}
+
+void Effect_Gun::Describe(Type<Effect_Gun>& type) {
+  type.Field("GunType", &Effect_Gun::GunType)
+      .Field("FireFXStencil", &Effect_Gun::FireFXStencil)
+      .Field("ShellFXStencil", &Effect_Gun::ShellFXStencil)
+      .Field("FireSFX", &Effect_Gun::FireSFX)
+      .Field("FireInterval", &Effect_Gun::FireInterval);
+}
+
+void BGM::Describe(Type<BGM>& type) {
+  type.Field("BGM_E", &BGM::BGM_E)
+      .Field("BGM_D", &BGM::BGM_D)
+      .Field("BGM_C", &BGM::BGM_C)
+      .Field("BGM_B", &BGM::BGM_B)
+      .Field("BGM_A", &BGM::BGM_A)
+      .Field("BGM_KOALA", &BGM::BGM_KOALA)
+      .Field("BGM_BossDog", &BGM::BGM_BossDog)
+      .Field("BGM_WARP", &BGM::BGM_WARP)
+      .Field("BGM_Future", &BGM::BGM_Future)
+      .Field("BGM_Riding", &BGM::BGM_Riding)
+      .Field("BGM_Juke", &BGM::BGM_Juke)
+      .Field("BGM_BossDeer", &BGM::BGM_BossDeer)
+      .Field("BGM_Title", &BGM::BGM_Title);
+}
+
+void EffectDataScriptable::Describe(Type<EffectDataScriptable>& type) {
+  type.Field("EffectList", &EffectDataScriptable::EffectList)
+      .Field("SFXList", &EffectDataScriptable::SFXList)
+      .Field("EffectGunList", &EffectDataScriptable::EffectGunList)
+      .Field("BGM", &EffectDataScriptable::BGM)
+      .Field("SE_CAR_AccelHigh", &EffectDataScriptable::SE_CAR_AccelHigh)
+      .Field("SE_CAR_AccelLow", &EffectDataScriptable::SE_CAR_AccelLow)
+      .Field("SE_CAR_DecelHigh", &EffectDataScriptable::SE_CAR_DecelHigh)
+      .Field("SE_CAR_DecelLow", &EffectDataScriptable::SE_CAR_DecelLow)
+      .Field("SE_CAR_AccelHigh_SF", &EffectDataScriptable::SE_CAR_AccelHigh_SF)
+      .Field("SE_CAR_AccelLow_SF", &EffectDataScriptable::SE_CAR_AccelLow_SF)
+      .Field("SE_CAR_DecelHigh_SF", &EffectDataScriptable::SE_CAR_DecelHigh_SF)
+      .Field("SE_CAR_DecelLow_SF", &EffectDataScriptable::SE_CAR_DecelLow_SF);
+}
+
+void DatassetManager::Describe(Type<DatassetManager>& type) {
+  type.Field("EffectData", &DatassetManager::effectData_).Field("Constant", &DatassetManager::constant_);
+}
+
+DatassetManager* DatassetManager::Required() {
+  DatassetManager* manager = Instance();
+  if (!manager) Log::Error("no DatassetManager in the loaded scenes");
+  return manager;
+}
+
+EffectDataScriptable* DatassetManager::EffectData() {
+  DatassetManager* manager = Required();
+  return manager ? manager->effectData_.get() : nullptr;
+}
+
+ConstantScriptable* DatassetManager::Constant() {
+  DatassetManager* manager = Required();
+  return manager ? manager->constant_.get() : nullptr;
+}
+
+}  // namespace stagor

@@ -1,0 +1,100 @@
+#pragma once
+// The designer data that any code reads without a reference of its own: the constants and the effect and
+// sound data, served by the scene singleton DatassetManager. The values are content (content/data/*.json).
+#include <string>
+#include <vector>
+
+#include "engine/core/data_asset.h"
+#include "engine/core/type.h"
+#include "game/framework/game_types.h"
+#include "game/framework/singleton.h"
+
+namespace stagor {
+
+class SceneObject;
+
+/// An integer pair, such as a screen resolution (width, height).
+struct Vector2Int {
+  static void Describe(Type<Vector2Int>& type) { type.Field("x", &Vector2Int::x).Field("y", &Vector2Int::y); }
+  int x = 0;
+  int y = 0;
+};
+
+class ConstantScriptable : public DataAsset {
+ public:
+  static void Describe(Type<ConstantScriptable>& type);
+
+  static constexpr const char* Tag_Zone = "Zone";
+  static constexpr const char* Tag_Civil = "Civil";
+  static constexpr const char* Tag_Equip = "EquipTrigger";
+  static constexpr const char* Tag_MountTrigger = "MountTrigger";
+  static constexpr const char* Tag_Grabbable = "Grabbable";
+  // Mixer groups whose level is set in decibels.
+  static constexpr const char* Sound_Master = "Master";
+  static constexpr const char* Sound_BGM = "BGM";
+  static constexpr const char* Sound_SE = "SE";
+  static constexpr const char* Sound_SE_Timeline = "SE_Timeline";
+
+  float FORCE_SMALL = 0;   // blow-off impulses of the player, the damage router, pushes and guns
+  float FORCE_MEDIUM = 0;  // the enemies' blow-off
+  float FORCE_LARGE = 0;   // the player's blow-off move
+  float NormalMappingWeight = 0;
+  std::vector<Vector2Int> Resolutions;  // the screen settings' list
+};
+
+/// One particle effect: entry i of the effect list is the effect of EffectType value i.
+struct Effect {
+  static void Describe(Type<Effect>& type);
+  std::string Name = "なまえ";
+  EffectType EffectTYPE = EffectType::Foot;  // a label; the list is indexed by position
+  Ref<SceneObject> ParticleObject;           // the effect's template; none shows nothing
+  std::string SoundEffect;                   // clip played with it; empty plays nothing
+};
+
+/// The effects of one kind of shot: entry i belongs to GunType value i.
+struct Effect_Gun {
+  static void Describe(Type<Effect_Gun>& type);
+  stagor::GunType GunType = stagor::GunType::Other;  // a label; the list is indexed by position
+  Ref<SceneObject> FireFXStencil;                    // muzzle flash template
+  Ref<SceneObject> ShellFXStencil;                   // ejected shells template
+  std::string FireSFX;
+  float FireInterval = 0.5f;  // seconds between shots
+};
+
+/// The music: one track per disaster level E to A, then the special tracks.
+struct BGM {
+  static void Describe(Type<BGM>& type);
+  std::string BGM_E, BGM_D, BGM_C, BGM_B, BGM_A, BGM_KOALA, BGM_BossDog, BGM_WARP, BGM_Future, BGM_Riding,
+      BGM_Juke, BGM_BossDeer, BGM_Title;
+};
+
+class EffectDataScriptable : public DataAsset {
+ public:
+  static void Describe(Type<EffectDataScriptable>& type);
+
+  std::vector<Effect> EffectList;    // indexed by EffectType; needs all 19 entries
+  std::vector<std::string> SFXList;  // sound effects by index
+  std::vector<Effect_Gun> EffectGunList;
+  stagor::BGM BGM;
+  // Vehicle engine clips; kept for the data, read by nothing.
+  std::string SE_CAR_AccelHigh, SE_CAR_AccelLow, SE_CAR_DecelHigh, SE_CAR_DecelLow;
+  std::string SE_CAR_AccelHigh_SF, SE_CAR_AccelLow_SF, SE_CAR_DecelHigh_SF, SE_CAR_DecelLow_SF;
+};
+
+/// Serves the data assets set on it in the scene. The getters log an error and give nullptr when no
+/// manager is in the loaded scenes.
+class DatassetManager : public SingletonBehaver<DatassetManager> {
+ public:
+  static void Describe(Type<DatassetManager>& type);
+
+  static EffectDataScriptable* EffectData();
+  static ConstantScriptable* Constant();
+
+ private:
+  static DatassetManager* Required();
+
+  AssetRef<EffectDataScriptable> effectData_;
+  AssetRef<ConstantScriptable> constant_;
+};
+
+}  // namespace stagor

@@ -1,0 +1,109 @@
+#include "game/framework/scene_game_login.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/platform/web_request.h"
+#include "game/framework/config_client.h"
+#include "game/framework/game_links.h"
+#include "game/framework/login_gate.h"
+#include "game/framework/run_forever.h"
+#include "game/framework/startup.h"
+
+namespace stagor {
+
+namespace {
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+bool ShowGeneral(int value) { return GameLinks::adShowGeneral && GameLinks::adShowGeneral(value); }
+}  // namespace
+
+void SceneGameLogin::Describe(Type<SceneGameLogin>& type) {
+  type.Field("ui", &SceneGameLogin::ui)
+      .Field("inputCanvas", &SceneGameLogin::inputCanvas)
+      .Method("CheckNewGameStatus", &SceneGameLogin::CheckNewGameStatus)
+      .Method("OnClickNewGame", &SceneGameLogin::OnClickNewGame)
+      .Method("OnClickPlayerStep1_Go", &SceneGameLogin::OnClickPlayerStep1_Go)
+      .Method("OnClickOffLineMode", &SceneGameLogin::OnClickOffLineMode)
+      .Method("OnClickPlayerStep2_Back", &SceneGameLogin::OnClickPlayerStep2_Back);
+}
+
+void SceneGameLogin::OnStart() {
+  ins = this;
+  Log::Info("scenceGameLogin Start");
+  if (Alive(ui)) ui->SetActive(true);
+  RunForever::ClearHasWatchAD();
+  if (RunForever::IsFirstGameLogin) RunForever::CheckNetCondition();
+  RunForever::IsFirstGameLogin = false;
+  CheckNewGameStatus();
+  if (StartUp::Unattended()) {
+    if (RealName* gate = RealName::instance.Get()) gate->RealNameInit();
+  }
+}
+
+void SceneGameLogin::OnDestroy() {
+  if (ins.Get() == this) ins = nullptr;
+}
+
+void SceneGameLogin::OnFrame() {
+  if (has_playad || Time::FrameCount() % kAdEveryFrames != 0) return;
+  if (ShowGeneral(ConfigDyncmicClient::ins()->EnableADMain)) has_playad = true;
+}
+
+void SceneGameLogin::CheckNewGameStatus() { StartRoutine(AsyncLoadImage()); }
+
+void SceneGameLogin::OnClickNewGame() {
+  const std::string& url = ConfigDyncmicClient::ins()->newGameClickURL;
+  if (!url.empty()) Application::OpenUrl(url);
+}
+
+void SceneGameLogin::OnClickPlayerStep1_Go() { ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainSingle); }
+void SceneGameLogin::OnClickPlayerStep2_Back() {
+  ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainReturn);
+}
+
+std::string SceneGameLogin::GetWriteablePath() {
+  std::string folder = Application::PersistentDataPath();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string SceneGameLogin::CachePath(const std::string& url) {
+  auto slash = url.rfind('/');
+  std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+  return GetWriteablePath() + kCachePrefix + name;
+}
+
+Routine SceneGameLogin::AsyncLoadImage() {
+  std::string url = ConfigDyncmicClient::ins()->newGameImageURL;
+  if (url.empty()) co_return;
+  if (!IsWebAddress(url)) {
+    Log::Warn("the promotional picture {} is not an http or https address", url);
+    co_return;
+  }
+  std::string cache = CachePath(url);
+  Log::Info("{} cache file name={}", url,
+            cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
+  bool cached = std::filesystem::exists(cache);
+  auto request = WebRequest::Get(cached ? "file://" + cache : url);
+  co_await WaitUntil([request] { return request->Done(); });
+  if (!request->Succeeded()) co_return;
+  picture_ = Image::Decode(request->Body());
+  if (!picture_) {
+    Log::Warn("the promotional picture {} is not an image", url);
+    co_return;
+  }
+  // Only a picture that decodes is kept, so that a failed download is tried again next time.
+  if (!cached) {
+    std::ofstream file(cache, std::ios::binary);
+    file << request->Body();
+  }
+}
+
+}  // namespace stagor

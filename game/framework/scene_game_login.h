@@ -1,0 +1,48 @@
+#pragma once
+// The title scene's controller: clears the run's watched weapon ads, starts the connectivity probe on the
+// run's first visit, fetches the configured promotional picture into a cache file, asks for the title's
+// ads, and holds the handlers of the title's buttons. In unattended runs it presses start itself.
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/render/image.h"
+
+namespace stagor {
+
+class SceneObject;
+
+class SceneGameLogin : public Behaviour {
+ public:
+  static void Describe(Type<SceneGameLogin>& type);
+  static inline Ref<SceneGameLogin> ins;
+  static inline bool has_init = false;
+  static constexpr const char* kCachePrefix = "cache_new_game_";
+  static constexpr int kAdEveryFrames = 60;
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  void CheckNewGameStatus();
+  void OnClickNewGame();
+  void OnClickPlayerStep1_Go();
+  void OnClickOffLineMode() { OnClickPlayerStep1_Go(); }
+  void OnClickPlayerStep2_Back();
+  /// The data folder, ending in "/".
+  static std::string GetWriteablePath();
+  /// The cache file for a picture address: the data folder + prefix + the address's last segment.
+  static std::string CachePath(const std::string& url);
+  /// The decoded promotional picture, once fetched.
+  const std::optional<Image>& PromotionImage() const { return picture_; }
+
+  Ref<SceneObject> ui;
+  Ref<SceneObject> inputCanvas;  // not used
+
+ private:
+  Routine AsyncLoadImage();
+  bool has_playad = false;
+  std::optional<Image> picture_;
+};
+
+}  // namespace stagor

@@ -1,0 +1,21 @@
+#include "game/framework/startup.h"
+
+#include "engine/core/app_services.h"
+
+namespace stagor {
+
+std::string StartUp::TargetScene() {
+  const std::string& scene = App::Settings().startScene;
+  return scene.empty() ? "Main" : scene;
+}
+
+bool StartUp::Unattended() { return !App::Settings().startScene.empty(); }
+
+std::string StartUp::ConfigUrl() {
+  std::string base = App::Settings().configUrl;
+  if (base.empty()) return {};
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + kConfigPath;
+}
+
+}  // namespace stagor

@@ -6,12 +6,15 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_components.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderers.h"
+#include "game/controls/button_panel.h"
 #include "game/framework/update_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
@@ -118,6 +121,37 @@ TEST_F(PlayerTest, SavedChoicesPickTheWeaponTheArmourAndTheSkin) {
   EXPECT_TRUE(hub.MagicLu->Enabled()) << "the prize skin comes after the chosen one";
   EXPECT_FALSE(hub.SpotsLu->Enabled());
   Preferences::DeleteAll();
+}
+
+TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
+  ButtonPanelManngers* panel = World::CreateObject("Panel").AddComponent<ButtonPanelManngers>();
+  StagorManager& hub = MakeHub();
+  hub.Owner().AddComponent<DInputManager>();
+  SceneObject& volume = World::CreateObject("Attack Volume");
+  BoxCollider* attack = volume.AddComponent<BoxCollider>();
+  attack->isTrigger = true;
+  attack->SetEnabled(false);
+  hub.GetComponent<DAttack>()->InAttackCollider = attack;
+  hub.MeshHu = World::CreateObject("Human Body").AddComponent<SkinnedMeshRenderer>();
+  Frame();
+
+  panel->IsAttack = true;
+  Frame();
+  EXPECT_TRUE(attack->Enabled());
+  panel->IsAttack = false;  // let go without the release latch ever being set
+  Frame();
+  EXPECT_FALSE(attack->Enabled()) << "an attack ends once nothing holds it";
+
+  panel->IsNotPonitDash = true;  // left over from an earlier release
+  panel->IsDash = true;
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human);
+  panel->IsDash = false;
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human) << "the press that entered the form does not leave it";
+  panel->IsNotPonitDash = true;  // a real release of the on-screen control
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);
 }
 
 TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndEndsInDeath) {

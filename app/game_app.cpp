@@ -100,6 +100,7 @@ int RunGame(int argc, char** argv) {
     RegisterAll();
     RegisterCoreCommands();
     RegisterInputCommands();
+    RegisterUiCommands();
     LoadLayers();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))

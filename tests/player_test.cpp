@@ -188,6 +188,22 @@ TEST_F(PlayerTest, HurtBoxGatesByIntervalAndByInvincibility) {
   EXPECT_FLOAT_EQ(status->DeerHP, 80);
 }
 
+TEST_F(PlayerTest, BlowOffsComeAtMostOncePerSecondWhateverTheForm) {
+  StagorManager& hub = MakeHub();
+  DBlowOff* blow = hub.Owner().AddComponent<DBlowOff>();
+  hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
+  for (int i = 0; i < 120; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  float first = blow->lastBlowOffTime;
+  EXPECT_FLOAT_EQ(first, Time::Now()) << "a blow the human form ignores still starts the guard";
+  for (int i = 0; i < 30; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  EXPECT_FLOAT_EQ(blow->lastBlowOffTime, first);
+  for (int i = 0; i < 31; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  EXPECT_GT(blow->lastBlowOffTime, first);
+}
+
 TEST_F(PlayerTest, ReactionIndexFollowsTheSignedAngle) {
   struct Case {
     float angle;

@@ -57,7 +57,8 @@ void HeadController::Describe(Type<HeadController>& type) {
       .Method("GetButtonUp_Neck", &HeadController::GetButtonUp_Neck)
       .Method("AntlersLeave", &HeadController::AntlersLeave)
       .Method("DisactivateRagDoll", &HeadController::DisactivateRagDoll)
-      .Method("GetUpFinished", &HeadController::GetUpFinished);
+      .Method("GetUpFinished", &HeadController::GetUpFinished)
+      .Method("TimeScaleChange", &HeadController::TimeScaleChange);
 }
 
 float HeadController::SpringStrength(float sinceStuck) {

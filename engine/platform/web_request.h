@@ -2,7 +2,7 @@
 // Web requests: GET over http or https on curl's multi interface, with a time and a size limit and TLS
 // verification on; "file://" addresses read a local file the same way. A request finishes no earlier than
 // the next frame, when the platform polls; until then Done() is false. Routines wait with
-// `co_await WaitUntil([r] { return r->Done(); })`.
+// `while (!r->Done()) co_await NextFrame();`.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,8 @@ class WebRequest {
   static constexpr size_t kDefaultMaxBytes = 16u << 20;
 
   /// Starts a GET. Addresses other than http, https and file fail at the next poll.
-  static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = kDefaultTimeoutSeconds,
+  static std::shared_ptr<WebRequest> Get(const std::string& url,
+                                         double timeoutSeconds = kDefaultTimeoutSeconds,
                                          size_t maxBytes = kDefaultMaxBytes);
   /// Advances every request; the platform calls it once a frame.
   static void PollAll();

@@ -23,9 +23,9 @@ constexpr int kTopLevel = 30;
 constexpr int kLevelTwoAt = 100, kTopLevelAt = 5900, kExperiencePerLevel = 200;
 
 const std::array<const char*, 30> soldierRank = {
-    "列兵1", "列兵2", "三等兵", "二等兵", "一等兵", "下士1", "下士2", "下士3", "中士1", "中士2",
-    "中士3", "上士1", "上士2", "上士3", "军士长4", "军士长3", "军士长2", "军士长1", "少尉3", "少尉2",
-    "少尉1", "中尉3", "中尉2", "中尉1", "上尉3", "上尉2", "上尉1", "将军", "大将军", "元帅"};
+    "列兵1", "列兵2", "三等兵", "二等兵", "一等兵",  "下士1",   "下士2",   "下士3",   "中士1",  "中士2",
+    "中士3", "上士1", "上士2",  "上士3",  "军士长4", "军士长3", "军士长2", "军士长1", "少尉3",  "少尉2",
+    "少尉1", "中尉3", "中尉2",  "中尉1",  "上尉3",   "上尉2",   "上尉1",   "将军",    "大将军", "元帅"};
 
 // A pacing timer: a flag set at the start, a wait, and flags set at the end, with optional log lines.
 struct PacingTimer {
@@ -43,12 +43,13 @@ struct PacingTimer {
 using R = RunForever;
 const PacingTimer kTimers[] = {
     {"ChaPingDaoJiShi", &R::IsChaPing, false, &R::ChaPingTime, 0, &R::IsChaPing, true, nullptr, "", ""},
-    {"ChaPingDaoJiShiTime", &R::IsChaPingTime, true, &R::ChaPingTime, 0, &R::IsChaPingTime, false, nullptr, "",
-     ""},
+    {"ChaPingDaoJiShiTime", &R::IsChaPingTime, true, &R::ChaPingTime, 0, &R::IsChaPingTime, false, nullptr,
+     "", ""},
     {"BannerDaoJiShi", nullptr, false, &R::ChaPingTime, 0, &R::IsBanner, true, nullptr, "", ""},
-    {"FullDaoJiShi", nullptr, false, &R::FirstFullDjsTime, 0, &R::IsDeadFull, true, nullptr, "22222", "333333"},
-    {"StartFullDaoJiShi", &R::IsWinFull, true, &R::FullDjsJGTime, 0, &R::IsDeadFull, true, &R::IsWinFull, "4444",
-     "5555"},
+    {"FullDaoJiShi", nullptr, false, &R::FirstFullDjsTime, 0, &R::IsDeadFull, true, nullptr, "22222",
+     "333333"},
+    {"StartFullDaoJiShi", &R::IsWinFull, true, &R::FullDjsJGTime, 0, &R::IsDeadFull, true, &R::IsWinFull,
+     "4444", "5555"},
     {"WinStartFullDaoJiShi", &R::IsWinDeadFull, true, &R::FullDjsJGTime, 0, &R::IsWinDeadFull, false, nullptr,
      "88888", "9999999"},
     {"StartInterTime", &R::StartInter, true, &R::ChaPingTime, 0, &R::StartInter, false, nullptr, "", ""},
@@ -101,7 +102,7 @@ Routine RunForever::CheckWeapon() {
     Log::Info("没有连接到互联网");
   }
   auto request = WebRequest::Get(url);
-  co_await WaitUntil([request] { return request->Done(); });
+  while (!request->Done()) co_await NextFrame();
   Log::Info("{}", request->Text());
   try {
     Apply(request->Text());
@@ -132,25 +133,35 @@ void RunForever::Apply(const std::string& text) {
 
 Routine RunForever::AsyncLoadAD() {
   co_await Seconds(kPreloadDelay);
-  if (GameLinks::adLoad) GameLinks::adLoad(kRewardVideoType, std::to_string(Random::Range(1, 10000000)), false);
+  if (GameLinks::adLoad)
+    GameLinks::adLoad(kRewardVideoType, std::to_string(Random::Range(1, 10000000)), false);
 }
 
 void RunForever::CheckNetCondition() {
   if (RunForever* runner = ins.Get()) runner->StartRoutine(runner->CheckNetError());
 }
 
+std::string RunForever::ProbeUrl(size_t index) {
+  if (!ProbeUrls[index].empty()) return ProbeUrls[index];
+  std::string config = StartUp::ConfigUrl();
+  if (config.empty()) return {};
+  size_t host = config.find("//");
+  size_t path = config.find('/', host == std::string::npos ? 0 : host + 2);
+  return path == std::string::npos ? config + "/" : config.substr(0, path + 1);
+}
+
 Routine RunForever::CheckNetError() {
-  for (std::string url : ProbeUrls) {
-    if (url.empty()) {
-      std::string config = StartUp::ConfigUrl();
-      url = config.empty() ? std::string() : config.substr(0, config.find('/', config.find("//") + 2) + 1);
-    }
-    if (url.empty()) break;
-    auto request = WebRequest::Get(url);
-    co_await WaitUntil([request] { return request->Done(); });
-    if (request->Text().size() > 3) co_return;
+  std::string first = ProbeUrl(0), second = ProbeUrl(1);
+  if (first.empty()) {
+    NetError = true;
+    co_return;
   }
-  NetError = true;
+  auto bare = WebRequest::Get(first);
+  while (!bare->Done()) co_await NextFrame();
+  if (bare->Text().size() > 3) co_return;
+  auto full = WebRequest::Get(second.empty() ? first : second);
+  while (!full->Done()) co_await NextFrame();
+  if (full->Text().size() <= 3) NetError = true;
 }
 
 bool RunForever::StartPacing(const std::string& name) {

@@ -17,7 +17,9 @@
 namespace stagor {
 
 namespace {
-bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 bool ShowGeneral(int value) { return GameLinks::adShowGeneral && GameLinks::adShowGeneral(value); }
 }  // namespace
@@ -40,7 +42,10 @@ void SceneGameLogin::OnStart() {
   if (RunForever::IsFirstGameLogin) RunForever::CheckNetCondition();
   RunForever::IsFirstGameLogin = false;
   CheckNewGameStatus();
-  if (StartUp::Unattended()) {
+  // An unattended run presses start once; a later visit to the title waits like a person would.
+  static bool pressedForRun = false;
+  if (StartUp::Unattended() && !pressedForRun) {
+    pressedForRun = true;
     if (RealName* gate = RealName::instance.Get()) gate->RealNameInit();
   }
 }
@@ -62,7 +67,9 @@ void SceneGameLogin::OnClickNewGame() {
 }
 
 void SceneGameLogin::OnClickPlayerStep1_Go() { ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainSingle); }
-void SceneGameLogin::OnClickPlayerStep2_Back() { ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainReturn); }
+void SceneGameLogin::OnClickPlayerStep2_Back() {
+  ShowGeneral(ConfigDyncmicClient::ins()->EnableADMainReturn);
+}
 
 std::string SceneGameLogin::GetWriteablePath() {
   std::string folder = Application::PersistentDataPath();
@@ -84,10 +91,11 @@ Routine SceneGameLogin::AsyncLoadImage() {
     co_return;
   }
   std::string cache = CachePath(url);
-  Log::Info("{} cache file name={}", url, cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
+  Log::Info("{} cache file name={}", url,
+            cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
   bool cached = std::filesystem::exists(cache);
   auto request = WebRequest::Get(cached ? "file://" + cache : url);
-  co_await WaitUntil([request] { return request->Done(); });
+  while (!request->Done()) co_await NextFrame();
   if (!request->Ok()) co_return;
   picture_ = Image::Decode(request->Text());
   if (!picture_) {

@@ -119,14 +119,11 @@ void RunForever::Apply(const std::string& text) {
   if (!record->weapon1_ad_list1.empty()) ConfigDyncmicClient::ins(record);
   VersionOut = false;
   for (int i = 1; i <= 14; ++i) AdPoint[size_t(i)] = record->AdPoint[size_t(i)];
-  if (GameLinks::adInitSDK) {
-    try {
-      Log::Info("AD init ");
-      GameLinks::adInitSDK(text);
-      StartRoutine(AsyncLoadAD());
-    } catch (const std::exception& error) {
-      Log::Error("AD init Err:{} ", error.what());
-    }
+  try {
+    Log::Info("AD init ");
+    if (GameLinks::adInitSDK && GameLinks::adInitSDK(text)) StartRoutine(AsyncLoadAD());
+  } catch (const std::exception& error) {
+    Log::Error("AD init Err:{} ", error.what());
   }
   if (SceneGameLogin* login = SceneGameLogin::ins.Get()) login->CheckNewGameStatus();
 }

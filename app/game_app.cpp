@@ -103,7 +103,8 @@ int RunGame(int argc, char** argv) {
     if (World::BuildScenes().empty() && settings.startScene.empty())
       throw std::runtime_error("no scene to start with: content/scenes/index.json lists none");
     // --scene goes through the start-up chain, which ends in the target; a script begins once it is there.
-    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene : World::BuildScenes().front().name);
+    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene
+                                                     : World::BuildScenes().front().name);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
     App::RunShutdown();
@@ -130,7 +131,12 @@ int RunGame(int argc, char** argv) {
     last = begin;
     App::Stats() = {};
     App::PumpEvents();
-    World::Frame(dt);
+    // A full cover (a stand-in ad) holds the game: its frames wait and only the cover is drawn.
+    if (App::FramesHeld()) {
+      if (App::DrawHeldFrame()) App::DrawHeldFrame()();
+    } else {
+      World::Frame(dt);
+    }
     double work = Process::SteadySeconds() - begin;
     statistics.frameMs.push_back(work * 1000.0);
     statistics.drawCalls = App::Stats().drawCalls;

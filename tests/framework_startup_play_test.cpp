@@ -25,7 +25,9 @@ struct Played {
 class StartUpPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("stagor_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ =
+        fs::temp_directory_path() /
+        ("stagor_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "profile");
   }
@@ -34,8 +36,8 @@ class StartUpPlay : public ::testing::Test {
     fs::path script = folder_ / "script.txt", dump = folder_ / "dump.json", log = folder_ / "log.txt";
     fs::remove(dump);
     std::ofstream(script) << lines << "dump " << dump.string() << "\n";
-    std::vector<std::string> arguments = {"--headless", "--profile", (folder_ / "profile").string(), "--script",
-                                          script.string()};
+    std::vector<std::string> arguments = {"--headless", "--profile", (folder_ / "profile").string(),
+                                          "--script", script.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     Played run;
     run.status = testing::RunProgram("stagor", arguments, log.string());
@@ -101,7 +103,8 @@ TEST_F(StartUpPlay, StartPressedTwiceLoadsMainOnceWithOneContainerAlsoAfterARelo
   EXPECT_EQ(CountWith(main, "ManagerContainer"), 1);
   EXPECT_EQ(CountWith(main, "SoundManager"), 1);
 
-  Played reloaded = Play("wait 0.5\ncall SceneChanger.RealNames\nwait 1\ncall SceneChanger.Reload_ForEvent\nwait 1\n");
+  Played reloaded =
+      Play("wait 0.5\ncall SceneChanger.RealNames\nwait 1\ncall SceneChanger.Reload_ForEvent\nwait 1\n");
   ASSERT_EQ(reloaded.status, 0) << reloaded.log;
   EXPECT_EQ(reloaded.dump["scene"], "Main");
   EXPECT_EQ(CountWith(reloaded, "ManagerContainer"), 1);
@@ -121,7 +124,8 @@ TEST_F(StartUpPlay, AServedConfigurationIsUsed) {
   EXPECT_EQ(run.log.find("XiaoMiBridge.Login"), std::string::npos);
   const nlohmann::json* runner = Object(run, "RunForever");
   ASSERT_TRUE(runner);
-  EXPECT_EQ(runner->at("components")["RunForever"]["AdPoint3"], "100#100,0;0#0,0,0,0,0,0,0,0;0#0,0,0,0,0,0,0,0");
+  EXPECT_EQ(runner->at("components")["RunForever"]["AdPoint3"],
+            "100#100,0;0#0,0,0,0,0,0,0,0;0#0,0,0,0,0,0,0,0");
 }
 
 TEST_F(StartUpPlay, ADeadServerOrAGarbledDocumentStillReachesMain) {

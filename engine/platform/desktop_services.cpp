@@ -83,7 +83,8 @@ bool AskWithDialog() {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
   };
-  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "Stagor", "Quit the game?", 2, buttons, nullptr};
+  SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_INFORMATION, nullptr, "Stagor", "Quit the game?", 2, buttons, nullptr};
   int pressed = 0;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
     Log::Warn("exit dialog: {}", SDL_GetError());
@@ -96,11 +97,13 @@ bool AskWithDialog() {
 void DesktopServices::Provide() {
   Bridge::Provide("GameActivity", std::make_shared<Activity>());
   Bridge::Provide("com.qel.xiaomi.XiaoMiBridge", std::make_shared<VendorAccount>());
-  Bridge::Provide("Analytics", std::make_shared<LoggingClass>("Analytics", std::vector<std::string>{
-                                                                               "Start", "Register", "Login"}));
+  Bridge::Provide("Analytics", std::make_shared<LoggingClass>(
+                                   "Analytics", std::vector<std::string>{"Start", "Register", "Login"}));
 }
 
-void DesktopServices::SetQuitQuestion(std::function<bool()> question) { QuitQuestion() = std::move(question); }
+void DesktopServices::SetQuitQuestion(std::function<bool()> question) {
+  QuitQuestion() = std::move(question);
+}
 
 bool DesktopServices::AskToQuit() { return QuitQuestion() ? QuitQuestion()() : AskWithDialog(); }
 

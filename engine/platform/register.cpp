@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/desktop_ads.h"
 #include "engine/platform/desktop_services.h"
 #include "engine/platform/kept_store.h"
 #include "engine/platform/preferences.h"
@@ -43,6 +44,7 @@ void StartPlatform() {
               error.message());
   Preferences::Open(folder.string());
   DesktopServices::Provide();
+  DesktopAds::Provide();
   SaveFile::Main().Open(folder / "save.json");
   Application::FocusChanged().Connect(nullptr, [](bool focused) {
     if (!focused) PlatformSystem::WriteAll();

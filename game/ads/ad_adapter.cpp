@@ -122,14 +122,23 @@ void AdAdapter::Callback(size_t index, const std::string& text) {
   bool live = Alive(hub);
   if (live && callback.event != HubEvent::None && *callback.liveLog) Log::Info("{}", callback.liveLog);
   switch (callback.event) {
-    case HubEvent::None: break;
-    case HubEvent::Show: if (live) hub->TriggerADShow(spec_->type, callback.message); break;
-    case HubEvent::Complete: if (live) hub->TriggerADComplete(spec_->type, callback.message); break;
-    case HubEvent::LoadOk: if (live) hub->TriggerADLoadOk(spec_->type, callback.message); break;
+    case HubEvent::None:
+      break;
+    case HubEvent::Show:
+      if (live) hub->TriggerADShow(spec_->type, callback.message);
+      break;
+    case HubEvent::Complete:
+      if (live) hub->TriggerADComplete(spec_->type, callback.message);
+      break;
+    case HubEvent::LoadOk:
+      if (live) hub->TriggerADLoadOk(spec_->type, callback.message);
+      break;
     case HubEvent::LoadFail:
       if (live && m_WhenLoadFailIsReload) hub->TriggerADLoadFail(spec_->type, callback.message);
       break;
-    case HubEvent::Skip: if (live) hub->TriggerADSkiped(spec_->type, callback.message); break;
+    case HubEvent::Skip:
+      if (live) hub->TriggerADSkiped(spec_->type, callback.message);
+      break;
     case HubEvent::Close:
       if (live) hub->TriggerADClose(spec_->type, callback.message);
       if (m_IsCompleted) {

@@ -41,12 +41,12 @@ struct AdapterSpec {
   bool loadFlag;  // the load takes (placement id, true)
   const char* showCall;
   const char* cacheCall;
-  bool loadResetsBudget;  // the load runs the base first (resetting the retry budget)
-  bool showChecksCache;   // without, the show asks the bridge whatever is loaded
-  bool showTakesPosId;    // the show call is made with the placement id
+  bool loadResetsBudget;      // the load runs the base first (resetting the retry budget)
+  bool showChecksCache;       // without, the show asks the bridge whatever is loaded
+  bool showTakesPosId;        // the show call is made with the placement id
   const char* newLoadName;    // the load with a caller-given placement id, or nullptr
   const char* newLoadSuffix;  // logged after the placement id by that load, or nullptr
-  const char* initError, *loadLog, *loadError, *showLog, *showMissLog, *showHitLog, *showError, *cacheError;
+  const char *initError, *loadLog, *loadError, *showLog, *showMissLog, *showHitLog, *showError, *cacheError;
   std::vector<AdCallback> callbacks;
 };
 
@@ -115,22 +115,22 @@ template <class T>
 void AdAdapter::DescribeAdapter(Type<T>& type, const AdapterSpec& spec) {
   using Setter = void (AdAdapter::*)(const std::string&);
   auto text = [&type](const char* name, Setter setter) {
-    type.Info().methods.push_back({name, ValueTypeFor<std::string>(), [setter](void* self, const Argument& argument) {
-                                     const std::string* value = std::get_if<std::string>(&argument);
-                                     (static_cast<T*>(self)->*setter)(value ? *value : std::string());
-                                   }});
+    type.Info().methods.push_back(
+        {name, ValueTypeFor<std::string>(), [setter](void* self, const Argument& argument) {
+           const std::string* value = std::get_if<std::string>(&argument);
+           (static_cast<T*>(self)->*setter)(value ? *value : std::string());
+         }});
   };
   text("SetAPPKEY", &AdAdapter::SetAPPKEY);
   text("SetPOSID", &AdAdapter::SetPOSID);
   if (spec.newLoadName) text(spec.newLoadName, &AdAdapter::LoadWithPosition);
   for (size_t i = 0; i < spec.callbacks.size(); ++i) {
     const AdCallback& callback = spec.callbacks[i];
-    type.Info().methods.push_back(
-        {callback.name, callback.takesText ? ValueTypeFor<std::string>() : nullptr,
-         [i](void* self, const Argument& argument) {
-           const std::string* text = std::get_if<std::string>(&argument);
-           static_cast<T*>(self)->Callback(i, text ? *text : std::string());
-         }});
+    type.Info().methods.push_back({callback.name, callback.takesText ? ValueTypeFor<std::string>() : nullptr,
+                                   [i](void* self, const Argument& argument) {
+                                     const std::string* text = std::get_if<std::string>(&argument);
+                                     static_cast<T*>(self)->Callback(i, text ? *text : std::string());
+                                   }});
   }
 }
 

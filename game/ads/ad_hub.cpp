@@ -29,18 +29,23 @@ std::string SetterText(const nlohmann::ordered_json& value) {
 // The adapter classes that InitSDKByType knows, by the number asked for.
 const std::map<int, const char*>& ClassesByNumber() {
   static const std::map<int, const char*> table = {
-      {201, "LGRewardADMgr"}, {202, "LGFullscreenADMgr"}, {401, "CSJRewardADMgr"},
-      {402, "CSJFullscreenADMgr"}, {403, "CSJBannerADMgr"}, {404, "CSJInterstitialADMgr"},
-      {405, "CSJNewInterstitialADMgr"}, {501, "ADUnionInterstitialADMgr"}, {502, "ADUnionVideoADMgr"},
-      {503, "ADUnionBannerADMgr"}, {701, "GDTRewardADMgr"}, {702, "GDTInterADMgr"},
-      {703, "GDTBannerADMgr"}, {803, "MetaAdBannerMgr"}, {1101, "XMBannerADMgr"},
-      {1102, "XMInterstitialADMgr"}, {1103, "XMVideoADMgr"}, {1104, "XMNativeADMgr"},
-      {1105, "XMNativeADMgr1"}, {1106, "XMNativeADMgr2"}, {1107, "XMNativeADMgr3"},
-      {1108, "XMNativeADMgr4"}, {1109, "XMNativeADMgr5"}, {1110, "XMKaiPingADMgr"},
-      {1111, "XMHalfFullMrg"}, {1112, "XMVideoADMgr1"}, {1113, "XMVideoADMgr2"},
-      {1114, "XMVideoADMgr3"}, {1115, "XMVideoADMgr4"}, {1116, "XMVideoADMgr5"},
-      {1117, "XMVideoADMgr6"}, {1118, "XMInterstitialADMgr1"}, {1119, "XMInterstitialADMgr2"},
-      {1120, "XMInterstitialADMgr3"}};
+      {201, "LGRewardADMgr"},           {202, "LGFullscreenADMgr"},
+      {401, "CSJRewardADMgr"},          {402, "CSJFullscreenADMgr"},
+      {403, "CSJBannerADMgr"},          {404, "CSJInterstitialADMgr"},
+      {405, "CSJNewInterstitialADMgr"}, {501, "ADUnionInterstitialADMgr"},
+      {502, "ADUnionVideoADMgr"},       {503, "ADUnionBannerADMgr"},
+      {701, "GDTRewardADMgr"},          {702, "GDTInterADMgr"},
+      {703, "GDTBannerADMgr"},          {803, "MetaAdBannerMgr"},
+      {1101, "XMBannerADMgr"},          {1102, "XMInterstitialADMgr"},
+      {1103, "XMVideoADMgr"},           {1104, "XMNativeADMgr"},
+      {1105, "XMNativeADMgr1"},         {1106, "XMNativeADMgr2"},
+      {1107, "XMNativeADMgr3"},         {1108, "XMNativeADMgr4"},
+      {1109, "XMNativeADMgr5"},         {1110, "XMKaiPingADMgr"},
+      {1111, "XMHalfFullMrg"},          {1112, "XMVideoADMgr1"},
+      {1113, "XMVideoADMgr2"},          {1114, "XMVideoADMgr3"},
+      {1115, "XMVideoADMgr4"},          {1116, "XMVideoADMgr5"},
+      {1117, "XMVideoADMgr6"},          {1118, "XMInterstitialADMgr1"},
+      {1119, "XMInterstitialADMgr2"},   {1120, "XMInterstitialADMgr3"}};
   return table;
 }
 
@@ -72,6 +77,12 @@ void ADMgr::Describe(Type<ADMgr>&) {}
 
 void ADMgr::RegisterAdapterClass(const std::string& name) { AdapterClasses().insert(name); }
 bool ADMgr::IsAdapterClass(const std::string& name) { return AdapterClasses().count(name) > 0; }
+
+void ADMgr::Forget() {
+  mAdMgrDic.clear();
+  mHasInitSDK = false;
+  id_gen = 1;
+}
 
 void ADMgr::OnStart() {
   OnADComplete.Connect(this, &ADMgr::ReloadAfterComplete);
@@ -251,10 +262,11 @@ void ADMgrListener::Subscribe(ADMgr& hub) {
     AdEvent ADMgr::*event;
     const char* name;
   };
-  static const Logged logged[] = {{&ADMgr::OnADClicked, "OnADClicked:"}, {&ADMgr::OnADClose, "OnADClose:"},
-                                  {&ADMgr::OnADComplete, "OnADComplete:"}, {&ADMgr::OnADLoadFail, "OnADLoadFail:"},
-                                  {&ADMgr::OnADLoadOk, "OnADLoadOk:"}, {&ADMgr::OnADShow, "OnADShow:"},
-                                  {&ADMgr::OnADSkiped, "OnADSkiped:"}};
+  static const Logged logged[] = {
+      {&ADMgr::OnADClicked, "OnADClicked:"},   {&ADMgr::OnADClose, "OnADClose:"},
+      {&ADMgr::OnADComplete, "OnADComplete:"}, {&ADMgr::OnADLoadFail, "OnADLoadFail:"},
+      {&ADMgr::OnADLoadOk, "OnADLoadOk:"},     {&ADMgr::OnADShow, "OnADShow:"},
+      {&ADMgr::OnADSkiped, "OnADSkiped:"}};
   for (const Logged& entry : logged) {
     const char* name = entry.name;
     (hub.*entry.event).Connect(this, [name](EADSDKType type, const std::string& msg) {

@@ -70,6 +70,8 @@ class ADMgr : public SingletonComponent<ADMgr> {
   /// Known adapter classes by name, for the configuration walk (each adapter's registration adds itself).
   static void RegisterAdapterClass(const std::string& name);
   static bool IsAdapterClass(const std::string& name);
+  /// Forgets the registry, the initialised flag and the id counter, as at the start of a run.
+  static void Forget();
 
  private:
   static IADManager* AdapterOf(int sdkType);

@@ -110,7 +110,8 @@ void AdMgrHelper::ShowAD(int Point) {
   int r = Random::Range(0, kDraw);
   if (r <= rule->banner) {
     int m = Random::Range(0, kDraw);
-    XMBannerADMgr::Instance()->LoadWithPosition(Position(m < rule->bannerFirst ? kFirstBannerPos : kSecondBannerPos));
+    XMBannerADMgr::Instance()->LoadWithPosition(
+        Position(m < rule->bannerFirst ? kFirstBannerPos : kSecondBannerPos));
   } else if (r <= rule->banner + rule->interstitial) {
     int k = Pick(rule->interstitialWeights, Random::Range(0, kDraw));
     if (k) XMInterstitialADMgr::Instance()->LoadWithPosition(Position(kFirstInterstitialPos + k - 1));

@@ -22,10 +22,12 @@ constexpr const char* kCompleteMsg = "ADVideoComplete";
 constexpr const char* kLoadOkMsg = "ADVIDEO_LOAD_SUCCESS";
 constexpr const char* kLoadFailMsg = "ADVideoLoadFail";
 
-AdCallback Debug(const char* name, const char* line, HubEvent event = HubEvent::None, const char* message = "") {
+AdCallback Debug(const char* name, const char* line, HubEvent event = HubEvent::None,
+                 const char* message = "") {
   return {name, false, "", line, event, message};
 }
-AdCallback Always(const char* name, const char* line, HubEvent event = HubEvent::None, const char* message = "") {
+AdCallback Always(const char* name, const char* line, HubEvent event = HubEvent::None,
+                  const char* message = "") {
   return {name, false, line, "", event, message};
 }
 AdCallback WithText(const char* name, const char* line, bool debugOnly) {
@@ -48,8 +50,9 @@ std::vector<AdCallback> VideoCallbacks(const char* completion, bool rewardComple
   return {Debug("RewardAdShow", kShown, HubEvent::Show, kShowMsg),
           Debug("RewardAdClosed", kClosed),
           Completed(completion, "OnADComplete", kCompleted, "from android OnADComplete"),
-          rewardCompletes ? Debug("RewardAdReward", "from android/ios, RewardAdReward", HubEvent::Complete, kCompleteMsg)
-                          : Debug("RewardAdReward", "from android/ios, RewardAdReward"),
+          rewardCompletes
+              ? Debug("RewardAdReward", "from android/ios, RewardAdReward", HubEvent::Complete, kCompleteMsg)
+              : Debug("RewardAdReward", "from android/ios, RewardAdReward"),
           LoadFailed("RewardAdLoadError", "广告加载失败原因", false),
           Debug("RewardAdLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg),
           Debug("RewardAdClick", kClicked),
@@ -73,20 +76,59 @@ std::vector<AdCallback> InterCallbacks(bool withErrorCode) {
 
 AdapterSpec VideoSpec(const char* className, EADSDKType type, const char* loadCall, const char* newLoad,
                       std::vector<AdCallback> callbacks) {
-  return {className, kBridge, type, EADStyle::RewardVideo, kAppId, kVideoPos, loadCall, false, "ShowRewardAd",
-          "hasVideoCache", true, true, false, newLoad, nullptr, "XiaoMiADBridge init error: ", "XMVideoADMgr loadAd",
-          "XMVideoADMgr ADLoad Error: ", "{0} ADShow", "", "", "XMVideoADMgr ADShow Error:",
-          "XMVideoADMgr HasCached Error:", std::move(callbacks)};
+  return {className,
+          kBridge,
+          type,
+          EADStyle::RewardVideo,
+          kAppId,
+          kVideoPos,
+          loadCall,
+          false,
+          "ShowRewardAd",
+          "hasVideoCache",
+          true,
+          true,
+          false,
+          newLoad,
+          nullptr,
+          "XiaoMiADBridge init error: ",
+          "XMVideoADMgr loadAd",
+          "XMVideoADMgr ADLoad Error: ",
+          "{0} ADShow",
+          "",
+          "",
+          "XMVideoADMgr ADShow Error:",
+          "XMVideoADMgr HasCached Error:",
+          std::move(callbacks)};
 }
 
 AdapterSpec InterSpec(const char* className, EADSDKType type, const char* loadCall, bool loadFlag,
                       const char* showCall, const char* newLoad, const char* loadLog, const char* showLog,
                       bool withErrorCode) {
-  return {className, kBridge, type, EADStyle::Interstitial, kAppId, kInterPos, loadCall, loadFlag, showCall,
-          "hasInterstitialCache", false, true, false, newLoad, newLoad ? "==== LoadInter" : nullptr,
-          "XMInterstitialADMgr init error: ", loadLog, "XMInterstitialADMgr ADLoad Error: ", showLog,
-          "HasCached() == false", "HasCached() == true", "XMInterstitialADMgr ADShow Error:",
-          "XMInterstitialADMgr HasCached Error:", InterCallbacks(withErrorCode)};
+  return {className,
+          kBridge,
+          type,
+          EADStyle::Interstitial,
+          kAppId,
+          kInterPos,
+          loadCall,
+          loadFlag,
+          showCall,
+          "hasInterstitialCache",
+          false,
+          true,
+          false,
+          newLoad,
+          newLoad ? "==== LoadInter" : nullptr,
+          "XMInterstitialADMgr init error: ",
+          loadLog,
+          "XMInterstitialADMgr ADLoad Error: ",
+          showLog,
+          "HasCached() == false",
+          "HasCached() == true",
+          "XMInterstitialADMgr ADShow Error:",
+          "XMInterstitialADMgr HasCached Error:",
+          InterCallbacks(withErrorCode)};
 }
 }  // namespace
 
@@ -112,9 +154,9 @@ const AdapterSpec& XMSpecs::VideoCopy(int number) {
 }
 
 const AdapterSpec& XMSpecs::Interstitial() {
-  static const AdapterSpec spec = InterSpec("XMInterstitialADMgr", EADSDKType::XMADInter, "LoadInter", true,
-                                            "ShowInterstitialAd", "ADLoadNew", "{0} LoadInter",
-                                            "Xiaomi ShowInterAd", true);
+  static const AdapterSpec spec =
+      InterSpec("XMInterstitialADMgr", EADSDKType::XMADInter, "LoadInter", true, "ShowInterstitialAd",
+                "ADLoadNew", "{0} LoadInter", "Xiaomi ShowInterAd", true);
   return spec;
 }
 
@@ -131,17 +173,36 @@ const AdapterSpec& XMSpecs::InterstitialCopy(int number) {
 }
 
 const AdapterSpec& XMSpecs::HalfFull() {
-  static const AdapterSpec spec = InterSpec("XMHalfFullMrg", EADSDKType::XMADHalfFull, "LoadInterstitial", false,
-                                            "ShowInterstitial", nullptr, "{0} HalfFull", "Xiaomi ShowHalfFull",
-                                            false);
+  static const AdapterSpec spec =
+      InterSpec("XMHalfFullMrg", EADSDKType::XMADHalfFull, "LoadInterstitial", false, "ShowInterstitial",
+                nullptr, "{0} HalfFull", "Xiaomi ShowHalfFull", false);
   return spec;
 }
 
 const AdapterSpec& XMSpecs::Banner() {
   static const AdapterSpec spec = {
-      "XMBannerADMgr", kBridge, EADSDKType::XMADBanner, EADStyle::Banner, kAppId, kBannerPos, "LoadBannerAd",
-      false, "ShowBannerAd", "hasBannerCache", true, false, false, "NewADLoad", nullptr, "{0} init error: ",
-      "{0} loadAd", "{0}ADLoad Error: ", "AdXM ShowBannerAd", "", "", "{0} ADShow Error:",
+      "XMBannerADMgr",
+      kBridge,
+      EADSDKType::XMADBanner,
+      EADStyle::Banner,
+      kAppId,
+      kBannerPos,
+      "LoadBannerAd",
+      false,
+      "ShowBannerAd",
+      "hasBannerCache",
+      true,
+      false,
+      false,
+      "NewADLoad",
+      nullptr,
+      "{0} init error: ",
+      "{0} loadAd",
+      "{0}ADLoad Error: ",
+      "AdXM ShowBannerAd",
+      "",
+      "",
+      "{0} ADShow Error:",
       "{0}[HasCachedAll] error: ",
       {Debug("BannerShow", kShown, HubEvent::Show, kShowMsg), Debug("BannerClose", kClosed),
        Completed("OnADComplete", "", kCompleted), LoadFailed("BannerLoadError", "", false),
@@ -152,25 +213,65 @@ const AdapterSpec& XMSpecs::Banner() {
 
 const AdapterSpec& XMSpecs::Native() {
   static const AdapterSpec spec = {
-      "XMNativeADMgr", kBridge, EADSDKType::XMADNative, EADStyle::FullScreenVideo, kAppId, kInterPos,
-      "LoadNewNativeAD", false, "ShowNewNativeAD", "hasNewNativeCache", true, true, false, "ADLoadNew",
-      "==== LoadNativeAd", "XMNativeADMgr init error: ", "{0} LoadNativeAd", "XMNativeADMgr ADLoad Error: ",
-      "Xiaomi ShowNativeAD", "", "HasCached() == true", "XMNativeADMgr ADShow Error:",
+      "XMNativeADMgr",
+      kBridge,
+      EADSDKType::XMADNative,
+      EADStyle::FullScreenVideo,
+      kAppId,
+      kInterPos,
+      "LoadNewNativeAD",
+      false,
+      "ShowNewNativeAD",
+      "hasNewNativeCache",
+      true,
+      true,
+      false,
+      "ADLoadNew",
+      "==== LoadNativeAd",
+      "XMNativeADMgr init error: ",
+      "{0} LoadNativeAd",
+      "XMNativeADMgr ADLoad Error: ",
+      "Xiaomi ShowNativeAD",
+      "",
+      "HasCached() == true",
+      "XMNativeADMgr ADShow Error:",
       "XMNativeADMgr HasCached Error:",
       // The native ads raise nothing on the hub.
-      {Always("AdShow", kShown), Always("InterClosed", kClosed),
+      {Always("AdShow", kShown),
+       Always("InterClosed", kClosed),
        {"OnADComplete", false, kCompleted, "", HubEvent::None, "", true},
-       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true}, Always("LoadOk", kLoaded),
-       Always("AdClick", kClicked), WithText("ADError", "MI InterShowFail :", false)}};
+       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true},
+       Always("LoadOk", kLoaded),
+       Always("AdClick", kClicked),
+       WithText("ADError", "MI InterShowFail :", false)}};
   return spec;
 }
 
 const AdapterSpec& XMSpecs::KaiPing() {
   static const AdapterSpec spec = {
-      "XMKaiPingADMgr", kBridge, EADSDKType::XMADKaiPing, EADStyle::FullScreenVideo, kAppId, kInterPos,
-      "LoadSplash", false, "LoadSplash", "hasNativeCache", true, true, true, nullptr, nullptr,
-      "XMNativeADMgr init error: ", "{0} LoadKaiPing", "XMNativeADMgr ADLoad Error: ", "Xiaomi ShowNativeAD", "",
-      "HasCached() == true", "XMNativeADMgr ADShow Error:", "XMNativeADMgr HasCached Error:",
+      "XMKaiPingADMgr",
+      kBridge,
+      EADSDKType::XMADKaiPing,
+      EADStyle::FullScreenVideo,
+      kAppId,
+      kInterPos,
+      "LoadSplash",
+      false,
+      "LoadSplash",
+      "hasNativeCache",
+      true,
+      true,
+      true,
+      nullptr,
+      nullptr,
+      "XMNativeADMgr init error: ",
+      "{0} LoadKaiPing",
+      "XMNativeADMgr ADLoad Error: ",
+      "Xiaomi ShowNativeAD",
+      "",
+      "HasCached() == true",
+      "XMNativeADMgr ADShow Error:",
+      "XMNativeADMgr HasCached Error:",
       {Always("SplashShow", kShown, HubEvent::Show, kShowMsg), Always("SplashClose", kClosed),
        Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
        Always("SplashSkip", kLoaded), Always("SplashClicked", kClicked),

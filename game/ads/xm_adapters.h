@@ -18,11 +18,11 @@ struct XMSpecs {
 };
 
 // An adapter class over its spec: the constructor and the description.
-#define STAGOR_XM_ADAPTER(Class, spec)                                                        \
-  class Class : public CADManager<Class> {                                                    \
-   public:                                                                                    \
-    static void Describe(Type<Class>& type) { DescribeAdapter(type, spec); }                   \
-    Class() : CADManager<Class>(spec) {}                                                      \
+#define STAGOR_XM_ADAPTER(Class, spec)                                       \
+  class Class : public CADManager<Class> {                                   \
+   public:                                                                   \
+    static void Describe(Type<Class>& type) { DescribeAdapter(type, spec); } \
+    Class() : CADManager<Class>(spec) {}                                     \
   };
 
 STAGOR_XM_ADAPTER(XMVideoADMgr, XMSpecs::Video())

@@ -73,12 +73,18 @@ void BGMManager::PlayBGM(DisasterLevel disasterLevel) {
   const stagor::BGM* music = BGM();
   if (!manager || !music) return;
   switch (disasterLevel) {
-    case DisasterLevel::E: return PlayBGM(std::string(manager->BGM_Normal));
-    case DisasterLevel::D: return PlayBGM(music->BGM_D);
-    case DisasterLevel::C: return PlayBGM(music->BGM_C);
-    case DisasterLevel::B: return PlayBGM(music->BGM_B);
-    case DisasterLevel::A: return PlayBGM(music->BGM_A);
-    case DisasterLevel::S: return;  // the A track goes on
+    case DisasterLevel::E:
+      return PlayBGM(std::string(manager->BGM_Normal));
+    case DisasterLevel::D:
+      return PlayBGM(music->BGM_D);
+    case DisasterLevel::C:
+      return PlayBGM(music->BGM_C);
+    case DisasterLevel::B:
+      return PlayBGM(music->BGM_B);
+    case DisasterLevel::A:
+      return PlayBGM(music->BGM_A);
+    case DisasterLevel::S:
+      return;  // the A track goes on
   }
   Log::Warn("no music for disaster level {}", int(disasterLevel));
 }

@@ -10,9 +10,9 @@ namespace stagor {
 template <class C, class E, size_t N>
 void NumberedFields(Type<C>& type, const std::string& prefix, std::array<E, N> C::*member, int count) {
   for (int n = 1; n <= count && size_t(n) < N; ++n)
-    type.Info().fields.push_back({prefix + std::to_string(n), ValueTypeFor<E>(), [member, n](void* self) -> void* {
-                                    return &(static_cast<C*>(self)->*member)[size_t(n)];
-                                  }});
+    type.Info().fields.push_back(
+        {prefix + std::to_string(n), ValueTypeFor<E>(),
+         [member, n](void* self) -> void* { return &(static_cast<C*>(self)->*member)[size_t(n)]; }});
 }
 
 }  // namespace stagor

@@ -55,7 +55,9 @@ void SoundManager::PlaySound_Soft(int index, float, Vec3) {
 }
 void SoundManager::PlaySound_Soft(const std::string& clip, float, Vec3) { PlayOn(true, clip); }
 void SoundManager::PlaySound_PitchRandom(int index, float, Vec3 pos) { PlaySound(index, 1, pos); }
-void SoundManager::PlaySound_PitchRandom(const std::string& clip, float, Vec3 pos) { PlaySound(clip, 1, pos); }
+void SoundManager::PlaySound_PitchRandom(const std::string& clip, float, Vec3 pos) {
+  PlaySound(clip, 1, pos);
+}
 void SoundManager::PlaySound_PitchRandom_Soft(int index, float, Vec3 pos) { PlaySound_Soft(index, 1, pos); }
 void SoundManager::PlaySound_PitchRandom_Soft(const std::string& clip, float, Vec3 pos) {
   PlaySound_Soft(clip, 1, pos);

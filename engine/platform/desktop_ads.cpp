@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,6 +94,10 @@ State& S() {
   return state;
 }
 
+std::string CountdownText(float remaining) {
+  return "STAND-IN - REWARD IN " + std::to_string(int(std::ceil(remaining))) + " S";
+}
+
 void Send(Kind kind, const char* method, const std::string& text = "") {
   if (*method) Bridge::SendMessage(S().receivers[kind], method, text);
 }
@@ -117,6 +122,7 @@ void Cover(Kind kind) {
     case Kind::Video:
       s.remaining = DesktopAds::kVideoSeconds;
       cover.title = "REWARDED VIDEO AD";
+      cover.detail = CountdownText(s.remaining);
       cover.control = "SKIP";
       break;
     case Kind::Interstitial:
@@ -207,6 +213,9 @@ void DesktopAds::Provide() {
     S().lastTick = now;
     Tick(step);
   });
+}
+
+void DesktopAds::RegisterCommands() {
   App::AddScriptCommand("adcontrol", [](const std::vector<std::string>&) {
     PressControl();
     return 0.0f;
@@ -260,7 +269,7 @@ void DesktopAds::Tick(float seconds) {
   s.remaining -= seconds;
   if (s.kind == Kind::Video) {
     if (s.remaining <= 0) return FinishVideo(true);
-    cover.detail = "REWARD IN " + std::to_string(int(s.remaining) + 1) + " S";
+    cover.detail = CountdownText(s.remaining);
   } else if (s.remaining <= 0) {
     Kind kind = s.kind;
     Uncover();

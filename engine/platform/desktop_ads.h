@@ -15,8 +15,10 @@ class DesktopAds {
   static constexpr float kVideoSeconds = 3.0f;
   static constexpr float kStripSeconds = 2.5f;
 
-  /// The bridge class, the pump that ticks it and the script command "adcontrol".
+  /// The bridge class and the pump that ticks it.
   static void Provide();
+  /// The script command "adcontrol", which presses the cover's control.
+  static void RegisterCommands();
   /// The bridge class alone (tests tick it by hand).
   static void ProvideBridge();
   /// Advances the stand-in by real seconds: loads finish, countdowns run, the control is read.

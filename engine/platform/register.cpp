@@ -60,6 +60,7 @@ void StopPlatform() {
 
 void RegisterEnginePlatform() {
   Dump::SetPrefsSource(&Preferences::ToJson);
+  DesktopAds::RegisterCommands();
   App::AddStartup(&StartPlatform);
   App::AddShutdown(&StopPlatform);
 }

@@ -1,4 +1,5 @@
 // The script commands that need nothing but the core: waits, set-up moves and calls, dumps, marks.
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -12,18 +13,6 @@
 namespace stagor {
 
 namespace {
-float Number(const std::string& word) {
-  size_t used = 0;
-  float value = 0;
-  try {
-    value = std::stof(word, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != word.size()) throw std::invalid_argument("\"" + word + "\" is not a number");
-  return value;
-}
-
 void Need(const std::vector<std::string>& words, size_t count, const char* usage) {
   if (words.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
 }
@@ -54,10 +43,23 @@ Argument ParseArgument(const std::string& word) {
 }
 }  // namespace
 
+float ScriptNumber(const std::string& word) {
+  size_t used = 0;
+  float value = 0;
+  try {
+    value = std::stof(word, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != word.size() || !std::isfinite(value))
+    throw std::invalid_argument("\"" + word + "\" is not a number");
+  return value;
+}
+
 void RegisterCoreCommands() {
   App::AddScriptCommand("wait", [](const std::vector<std::string>& w) {
     Need(w, 2, "wait SECONDS");
-    float seconds = Number(w[1]);
+    float seconds = ScriptNumber(w[1]);
     if (seconds < 0) throw std::invalid_argument("a wait cannot be negative");
     return seconds;
   });
@@ -69,7 +71,7 @@ void RegisterCoreCommands() {
     Need(w, 5, "move PATH X Y Z");
     SceneObject* object = FindIncludingInactive(w[1]);
     if (!object) throw std::invalid_argument("no object at \"" + w[1] + "\"");
-    object->GetTransform().SetPosition({Number(w[2]), Number(w[3]), Number(w[4])});
+    object->GetTransform().SetPosition({ScriptNumber(w[2]), ScriptNumber(w[3]), ScriptNumber(w[4])});
     return 0.0f;
   });
   App::AddScriptCommand("call", [](const std::vector<std::string>& w) {

@@ -1,8 +1,15 @@
 #pragma once
+#include <string>
 
 namespace stagor {
 
 /// wait, mark, move, call, screenshot and dump.
 void RegisterCoreCommands();
+/// key, mouse and drag: input made through the window's event path.
+void RegisterInputCommands();
+/// click.
+void RegisterUiCommands();
+/// A script's number; throws std::invalid_argument naming the word.
+float ScriptNumber(const std::string& word);
 
 }  // namespace stagor

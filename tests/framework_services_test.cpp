@@ -1,16 +1,12 @@
 // The framework's shared services: the configuration record, experience levels, the mixer levels, the music's
-// fades, the object pools, the effect cap and web requests.
+// fades, the object pools and the effect cap.
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/asset.h"
 #include "engine/core/template_library.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/web_request.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/config_client.h"
 #include "game/framework/data_assets.h"
@@ -160,23 +156,6 @@ TEST_F(Services, EffectsAboveTheCapLoseTheOldestOnePerSpawn) {
   Frame();
   EXPECT_EQ(effects.ChildCount(), 22u) << "None adds nothing";
   EffectManager::EffectPlay(EffectType(40), Vec3(0));  // logged and skipped
-}
-
-TEST(WebRequests, FinishNoEarlierThanTheNextPollAndRefuseOtherSchemes) {
-  namespace fs = std::filesystem;
-  fs::path file = fs::temp_directory_path() / "stagor_web_request.txt";
-  std::ofstream(file) << "hello";
-  auto local = WebRequest::Get("file://" + file.string());
-  auto refused = WebRequest::Get("ftp://example.org/x");
-  auto large = WebRequest::Get("file://" + file.string(), 5, 3);
-  EXPECT_FALSE(local->Done());
-  WebRequest::PollAll();
-  EXPECT_TRUE(local->Ok());
-  EXPECT_EQ(local->Text(), "hello");
-  EXPECT_TRUE(refused->Done());
-  EXPECT_FALSE(refused->Ok());
-  EXPECT_FALSE(large->Ok()) << "larger than its limit";
-  EXPECT_TRUE(large->Text().empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ class Random {
   static void Seed(uint64_t seed);
   /// 0 <= value < 1.
   static float Value();
-  /// min <= value <= max for floats; min <= value < max for ints (Unity-style ranges).
+  /// min <= value <= max for floats; min <= value < max for ints.
   static float Range(float min, float max);
   static int Range(int min, int max);
   static bool Chance(float probability) { return Value() < probability; }

@@ -24,6 +24,16 @@ TypeInfo& Types::Register(const std::string& name) {
     if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) info.hooks |= kHookFrame;
     if (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) info.hooks |= kHookFixedStep;
     if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) info.hooks |= kHookLateFrame;
+    using PointerHook = void (Component::*)(const PointerEvent&);
+    if (!std::is_same_v<decltype(&T::OnPointerEnter), PointerHook> ||
+        !std::is_same_v<decltype(&T::OnPointerExit), PointerHook> ||
+        !std::is_same_v<decltype(&T::OnPointerDown), PointerHook> ||
+        !std::is_same_v<decltype(&T::OnPointerUp), PointerHook> ||
+        !std::is_same_v<decltype(&T::OnPointerClick), PointerHook>)
+      info.hooks |= kHookPointer;
+    if (!std::is_same_v<decltype(&T::OnDrag), PointerHook>) info.hooks |= kHookDrag;
+    if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) info.hooks |= kHookAnimatorMove;
+    if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) info.hooks |= kHookAnimatorIK;
   }
   Type<T> builder(info);
   if constexpr (detail::Described<T>) T::Describe(builder);

@@ -85,6 +85,10 @@ enum HookBits : uint32_t {
   kHookFrame = 1,
   kHookFixedStep = 2,
   kHookLateFrame = 4,
+  kHookPointer = 8,  // any of OnPointerEnter, Exit, Down, Up, Click: the UI delivers those to it
+  kHookDrag = 16,    // OnDrag: the UI's drags go to the nearest such object, which may be an ancestor
+  kHookAnimatorMove = 32,
+  kHookAnimatorIK = 64,
 };
 
 class TypeInfo {

@@ -220,6 +220,7 @@ void World::DestroyNow(Object* object) {
       if (component->created_) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
   if (!ref.GetObject()) return;
+  // The transform is never indexed by type, so the index may be shorter than its number.
   for (auto& component : sceneObject->components_)
     if (component->type_ && component->type_->index < s.byType.size())
       std::erase(s.byType[component->type_->index], component.get());

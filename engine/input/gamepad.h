@@ -54,6 +54,8 @@ class InputControl {
   float Value() const { return value_; }
   float PreviousValue() const { return previous_; }
   bool IsPressed() const { return digital_.Held(); }
+  /// Over the press point as of the last event, between frames too.
+  bool IsLive() const { return digital_.Live(); }
   bool WasPressedThisFrame() const { return digital_.Down(); }
   bool WasReleasedThisFrame() const { return digital_.Up(); }
 

@@ -71,21 +71,37 @@ class Input {
   static bool IsPointerOverUi(int fingerId = -1);
 
   // ---- The UI module's side, so that input does not depend on it -----------------------------------
-  /// Finds the screen rectangle of the active UI object whose path ends with `path`.
+  /// Finds the screen rectangle of the active UI object whose path ends with `path`. Made fingers go
+  /// down on the centre of their control; without a locator they are not made.
   static void SetUiLocator(std::function<std::optional<ScreenRect>(const std::string& path)> locator);
-  /// Tells whether a point is over something of the UI that takes pointers.
-  static void SetUiHitTest(std::function<bool(Vec2 position)> hitTest);
+  /// Tells whether a finger (-1: the bare mouse) at a point is over something of the UI that takes
+  /// pointers. The UI's own finger source should skip TouchSource::Stick fingers.
+  static void SetUiHitTest(std::function<bool(int fingerId, Vec2 position)> hitTest);
   static std::optional<ScreenRect> LocateUi(const std::string& path);
 
+  // ---- Made events (scripts, tests): they take the window's own event path -------------------------
+  /// A key by SDL name; throws std::invalid_argument for an unknown name. `framesLater` 0 means the
+  /// events of the coming frame.
+  static void PushKey(const std::string& name, bool down, int framesLater = 0);
+  /// A mouse button (0 left, 1 right, 2 middle) at the mouse's position then.
+  static void PushMouseButton(int button, bool down, int framesLater = 0);
+  static void PushMouseMove(Vec2 position, int framesLater = 0);
+  static void PushFocus(bool focused, int framesLater = 0);
+  /// Hands the made events that are due to the window's event queue, or straight to HandleEvent when
+  /// no window pumps events. Runs once a frame before the window's pump.
+  static void Pump();
+  /// Takes one window event (a `const SDL_Event*`).
+  static void HandleEvent(const void* sdlEvent);
+
   // ---- Set-up -------------------------------------------------------------------------------------
-  /// Reads the table (content/input.json at start-up). Throws ContentError.
+  /// Reads the table (content/data/input.json at start-up). Throws ContentError.
   static void LoadTable(const std::string& contentPath);
   static void LoadTableText(const std::string& text, const std::string& file);
   /// Adds the input's frame work to the world (once).
   static void Install();
   /// Lets every key, button and pad control go and cancels every finger (lost focus).
   static void ReleaseAll();
-  /// Forgets all state and every queued script event (tests).
+  /// Forgets all state and every made event; keeps the table (tests).
   static void Reset();
 };
 

@@ -21,8 +21,8 @@ void ColorKey::Describe(Type<ColorKey>& type) {
   type.Field("time", &ColorKey::time).Field("color", &ColorKey::color);
 }
 
-void CurveKey::Describe(Type<CurveKey>& type) {
-  type.Field("time", &CurveKey::time).Field("value", &CurveKey::value);
+void LifeKey::Describe(Type<LifeKey>& type) {
+  type.Field("time", &LifeKey::time).Field("value", &LifeKey::value);
 }
 
 void SubEmitter::Describe(Type<SubEmitter>& type) {
@@ -67,8 +67,8 @@ Color EvaluateColor(const std::vector<ColorKey>& keys, float t) {
   return Evaluate(keys, t, Color(1), &ColorKey::color);
 }
 
-float EvaluateCurve(const std::vector<CurveKey>& keys, float t) {
-  return Evaluate(keys, t, 1.0f, &CurveKey::value);
+float EvaluateCurve(const std::vector<LifeKey>& keys, float t) {
+  return Evaluate(keys, t, 1.0f, &LifeKey::value);
 }
 
 void ParticleSystem::SampleShape(Vec3& position, Vec3& direction) const {

@@ -46,8 +46,8 @@ struct ColorKey {
 };
 
 /// A value at a point of a particle's life.
-struct CurveKey {
-  static void Describe(Type<CurveKey>& type);
+struct LifeKey {
+  static void Describe(Type<LifeKey>& type);
   float time = 0;
   float value = 1;
 };
@@ -85,6 +85,6 @@ struct ParticleRayHit {
 /// Colour keys blended linearly; white when there are none, the end keys beyond the ends.
 Color EvaluateColor(const std::vector<ColorKey>& keys, float t);
 /// Curve keys blended linearly; 1 when there are none.
-float EvaluateCurve(const std::vector<CurveKey>& keys, float t);
+float EvaluateCurve(const std::vector<LifeKey>& keys, float t);
 
 }  // namespace stagor

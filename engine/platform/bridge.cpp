@@ -87,12 +87,8 @@ BridgeValue BridgeHandle::Call(const std::string& method, const BridgeArgs& args
   if (auto& recorder = S().recorder) return recorder->Record(className_, method, args);
   auto it = S().classes.find(className_);
   if (it == S().classes.end()) return {};
-  try {
-    return it->second->CallStatic(method, args);
-  } catch (const std::exception& error) {
-    Log::Error("bridge {}.{}: {}", className_, method, error.what());
-    return {};
-  }
+  // A failing platform call reaches the caller, whose guard logs it in its own words.
+  return it->second->CallStatic(method, args);
 }
 
 void Bridge::Provide(const std::string& className, std::shared_ptr<BridgeClass> implementation) {

@@ -27,7 +27,8 @@ class BridgeClass {
   virtual BridgeValue CallStatic(const std::string& method, const BridgeArgs& args) = 0;
 };
 
-/// A class found by name. Calls through a handle whose class was withdrawn do nothing and give nothing.
+/// A class found by name. Calls through a handle whose class was withdrawn do nothing and give nothing;
+/// what the platform's method throws reaches the caller.
 class BridgeHandle {
  public:
   const std::string& ClassName() const { return className_; }

@@ -10,8 +10,9 @@ namespace stagor {
 
 namespace {
 std::vector<KeptStore*>& Stores() {
-  static std::vector<KeptStore*> stores;
-  return stores;
+  // Never destroyed: stores that are themselves statics leave it during the program's exit.
+  static auto* stores = new std::vector<KeptStore*>();
+  return *stores;
 }
 }  // namespace
 
@@ -61,6 +62,17 @@ void KeptStore::Flush() {
   if (!writer_) return;
   writer_->Wait();
   Report();
+}
+
+void KeptStore::EraseAll() {
+  Clear();
+  changed_ = false;
+  if (!writer_) return;
+  // A write under way finishes first, so that it cannot bring the values back.
+  writer_->Wait();
+  Report();
+  if (!writer_->File().Remove())
+    Log::Warn("{}: {} could not be removed", label_, writer_->File().Path().string());
 }
 
 void KeptStore::Tick() {

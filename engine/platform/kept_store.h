@@ -29,6 +29,8 @@ class KeptStore {
   void WriteNow();
   /// Writes now and waits until the text is on disk (or the write failed).
   void Flush();
+  /// Forgets every value and removes the file with its last good copy (the player's erase-all).
+  void EraseAll();
   /// Called once a frame: starts the write that a change asked for, and logs failures.
   void Tick();
 

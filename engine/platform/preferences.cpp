@@ -35,11 +35,6 @@ class PreferenceStore : public KeptStore {
   void Erase(const std::string& key) {
     if (values.erase(key)) MarkChanged();
   }
-  void EraseAll() {
-    if (values.empty()) return;
-    values.clear();
-    MarkChanged();
-  }
 
   std::string Serialize() const override { return ToJson().dump(1) + "\n"; }
   Json ToJson() const {

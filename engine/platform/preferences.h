@@ -17,6 +17,7 @@ class Preferences {
   static std::string GetString(const std::string& key, const std::string& fallback = "");
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
+  /// Forgets every key and removes the file with its last good copy.
   static void DeleteAll();
   /// Starts a write now instead of within the second.
   static void Save();

@@ -21,8 +21,8 @@ namespace {
 class PlatformSystem : public EngineSystem {
  public:
   void OnFrameBegin() override {
-    WebRequest::PollAll();
     Bridge::DeliverMessages();
+    WebRequest::PollAll();
   }
   void OnFrameEnd() override {
     KeptStore::ForEach([](KeptStore& store) { store.Tick(); });
@@ -52,7 +52,7 @@ void StartPlatform() {
 }
 
 void StopPlatform() {
-  WebRequest::CancelAll();
+  WebRequest::AbortAll();
   Preferences::Close();
   SaveFile::Main().Close();
 }

@@ -103,15 +103,7 @@ void SaveFile::DeleteKey(const std::string& key) {
   if (store_->values.erase(key)) store_->Changed();
 }
 
-void SaveFile::DeleteAll() {
-  store_->values = Json::object();
-  if (!store_->IsOpen()) return;
-  // Let a pending write finish first, so that it cannot bring the file back.
-  std::filesystem::path path = store_->FilePath();
-  store_->Flush();
-  StoreFile file(path);
-  if (!file.Remove()) Log::Warn("save file: {} could not be removed", path.string());
-}
+void SaveFile::DeleteAll() { store_->EraseAll(); }
 
 void SaveFile::Open(const std::filesystem::path& path) { store_->OpenFile(path); }
 void SaveFile::Close() { store_->CloseFile(); }

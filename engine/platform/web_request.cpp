@@ -2,155 +2,227 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
 
 namespace stagor {
 
+namespace fs = std::filesystem;
+
+namespace {
+constexpr long kMaxRedirects = 5;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Inside(const fs::path& file, const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code error;
+  fs::path base = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  auto [end, _] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+  return end == base.end();
+}
+}  // namespace
+
 struct WebRequest::Transfer {
-  std::shared_ptr<WebRequest> request;
-  CURL* easy = nullptr;  // null for files and refused addresses
-  std::string failure;   // set before the first poll: finish with this error
+  CURL* easy = nullptr;
+  char errorText[CURL_ERROR_SIZE] = {};
+  bool tooLarge = false;
+  bool curlDone = false;
+  CURLcode result = CURLE_OK;
+  std::string refusal;  // set when the request never started
+  fs::path file;        // set for a file:// request
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+struct WebPoller {
+  CURLM* multi = nullptr;
+  std::vector<std::shared_ptr<WebRequest>> running;
+
+  WebPoller() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  ~WebPoller() {
+    for (auto& request : running) {
+      if (CURL* easy = request->transfer_->easy) curl_multi_remove_handle(multi, easy);
+      request->transfer_.reset();
+    }
+    curl_multi_cleanup(multi);
+  }
 
   static size_t Receive(char* data, size_t size, size_t count, void* user) {
-    auto* self = static_cast<Transfer*>(user);
-    WebRequest& r = *self->request;
+    auto* request = static_cast<WebRequest*>(user);
     size_t bytes = size * count;
-    if (r.body_.size() + bytes > r.maxBytes_) return 0;  // stops the transfer: too large
-    r.body_.append(data, bytes);
+    curl_off_t length = -1;
+    curl_easy_getinfo(request->transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) request->expected_ = size_t(length);
+    if (request->body_.size() + bytes > request->limits_.maxBytes) {
+      request->transfer_->tooLarge = true;
+      return 0;  // curl stops with a write error
+    }
+    request->body_.append(data, bytes);
     return bytes;
+  }
+
+  void Start(WebRequest& request) {
+    WebRequest::Transfer& transfer = *request.transfer_;
+    CURL* easy = transfer.easy = curl_easy_init();
+    if (!easy) {
+      transfer.refusal = "the web library could not start a request";
+      return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebPoller::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request.limits_.seconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.limits_.connectSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.limits_.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, ("Stagor/" + Application::Version()).c_str());
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) transfer.refusal = "the request could not be queued";
+  }
+
+  void FinishTransfer(WebRequest& request) {
+    WebRequest::Transfer& transfer = *request.transfer_;
+    if (!transfer.refusal.empty()) return request.Finish(WebRequest::State::Failed, transfer.refusal);
+    if (!transfer.file.empty()) return ReadFile(request);
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.status_);
+    if (transfer.tooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
+      return request.Finish(WebRequest::State::Failed,
+                            "larger than " + std::to_string(request.limits_.maxBytes) + " bytes");
+    if (transfer.result == CURLE_OPERATION_TIMEDOUT)
+      return request.Finish(WebRequest::State::Failed, "no answer within the time limit");
+    if (transfer.result != CURLE_OK)
+      return request.Finish(WebRequest::State::Failed,
+                            *transfer.errorText ? transfer.errorText : curl_easy_strerror(transfer.result));
+    if (request.status_ >= 400)
+      return request.Finish(WebRequest::State::Failed,
+                            "the server answered " + std::to_string(request.status_));
+    request.Finish(WebRequest::State::Succeeded);
+  }
+
+  void ReadFile(WebRequest& request) {
+    const fs::path& file = request.transfer_->file;
+    std::error_code error;
+    auto size = fs::file_size(file, error);
+    if (error) return request.Finish(WebRequest::State::Failed, file.string() + ": " + error.message());
+    if (size > request.limits_.maxBytes)
+      return request.Finish(WebRequest::State::Failed,
+                            "larger than " + std::to_string(request.limits_.maxBytes) + " bytes");
+    std::ifstream in(file, std::ios::binary);
+    request.body_.resize(size_t(size));
+    in.read(request.body_.data(), std::streamsize(size));
+    request.expected_ = size_t(size);
+    if (!in) return request.Finish(WebRequest::State::Failed, file.string() + " cannot be read");
+    request.Finish(WebRequest::State::Succeeded);
+  }
+
+  void Poll() {
+    int active = 0;
+    curl_multi_perform(multi, &active);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      WebRequest* request = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+      if (!request) continue;
+      request->transfer_->curlDone = true;
+      request->transfer_->result = message->data.result;
+    }
+    // Work started in this frame waits for the next, so that no answer comes back within the call
+    // that asked for it.
+    uint64_t frame = Time::FrameCount();
+    for (auto& request : std::vector(running)) {
+      if (request->Done() || frame <= request->startFrame_) continue;
+      WebRequest::Transfer& transfer = *request->transfer_;
+      if (transfer.curlDone || !transfer.refusal.empty() || !transfer.file.empty()) FinishTransfer(*request);
+    }
+    std::erase_if(running, [](auto& request) { return request->Done(); });
   }
 };
 
 namespace {
-struct Requests {
-  CURLM* multi = nullptr;
-  std::vector<std::unique_ptr<WebRequest::Transfer>> running;
-  uint64_t polls = 0;
-  Requests() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
-  }
-  ~Requests() {
-    for (auto& transfer : running)
-      if (transfer->easy) {
-        curl_multi_remove_handle(multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
-      }
-    curl_multi_cleanup(multi);
-  }
-};
-Requests& All() {
-  static Requests requests;
-  return requests;
-}
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-void ReadFile(WebRequest::Transfer& transfer, const std::string& path, size_t maxBytes, std::string& body) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    transfer.failure = "cannot read " + path;
-    return;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  body = text.str();
-  if (body.size() > maxBytes) {
-    body.clear();
-    transfer.failure = "larger than the limit: " + path;
-  }
+WebPoller& Poller() {
+  static WebPoller poller;
+  return poller;
 }
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
-  auto request = std::make_shared<WebRequest>();
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const WebLimits& limits) {
+  std::shared_ptr<WebRequest> request(new WebRequest());
   request->url_ = url;
-  request->maxBytes_ = maxBytes;
-  request->startFrame_ = All().polls;
-  auto transfer = std::make_unique<Transfer>();
-  transfer->request = request;
-  if (StartsWith(url, "file://")) {
-    ReadFile(*transfer, url.substr(7), maxBytes, request->body_);
-  } else if (!StartsWith(url, "http://") && !StartsWith(url, "https://")) {
-    transfer->failure = "only http, https and file addresses can be fetched";
+  request->limits_ = limits;
+  request->startFrame_ = Time::FrameCount();
+  request->transfer_ = std::make_unique<Transfer>();
+  Transfer& transfer = *request->transfer_;
+  WebPoller& poller = Poller();
+  std::string scheme = Lower(url.substr(0, url.find(':')));
+  if (url.empty()) {
+    transfer.refusal = "no address";
+  } else if (scheme == "file" && url.rfind("file://", 0) == 0) {
+    std::error_code error;
+    fs::path file = fs::weakly_canonical(fs::path(url.substr(7)), error);
+    // Only the game's own folders: an address from outside cannot read the rest of the disk.
+    if (error ||
+        !(Inside(file, Application::PersistentDataPath()) || Inside(file, Application::ShippedDataPath())))
+      transfer.refusal = "only files of the game's content and data folders can be read";
+    else
+      transfer.file = file;
+  } else if ((scheme == "http" || scheme == "https") && url.find("://") == scheme.size()) {
+    poller.Start(*request);
   } else {
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(All().multi, easy);
-    transfer->easy = easy;
+    transfer.refusal = "only http, https and file addresses can be fetched";
   }
-  All().running.push_back(std::move(transfer));
+  poller.running.push_back(request);
   return request;
 }
 
-void WebRequest::PollAll() {
-  Requests& all = All();
-  uint64_t polls = ++all.polls;
-  if (all.running.empty()) return;
-  int still = 0;
-  curl_multi_perform(all.multi, &still);
-  int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(all.multi, &left)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    WebRequest& r = *transfer->request;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &r.status_);
-    if (message->data.result != CURLE_OK)
-      transfer->failure = curl_easy_strerror(message->data.result);
-    else if (r.status_ < 200 || r.status_ > 299)
-      transfer->failure = "status " + std::to_string(r.status_);
-    curl_multi_remove_handle(all.multi, transfer->easy);
-    curl_easy_cleanup(transfer->easy);
-    transfer->easy = nullptr;
-  }
-  for (size_t i = 0; i < all.running.size();) {
-    Transfer& transfer = *all.running[i];
-    WebRequest& r = *transfer.request;
-    // A request made after this poll began waits for the next one: nothing finishes in its own frame.
-    bool finished = transfer.easy == nullptr && r.startFrame_ < polls;
-    if (!finished) {
-      ++i;
-      continue;
-    }
-    if (!transfer.failure.empty()) {
-      r.error_ = transfer.failure;
-      r.body_.clear();
-      Log::Warn("web: {} failed: {}", r.url_, r.error_);
-    }
-    r.done_ = true;
-    all.running.erase(all.running.begin() + long(i));
+WebRequest::~WebRequest() = default;
+
+void WebRequest::Finish(State state, std::string error) {
+  if (Done()) return;
+  state_ = state;
+  error_ = std::move(error);
+  if (state == State::Failed && !error_.empty()) Log::Info("web: {}: {}", url_, error_);
+  if (transfer_ && transfer_->easy) {
+    curl_multi_remove_handle(Poller().multi, transfer_->easy);
+    curl_easy_cleanup(transfer_->easy);
+    transfer_->easy = nullptr;
   }
 }
 
-void WebRequest::CancelAll() {
-  Requests& all = All();
-  for (auto& transfer : all.running) {
-    if (transfer->easy) {
-      curl_multi_remove_handle(all.multi, transfer->easy);
-      curl_easy_cleanup(transfer->easy);
-    }
-    transfer->request->error_ = "cancelled";
-    transfer->request->body_.clear();
-    transfer->request->done_ = true;
-  }
-  all.running.clear();
+void WebRequest::Abort() { Finish(State::Failed, "aborted"); }
+
+void WebRequest::PollAll() { Poller().Poll(); }
+
+void WebRequest::AbortAll() {
+  WebPoller& poller = Poller();
+  for (auto& request : std::vector(poller.running)) request->Abort();
+  poller.running.clear();
 }
+
+size_t WebRequest::Running() { return Poller().running.size(); }
 
 }  // namespace stagor

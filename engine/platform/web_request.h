@@ -1,49 +1,79 @@
 #pragma once
-// Web requests: GET over http or https on curl's multi interface, with a time and a size limit and TLS
-// verification on; "file://" addresses read a local file the same way. A request finishes no earlier than
-// the next frame, when the platform polls; until then Done() is false. Routines wait with
-// `while (!r->Done()) co_await NextFrame();`.
-#include <cstddef>
+// Web requests: asynchronous GETs of http and https addresses, and of files in the shipped content or
+// the user's data folder (file:// addresses). The frame polls them without waiting; a request finishes
+// no earlier than the frame after the one it started in, so a failure is never reported from inside
+// the call that asked. Every request has a time limit and a size limit, and TLS certificates are
+// always checked.
+//
+//   auto request = WebRequest::Get(base + "/path/file.json");
+//   co_await WaitFor(request);
+//   if (request->Succeeded()) Use(request->Text());
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/routine.h"
+
 namespace stagor {
+
+struct WebLimits {
+  double seconds = 20;         // the whole request, connecting included
+  double connectSeconds = 10;  // reaching the server
+  size_t maxBytes = size_t(32) << 20;
+};
 
 class WebRequest {
  public:
-  static constexpr double kDefaultTimeoutSeconds = 10;
-  static constexpr size_t kDefaultMaxBytes = 16u << 20;
-
-  /// Starts a GET. Addresses other than http, https and file fail at the next poll.
-  static std::shared_ptr<WebRequest> Get(const std::string& url,
-                                         double timeoutSeconds = kDefaultTimeoutSeconds,
-                                         size_t maxBytes = kDefaultMaxBytes);
-  /// Advances every request; the platform calls it once a frame.
-  static void PollAll();
-  /// Drops every request still running (shutdown, tests).
-  static void CancelAll();
+  /// Starts a GET. An address that is empty, not http, https or file, or a file outside the two
+  /// folders, fails in the next frame.
+  static std::shared_ptr<WebRequest> Get(const std::string& url, const WebLimits& limits = {});
 
   const std::string& Url() const { return url_; }
-  bool Done() const { return done_; }
-  /// Done with a reply of status 200..299 (or a file that was read).
-  bool Ok() const { return done_ && error_.empty(); }
+  bool Done() const { return state_ != State::Running; }
+  /// Done with the whole body and, for http, a status below 400.
+  bool Succeeded() const { return state_ == State::Succeeded; }
+  /// The HTTP status (0 when none came, and for files).
   long Status() const { return status_; }
-  /// The reply's body; empty while running and after a failure.
-  const std::string& Text() const { return body_; }
+  /// Why it failed; empty while running and on success.
   const std::string& Error() const { return error_; }
+  /// The body as it came: text, or the bytes of an image or any other file.
+  const std::string& Body() const { return body_; }
+  /// Bytes received so far, and of how many (0 when unknown).
+  size_t Received() const { return body_.size(); }
+  size_t Expected() const { return expected_; }
+  /// Stops it at once; it reads as failed ("aborted").
+  void Abort();
 
-  struct Transfer;
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  /// Moves every running request along without blocking; the frame calls it.
+  static void PollAll();
+  /// Stops every running request (quitting, tests).
+  static void AbortAll();
+  static size_t Running();
 
  private:
-  friend struct Transfer;
+  enum class State { Running, Succeeded, Failed };
+  WebRequest() = default;
+  void Finish(State state, std::string error = {});
+  struct Transfer;
+  friend struct WebPoller;
+
   std::string url_;
-  std::string body_;
-  std::string error_;
+  State state_ = State::Running;
   long status_ = 0;
-  bool done_ = false;
-  size_t maxBytes_ = 0;
-  uint64_t startFrame_ = 0;  // the poll count when it began
+  std::string error_, body_;
+  size_t expected_ = 0;
+  WebLimits limits_;
+  uint64_t startFrame_ = 0;
+  std::unique_ptr<Transfer> transfer_;
 };
+
+/// A routine's wait for a request to finish.
+inline detail::WaitAwaiter WaitFor(std::shared_ptr<WebRequest> request) {
+  return WaitUntil([request = std::move(request)] { return request->Done(); });
+}
 
 }  // namespace stagor

@@ -93,6 +93,12 @@ void Window::SetVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::Resize(int width, int height, bool fullScreen) {
+  SDL_SetWindowFullscreen(handles_->window, fullScreen && !headless_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullScreen) SDL_SetWindowSize(handles_->window, width, height);
+  UpdateSize();
+}
+
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(handles_->window, title.c_str()); }
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }

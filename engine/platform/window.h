@@ -41,6 +41,8 @@ class Window {
   std::string Describe() const;
 
   void SetVsync(bool on);
+  /// A new size in pixels; full screen takes the desktop's own mode.
+  void Resize(int width, int height, bool fullScreen);
   void SetTitle(const std::string& title);
   /// Shows the back buffer.
   void Present();

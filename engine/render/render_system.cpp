@@ -57,6 +57,10 @@ void RenderSystem::AddEventListener(std::function<void(const void*)> listener) {
   listeners_.push_back(std::move(listener));
 }
 
+void RenderSystem::AddOverlayDrawer(std::function<void(Renderer&)> drawer) {
+  overlayDrawers_.push_back(std::move(drawer));
+}
+
 void RenderSystem::Pump() {
   window_->PumpEvents([this](const void* event) {
     for (auto& listener : listeners_) listener(event);
@@ -90,6 +94,7 @@ void RenderSystem::Draw() {
   for (EffectRenderer* effect : EffectRenderer::All()) {
     if (effect->IsActiveAndEnabled()) effect->Submit(renderer);
   }
+  for (auto& drawer : overlayDrawers_) drawer(renderer);
   CoverPainter::Paint(App::Cover(), renderer.Overlay(), window_->Width(), window_->Height());
   renderer.Render();
   FrameStats& stats = App::Stats();

@@ -25,6 +25,9 @@ class RenderSystem : public EngineSystem {
   /// Receives each raw window event (a `const SDL_Event*`, see engine/platform/sdl_event.h).
   void AddEventListener(std::function<void(const void* sdlEvent)> listener);
 
+  /// Called in every drawing, after the scene is submitted, to add the 2D layer (the UI).
+  void AddOverlayDrawer(std::function<void(Renderer&)> drawer);
+
   /// Submits the scene and draws one picture now.
   void Draw();
   bool Screenshot(const std::string& path);
@@ -40,6 +43,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::function<void(const void*)>> listeners_;
+  std::vector<std::function<void(Renderer&)>> overlayDrawers_;
 };
 
 }  // namespace stagor

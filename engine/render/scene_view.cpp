@@ -35,6 +35,20 @@ Camera* Camera::Main() {
   return best;
 }
 
+std::pair<Vec3, Vec3> Camera::ScreenPointToRay(const Vec2& pixel, const Vec2& screenSize) const {
+  const Transform& transform = GetTransform();
+  Vec2 size = glm::max(screenSize, Vec2(1));
+  float x = pixel.x / size.x * 2 - 1, y = 1 - pixel.y / size.y * 2;
+  float aspect = size.x / size.y;
+  if (orthographic) {
+    Vec3 offset(x * orthographicSize * aspect, y * orthographicSize, 0);
+    return {transform.Position() + transform.Rotation() * offset, transform.Rotation() * Vec3(0, 0, 1)};
+  }
+  float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  Vec3 local = glm::normalize(Vec3(x * tanHalf * aspect, y * tanHalf, 1));
+  return {transform.Position(), transform.Rotation() * local};
+}
+
 CameraView Camera::View() const {
   CameraView view;
   const Transform& transform = GetTransform();
@@ -75,6 +89,7 @@ void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
       .Field("fogColor", &R::fogColor)
       .Field("fogStart", &R::fogStart)
       .Field("fogEnd", &R::fogEnd)
+      .Field("nightGlow", &R::nightGlow)
       .Field("shadowStrength", &R::shadowStrength)
       .Field("shadowResolution", &R::shadowResolution)
       .Field("nearShadowDistance", &R::nearShadowDistance)
@@ -102,6 +117,7 @@ Environment GatherEnvironment() {
     e.fogColor = r->fogColor;
     e.fogStart = r->fogStart;
     e.fogEnd = r->fogEnd;
+    e.nightGlow = r->nightGlow;
     e.shadowStrength = r->shadowStrength;
     e.shadowResolution = std::clamp(r->shadowResolution, 64, 4096);
     e.nearShadowDistance = r->nearShadowDistance;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // Components that set up the view: Camera, Light (directional sun or point) and RenderEnvironment
 // (ambient light, sky, fog, shadows and the colour grade).
 #include <memory>
@@ -33,6 +34,9 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> target;
 
   CameraView View() const;
+  /// The ray from the camera through a point of a picture of `screenSize` pixels (top left origin, y
+  /// down): origin first, then the unit direction.
+  std::pair<Vec3, Vec3> ScreenPointToRay(const Vec2& pixel, const Vec2& screenSize) const;
   /// The enabled camera with the lowest depth that draws into the picture, or nullptr.
   static Camera* Main();
   static const std::vector<Camera*>& All();
@@ -66,6 +70,8 @@ class RenderEnvironment : public Component {
   Color zenithColor = Environment().zenithColor;
   Color fogColor = Environment().fogColor;
   float fogStart = Environment().fogStart, fogEnd = Environment().fogEnd;
+  /// 0 by day, 1 at night; the day clock sets it to light the windows.
+  float nightGlow = 0;
   float shadowStrength = Environment().shadowStrength;
   int shadowResolution = Environment().shadowResolution;
   float nearShadowDistance = Environment().nearShadowDistance;

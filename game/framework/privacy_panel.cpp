@@ -78,10 +78,10 @@ Routine PrivacyurlPanel::StartPL() {
   while ((server && !server->Done()) || !shipped->Done()) co_await NextFrame();
   std::shared_ptr<ConfigDyncmicClient> record;
   if (server) {
-    Log::Info("{}", server->Text());
-    record = MapOrNull(server->Text());
+    Log::Info("{}", server->Body());
+    record = MapOrNull(server->Body());
   }
-  if (!record) record = MapOrNull(shipped->Text());
+  if (!record) record = MapOrNull(shipped->Body());
   if (!record) record = std::make_shared<ConfigDyncmicClient>();
   Log::Info("StartPL");
   bool openDL = record->OpenDL;

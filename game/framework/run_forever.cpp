@@ -103,9 +103,9 @@ Routine RunForever::CheckWeapon() {
   }
   auto request = WebRequest::Get(url);
   while (!request->Done()) co_await NextFrame();
-  Log::Info("{}", request->Text());
+  Log::Info("{}", request->Body());
   try {
-    Apply(request->Text());
+    Apply(request->Body());
   } catch (const std::exception& error) {
     NetError = true;
     Log::Warn("the configuration was not taken: {}", error.what());
@@ -155,10 +155,10 @@ Routine RunForever::CheckNetError() {
   }
   auto bare = WebRequest::Get(first);
   while (!bare->Done()) co_await NextFrame();
-  if (bare->Text().size() > 3) co_return;
+  if (bare->Body().size() > 3) co_return;
   auto full = WebRequest::Get(second.empty() ? first : second);
   while (!full->Done()) co_await NextFrame();
-  if (full->Text().size() <= 3) NetError = true;
+  if (full->Body().size() <= 3) NetError = true;
 }
 
 bool RunForever::StartPacing(const std::string& name) {

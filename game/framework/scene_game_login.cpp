@@ -96,8 +96,8 @@ Routine SceneGameLogin::AsyncLoadImage() {
   bool cached = std::filesystem::exists(cache);
   auto request = WebRequest::Get(cached ? "file://" + cache : url);
   while (!request->Done()) co_await NextFrame();
-  if (!request->Ok()) co_return;
-  picture_ = Image::Decode(request->Text());
+  if (!request->Succeeded()) co_return;
+  picture_ = Image::Decode(request->Body());
   if (!picture_) {
     Log::Warn("the promotional picture {} is not an image", url);
     co_return;
@@ -105,7 +105,7 @@ Routine SceneGameLogin::AsyncLoadImage() {
   // Only a picture that decodes is kept, so that a failed download is tried again next time.
   if (!cached) {
     std::ofstream file(cache, std::ios::binary);
-    file << request->Text();
+    file << request->Body();
   }
 }
 

@@ -1,0 +1,78 @@
+// The input module's start-up: pads, the input table, the frame work, and the window's events.
+#include <SDL2/SDL.h>
+
+#include "engine/core/app_services.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_state.h"
+#include "engine/input/ui_link.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_system.h"
+
+namespace stagor {
+
+namespace {
+constexpr const char* kTable = "data/input.json";
+bool padsReady = false;
+
+// The window opens after this module starts, so the events are joined at the first pump.
+void JoinWindow() {
+  InputState& s = InputS();
+  RenderSystem* render = RenderSystem::Get();
+  if (s.windowPumps || !render) return;
+  s.windowPumps = true;
+  render->AddEventListener([](const void* event) { Input::HandleEvent(event); });
+  Application::SetDisplayHooks({
+      .windowSize =
+          [] {
+            RenderSystem* active = RenderSystem::Get();
+            return active ? ScreenSize{active->GetWindow().Width(), active->GetWindow().Height()}
+                          : ScreenSize{App::Settings().width, App::Settings().height};
+          },
+      .displaySize =
+          [] {
+            SDL_DisplayMode mode{};
+            if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{};
+            return ScreenSize{mode.w, mode.h};
+          },
+      .setResolution =
+          [](int width, int height, bool fullScreen) {
+            if (RenderSystem* active = RenderSystem::Get())
+              active->GetWindow().Resize(width, height, fullScreen);
+          },
+      .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
+  });
+}
+
+void StartInput() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    padsReady = true;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) Gamepads::Added(i);
+  } else {
+    Log::Warn("gamepads are not available: {}", SDL_GetError());
+  }
+  if (Content::Exists(kTable)) Input::LoadTable(kTable);
+  Input::Install();
+  LinkInputToUi();
+  App::AddEventPump([] {
+    JoinWindow();
+    Input::Pump();
+  });
+}
+
+void StopInput() {
+  InputS().windowPumps = false;
+  Gamepads::CloseAll();
+  if (padsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  padsReady = false;
+}
+}  // namespace
+
+void RegisterEngineInput() {
+  App::AddStartup(&StartInput);
+  App::AddShutdown(&StopInput);
+}
+
+}  // namespace stagor

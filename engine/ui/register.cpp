@@ -1,0 +1,60 @@
+// The UI module's types, its sprite loader and its part of the frame.
+#include "engine/core/app_services.h"
+#include "engine/core/registration.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_entry.h"
+#include "engine/ui/ui_overlay.h"
+#include "engine/ui/ui_system.h"
+
+namespace stagor {
+
+void RegisterEngineUi() {
+  using namespace ui;
+  RegisterEnumNames<RenderMode>("RenderMode", {"ScreenSpaceOverlay", "WorldSpace"});
+  RegisterEnumNames<ScaleMode>("ScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"});
+  RegisterEnumNames<ImageType>("ImageType", {"Simple", "Sliced", "Filled"});
+  RegisterEnumNames<FillMethod>("FillMethod", {"Horizontal", "Vertical", "Radial360"});
+  RegisterEnumNames<TextAnchor>(
+      "TextAnchor", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                     "LowerLeft", "LowerCenter", "LowerRight"});
+  RegisterEnumNames<HorizontalWrap>("HorizontalWrap", {"Wrap", "Overflow"});
+  RegisterEnumNames<VerticalWrap>("VerticalWrap", {"Truncate", "Overflow"});
+  RegisterEnumNames<Transition>("Transition", {"None", "ColorTint", "Scale", "ColorTintAndScale"});
+  RegisterEnumNames<SliderDirection>("SliderDirection",
+                                     {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+  Types::Register<RectTransform>("RectTransform");
+  Types::Register<Canvas>("Canvas");
+  Types::Register<CanvasGroup>("CanvasGroup");
+  Types::Register<Mask>("Mask");
+  Types::Register<Graphic>("Graphic");
+  Types::Register<Image>("Image");
+  Types::Register<Text>("Text");
+  Types::Register<LayoutElement>("LayoutElement");
+  Types::Register<LayoutGroup>("LayoutGroup");
+  Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  Types::Register<Selectable>("Selectable");
+  Types::Register<Button>("Button");
+  Types::Register<Toggle>("Toggle");
+  Types::Register<ToggleGroup>("ToggleGroup");
+  Types::Register<Slider>("Slider");
+  Types::Register<Scrollbar>("Scrollbar");
+  Types::Register<ScrollView>("ScrollView");
+  Types::Register<Dropdown>("Dropdown");
+  Types::Register<DropdownItem>("DropdownItem");
+  Types::Register<InputField>("InputField");
+  Sprite::RegisterLoader();
+  App::AddStartup([] {
+    UiSystem::Get();
+    UiOverlay::Install();
+    TextEntry::Install();
+  });
+}
+
+}  // namespace stagor

@@ -71,10 +71,10 @@ TEST_F(StartUpPlay, AFreshProfileAsksForConsentAndRefusingStoresNothing) {
   Played shown = Play("wait 0.5\n");
   ASSERT_EQ(shown.status, 0) << shown.log;
   EXPECT_EQ(shown.dump["scene"], "Privacy");
-  ASSERT_TRUE(Object(shown, "Privacy/Panel"));
-  EXPECT_TRUE((*Object(shown, "Privacy/Panel"))["active"]);
+  ASSERT_TRUE(Object(shown, "Privacy/Canvas/Panel"));
+  EXPECT_TRUE((*Object(shown, "Privacy/Canvas/Panel"))["active"]);
 
-  Played refused = Play("wait 0.5\ncall PrivacyurlPanel.NoButon\nwait 0.2\n");
+  Played refused = Play("wait 0.5\nclick \"Card/Refuse\"\nwait 0.2\n");
   EXPECT_EQ(refused.status, 0) << refused.log;
   std::stringstream prefs;
   prefs << std::ifstream(folder_ / "profile" / "prefs.json").rdbuf();
@@ -82,7 +82,7 @@ TEST_F(StartUpPlay, AFreshProfileAsksForConsentAndRefusingStoresNothing) {
 }
 
 TEST_F(StartUpPlay, AcceptingStoresConsentAndTheNextStartSkipsThePanel) {
-  Played accepted = Play("wait 0.5\ncall PrivacyurlPanel.YesButon\nwait 0.5\n");
+  Played accepted = Play("wait 0.5\nclick \"Card/Accept\"\nwait 0.5\n");
   ASSERT_EQ(accepted.status, 0) << accepted.log;
   EXPECT_EQ(accepted.dump["scene"], "Title");
   EXPECT_EQ(accepted.dump["prefs"]["Privacy"], "Agreement");
@@ -96,9 +96,11 @@ TEST_F(StartUpPlay, AcceptingStoresConsentAndTheNextStartSkipsThePanel) {
 
 TEST_F(StartUpPlay, StartPressedTwiceLoadsMainOnceWithOneContainerAlsoAfterAReload) {
   Play("wait 0.5\ncall PrivacyurlPanel.YesButon\nwait 0.5\n");
-  Played main = Play("wait 0.5\ncall SceneChanger.RealNames\ncall SceneChanger.RealNames\nwait 1\n");
+  Played main = Play("wait 0.5\nclick \"Title UI/Start\"\nclick \"Title UI/Start\"\nwait 1\n");
   ASSERT_EQ(main.status, 0) << main.log;
   EXPECT_EQ(main.dump["scene"], "Main");
+  EXPECT_EQ(Occurrences(main.log, "认证成功"), 2) << "both presses reach the login gate";
+  EXPECT_EQ(Occurrences(main.log, "SceneLoadStart"), 1) << "the second change is ignored";
   EXPECT_EQ(Occurrences(main.log, "ManagerContainer Start"), 1);
   EXPECT_EQ(CountWith(main, "ManagerContainer"), 1);
   EXPECT_EQ(CountWith(main, "SoundManager"), 1);

@@ -9,22 +9,13 @@
 #include "engine/anim/state_behaviour.h"
 #include "game/framework/game_types.h"
 #include "game/framework/update_manager.h"
+#include "game/player/player_types.h"
 
 namespace stagor {
 
 class CapsuleCollider;
 class Collider;
 class SceneObject;
-
-/// Body-part flags of a hit collider, matched against the mask of an animation event.
-enum class HitType : int32_t {
-  Other = 0,
-  LEFT_HAND = 1,
-  RIGHT_HAND = 2,
-  LEFT_LEG = 4,
-  RIGHT_LEG = 8,
-  HEAD = 16
-};
 
 /// The capsule trigger of one attacking body part.
 class HitCollider : public UpdateFromEx {

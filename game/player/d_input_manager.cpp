@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
+#include "game/combat/equipment.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
@@ -129,7 +130,11 @@ void DInputManager::Check_STAGOR() {
     case DSTATE::Human:
       IsRobo = false;
       ShowPanel(kHumanPanel);
-      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      Check_Mount();
+      if (attackPressed) {
+        if (d->DEquipCheckerScript) d->DEquipCheckerScript->GetButtonDown_Attack();
+        if (d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      }
       break;
     case DSTATE::Normal:
     case DSTATE::Ragdoll:
@@ -152,11 +157,35 @@ void DInputManager::Check_STAGOR() {
         // The press that entered the form must not count as the release that leaves it.
         if (panel) panel->IsNotPonitDash = false;
       }
-      // Worn equipment, when there is some, takes the press first in the deer forms.
-      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      Check_Mount();
+      // Worn equipment, when there is some, takes the press first in the deer forms; a gun consumes it.
+      if (attackPressed && !(d->DEquipCheckerScript && d->DEquipCheckerScript->GetButtonDown_Attack()) &&
+          d->DAttackScript)
+        d->DAttackScript->GetButtonDown_Attack();
       break;
     default:
       break;
+  }
+}
+
+void DInputManager::Check_Mount() {
+  DEquipChecker* checker = d->DEquipCheckerScript.Get();
+  if (!checker) return;
+  ButtonPanelManngers* panel = Panel();
+  bool down = InputUtility::GetButtonDown("Mount") || (panel && panel->IsF);
+  bool held = InputUtility::GetButton("Mount") || (panel && (panel->IsF || panel->IsPerspective));
+  if (down && checker->GetButtonDown_Mount()) {
+    mountEquipped = true;
+    return;
+  }
+  // Holding Mount takes items off, one a frame; a hold that put an item on keeps it until released.
+  if (held && !mountEquipped) checker->GetButton_Mount();
+  if (!held) {
+    mountEquipped = false;
+    if (panel && panel->IsNotPonitF) {
+      panel->IsNotPonitF = false;
+      checker->GetButtonUp_Mount();
+    }
   }
 }
 

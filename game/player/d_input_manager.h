@@ -31,10 +31,13 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   bool IsEnableInput = true;
   bool isEnableMenu = false;
   bool isAttacking = false;
+  bool mountEquipped = false;  // the Mount hold began by putting an item on
   bool IsRobo = false;
 
  private:
   void Check_STAGOR();
+  /// Mount: puts on a touched pickup, or takes the most recent item off while held.
+  void Check_Mount();
   Routine StopMoment();
   Routine EnableMenuLater();
 

@@ -9,6 +9,7 @@
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
 #include "game/combat/health_bar_manager.h"
+#include "game/combat/item_drop_manager.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/game_links.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int kAdPointOnBreak = 7;
 constexpr int kMostCarLimit = 50;
 constexpr float kThrillBase = 0.3f;
-constexpr int kTaskGoal = 5;  // counted up to this many
+constexpr int kTaskGoal = 5;     // counted up to this many
+constexpr float kDropAbove = 1;  // durability from which a break drops an item
 const Color kFlashRed{1, 0, 0, 1}, kFlashOff{0, 0, 0, 1};
 }  // namespace
 
@@ -143,6 +145,11 @@ void ObjectHasHealthBar::Destroy() {
   ShowBar(-1);
   EffectPlay();
   if (GameLinks::addThrill) GameLinks::addThrill(Durability + kThrillBase);
+  if (Durability >= kDropAbove) {
+    SceneObject* display = HPDisplayObj ? HPDisplayObj.Get() : &self;
+    if (ItemDropManager* drops = ItemDropManager::Instance())
+      drops->DropItem_Random(display->GetTransform().Position());
+  }
   SceneObject* target = explodeObject ? explodeObject.Get() : &self;
   if (self.CompareTag("Building")) {
     TaskProgress("Build", "任务：摧毁五栋建筑;");

@@ -5,6 +5,7 @@
 #include "game/combat/guns.h"
 #include "game/combat/health_bar_manager.h"
 #include "game/combat/hit_colliders.h"
+#include "game/combat/item_drop_manager.h"
 #include "game/combat/projectiles.h"
 
 namespace stagor {
@@ -36,6 +37,7 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<ItemDropManager>("ItemDropManager");
   Types::Register<DefaultBullet>("DefaultBullet");
   Types::Register<RabbitGun>("RabbitGun");
 }

@@ -150,6 +150,12 @@ TEST_F(AnimatorTest, ClipEventsCallDescribedMethodsAndStopWhenInterrupted) {
   Frames(40);
   EXPECT_EQ(AnimJournal(), (std::vector<std::string>{"raise exit Act.Raise", "raise enter Act.Raise",
                                                      "count 7", "raise exit Act.Raise"}));
+  // Faded away from by code, the source fires no more either, though it plays on through the fade.
+  AnimJournal().clear();
+  animator->Play("Act.Raise", 0, 0.7f);
+  animator->CrossFade("Idle", 0.5f);
+  Frames(35);
+  EXPECT_EQ(AnimJournal(), (std::vector<std::string>{"raise enter Act.Raise", "raise exit Act.Raise"}));
 }
 
 TEST_F(AnimatorTest, StateBehavioursEnterUpdateAndExit) {

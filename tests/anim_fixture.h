@@ -29,11 +29,11 @@ class Gauge : public Component {
 class Listener : public Behaviour {
  public:
   static void Describe(Type<Listener>& type) {
-    type.Method("Count", &Listener::Count).Method("Say", &Listener::Say).Method("Step", &Listener::Step);
+    type.Method("Count", &Listener::Count).Method("Say", &Listener::Say).Method("Shown", &Listener::Shown);
   }
   void Count(int value) { AnimJournal().push_back("count " + std::to_string(value)); }
   void Say(std::string text) { AnimJournal().push_back("say " + text); }
-  void Step() { AnimJournal().push_back("step"); }
+  void Shown() { AnimJournal().push_back("shown"); }
 };
 
 /// Takes root motion over.

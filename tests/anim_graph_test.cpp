@@ -57,6 +57,7 @@ TEST(AnimGraph, MalformedGraphsNameTheirFault) {
       {graph("", R"("A": {)" + clip + R"(, "behaviours": [{"type": "Nope"}]})", ""), "unknown type \"Nope\""},
       {graph("", R"("A": {"clip": "models/creature.gltf#Nod", "blend2d": {}})", ""), "one of \"clip\""},
       {R"({"layers": []})", "at least one layer"},
+      {R"({"clips": {"C": {"lenght": 1}}, "layers": []})", "unknown key \"lenght\""},
   };
   for (const Case& c : cases) {
     try {

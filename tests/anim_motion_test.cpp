@@ -1,4 +1,7 @@
 // Blends, layers, root motion and keyed properties.
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/anim_fixture.h"
 
 namespace stagor::testing {
@@ -66,6 +69,10 @@ TEST_F(AnimatorTest, RootTurnsTurnTheObject) {
   animator->applyRootMotion = true;
   animator->Play("Move.Turn", 0, 0);
   Frames(60);
+  // The object faces where the clip turns the bone to, and the bone keeps facing along the object.
+  auto turn = Assets::Load<AnimationClip>("models/slider.gltf#Turn");
+  Quat end = AnimationClip::Sample(*turn->FindTrack("Root"), turn->length, {}).rotation;
+  EXPECT_LT(math::Angle(rig->GetTransform().Forward(), end * math::kForward), 1.5f);
   EXPECT_NEAR(math::Angle(Quat(1, 0, 0, 0), rig->GetTransform().Rotation()), 90, 1.5f);
   EXPECT_NEAR(Bent(root), 0, 0.1f);
 }
@@ -131,6 +138,41 @@ TEST(AnimatorPlay, BakedRigCrossFadesFromWalkToWave) {
   EXPECT_GT(walking, 15);
   EXPECT_LT(fading, walking);
   EXPECT_LT(waving, 1);
+  World::Reset();
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+// A UI panel's animator slides and fades it in on real time, while the game is paused.
+TEST(AnimatorPlay, ClipsDriveUiWhilePaused) {
+  RegisterAnimTestTypes();
+  World::Reset();
+  Log::ResetErrors();
+  AnimJournal().clear();
+  World::LoadSceneNow("anim_panel");
+  SceneObject* panel = World::Find("Canvas/Panel");
+  ASSERT_TRUE(panel);
+  auto* rect = panel->GetComponent<ui::RectTransform>();
+  auto* image = panel->GetComponent<ui::Image>();
+  World::Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -300);
+  EXPECT_FLOAT_EQ(image->color.a, 0);
+  Time::SetScale(0);
+  panel->GetComponent<Animator>()->SetBool("Open", true);
+  for (int i = 0; i < 13; ++i) World::Frame(1.0f / 60);
+  EXPECT_NEAR(rect->anchoredPosition.y, -150, 8);
+  EXPECT_NEAR(image->color.a, 0.45f, 0.03f);
+  EXPECT_FLOAT_EQ(image->color.r, 0.1f);
+  for (int i = 0; i < 20; ++i) World::Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0);
+  EXPECT_FLOAT_EQ(image->color.a, 0.9f);
+  EXPECT_EQ(AnimJournal(), std::vector<std::string>{"shown"});
+  Time::SetScale(1);
   World::Reset();
   EXPECT_EQ(Log::ErrorCount(), 0);
 }

@@ -33,6 +33,7 @@ class GraphReader {
     if (root.contains("ik")) ReadIk(root["ik"]);
     if (root.contains("clips")) {
       for (const auto& [name, clip] : root["clips"].items()) {
+        Keys(clip, "clips/" + name, {"length", "loop", "events", "properties"});
         auto made = std::make_shared<AnimationClip>();
         made->name = name;
         made->SetPath(file_ + "#" + name);

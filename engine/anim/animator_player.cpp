@@ -212,9 +212,9 @@ void AnimatorPlayer::TakeTransition(int layerIndex) {
       continue;
     if (transition.hasExitTime) {
       float exit = transition.exitTime, before = play.current.previous, now = play.current.time;
-      bool reached = state.loop && exit < 1 ? std::floor(now - exit) > std::floor(before - exit) ||
-                                                  (play.current.fresh && now >= exit)
-                                            : now >= exit;
+      // On a loop, each time a cycle passes the exit time; otherwise from the exit time on.
+      bool reached =
+          state.loop && exit < 1 ? std::floor(now - exit) > std::floor(before - exit) : now >= exit;
       if (!reached) continue;
     }
     if (!ConditionsHold(transition)) continue;

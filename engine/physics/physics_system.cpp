@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/core/content_json.h"
@@ -57,10 +58,15 @@ void RestoreCarried(const std::vector<Rigidbody*>& all, const std::vector<Rigidb
   WritePoses(carried, 1);
 }
 
-int LayerOf(const Json& value, const std::string& path) {
-  int layer = value.is_string()           ? Layers::NameToLayer(value.get<std::string>())
-              : value.is_number_integer() ? value.get<int>()
-                                          : -1;
+// A layer by number, or by a name the same file gives it (the file may be read before the names are set).
+int LayerOf(const Json& value, const Json& file, const std::string& path) {
+  int layer = value.is_number_integer() ? value.get<int>() : -1;
+  if (value.is_string()) {
+    layer = Layers::NameToLayer(value.get<std::string>());
+    for (auto& [number, name] : file.items())
+      if (name.is_string() && name == value && !number.empty() && std::isdigit(number[0]))
+        layer = std::stoi(number);
+  }
   if (layer < 0 || layer >= kLayerCount)
     throw ContentError(path, "ignoreCollisions", "no such layer: " + value.dump());
   return layer;
@@ -95,7 +101,7 @@ void PhysicsSystem::LoadLayerMatrix(const std::string& path) {
   for (const Json& pair : *pairs) {
     if (!pair.is_array() || pair.size() != 2)
       throw ContentError(path, "ignoreCollisions", "each entry is a pair of layers");
-    world_.SetLayerCollision(LayerOf(pair[0], path), LayerOf(pair[1], path), false);
+    world_.SetLayerCollision(LayerOf(pair[0], json, path), LayerOf(pair[1], json, path), false);
   }
 }
 

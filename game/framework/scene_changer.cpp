@@ -106,8 +106,8 @@ void LoadSceneAcync::Describe(Type<LoadSceneAcync>& type) {
 }
 
 void LoadSceneAcync::OnCreate() {
-  if (Alive(neck)) neckBase_ = neck->LocalScale().y;
-  if (Alive(neck) && Alive(head)) headOffset_ = head->Position() - NeckTop();
+  if (Alive(neck)) neckBase_ = neck->GetTransform().LocalScale().y;
+  if (Alive(head)) headBase_ = head->anchoredPosition;
   Begin();
 }
 
@@ -137,17 +137,15 @@ Routine LoadSceneAcync::LoadRoutine() {
   if (load->failed) Log::Error("the scene \"{}\" could not be loaded", sceneName);
 }
 
-Vec3 LoadSceneAcync::NeckTop() const {
-  return neck->Position() + neck->Rotation() * Vec3(0, neck->LocalScale().y, 0);
-}
-
 void LoadSceneAcync::ShowProgress(float shown) {
   if (Alive(loadSlider)) loadSlider->UpdateBar(shown, 0, 1);
   if (!Alive(neck)) return;
-  Vec3 scale = neck->LocalScale();
+  Transform& stretch = neck->GetTransform();
+  Vec3 scale = stretch.LocalScale();
   scale.y = neckBase_ * (1 + neckGrowth * shown);
-  neck->SetLocalScale(scale);
-  if (Alive(head)) head->SetPosition(NeckTop() + headOffset_);
+  stretch.SetLocalScale(scale);
+  // The neck grows up from its pivot at the bottom; the head keeps to its top.
+  if (Alive(head)) head->anchoredPosition.y = headBase_.y + neck->sizeDelta.y * (scale.y - neckBase_);
 }
 
 // ---- Main and the manager container ----------------------------------------------------------------------

@@ -24,8 +24,12 @@ constexpr const char* kLvKey = "LV";
 // The change under way: asked for by Load, and the loading scene's load once it has begun.
 struct Change {
   bool requested = false;
+  uint64_t frame = 0;  // when it was asked for
   std::shared_ptr<LoadProgress> load;
+  Ref<LoadSceneAcync> loader;
 };
+// The loading scene arrives with the next frame; a change whose loader never came is over.
+constexpr uint64_t kFramesToLoader = 2;
 Change& Current() {
   static Change change;
   return change;
@@ -49,7 +53,9 @@ void SceneChanger::Describe(Type<SceneChanger>& type) {
 
 bool SceneChanger::Changing() {
   const Change& change = Current();
-  return change.requested && !(change.load && (change.load->done || change.load->failed));
+  if (!change.requested) return false;
+  if (!change.load) return Time::FrameCount() - change.frame <= kFramesToLoader;
+  return !change.load->done && !change.load->failed && Alive(change.loader);
 }
 
 void SceneChanger::Load(const std::string& sceneName) {
@@ -62,7 +68,7 @@ void SceneChanger::Load(const std::string& sceneName) {
     Log::Error("there is no scene \"{}\"", kLoadingScene);
     return;
   }
-  Current() = {true, nullptr};
+  Current() = {true, Time::FrameCount(), nullptr, {}};
   InstantiateStencil(kLoadCanvas);
   Application::SetCursorVisible(true);
   Gamepad::Current().ResetHaptics();
@@ -128,6 +134,7 @@ void LoadSceneAcync::OnFrame() {
 Routine LoadSceneAcync::LoadRoutine() {
   std::shared_ptr<LoadProgress> load = World::LoadSceneAsync(sceneName, LoadMode::Single);
   Current().load = load;
+  Current().loader = this;
   float shown = 0;
   while (!load->done && !load->failed) {
     shown = math::Lerp(shown, load->progress, sliderMoveSpeed * Time::Delta());

@@ -80,6 +80,7 @@ void HeadController::OnStart() {
     headParent = headTransform->Parent();
   }
   if (neckTransform) neckRota_original = neckTransform->LocalRotation();
+  if (pelvisTransform) pelvisHeight_ = pelvisTransform->Position().y - self.Position().y;
   animal = GetComponent<AnimalLocomotion>();
   animator = GetComponent<Animator>();
   rig = GetComponent<Rigidbody>();
@@ -348,7 +349,9 @@ void HeadController::ModifyPuppetPelvisPosition_WithPuppetCheck() {
 
 void HeadController::ModifyCharacterPosition() {
   if (!puppetPelvisTransform) return;
-  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position(), Quat(1, 0, 0, 0));
+  // The body stands with its hooves where the pelvis hangs over, not with its hooves at the pelvis.
+  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position() - Vec3(0, pelvisHeight_, 0),
+                                        Quat(1, 0, 0, 0));
 }
 
 void HeadController::TimeScaleChange(bool isZero) {

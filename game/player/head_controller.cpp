@@ -21,6 +21,7 @@
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
 #include "kits/animal/animal_locomotion.h"
+#include "kits/animal/look_at.h"
 #include "kits/ragdoll/puppet.h"
 
 namespace stagor {
@@ -297,6 +298,7 @@ Routine HeadController::HideRopeLater() {
 void HeadController::SetBodyControl(bool enabled) {
   if (animator) animator->SetEnabled(enabled);
   if (animal) animal->SetEnabled(enabled);
+  if (LookAt* look = GetComponent<LookAt>()) look->SetEnabled(enabled);
   if (CharacterMove* move = GetComponent<CharacterMove>()) move->SetEnabled(enabled);
   if (gravity) gravity->SetEnabled(enabled);
 }

@@ -158,6 +158,20 @@ double AgentFrameMs() {
   return MsPer(300, [] { World::Frame(1.0f / 60); });
 }
 
+/// A navigation bake the size of the city: a 320 m square with 60 blocks and 150 trunks on it.
+double CityBakeMs(bool& built) {
+  World::Reset();
+  Solid("Ground", {0, -0.5f, 0}, {320, 1, 320});
+  for (int i = 0; i < 60; ++i)
+    Solid("Block", {float(i % 8) * 36 - 126, 6, float(i / 8) * 36 - 126}, {18, 12 + float(i % 5) * 6, 18});
+  for (int i = 0; i < 150; ++i)
+    Solid("Trunk", {float(i % 15) * 20 - 140 + 9, 2, float(i / 15) * 28 - 126 + 13}, {0.6f, 4, 0.6f});
+  auto* surface = World::CreateObject("Navigation").AddComponent<NavMeshSurface>();
+  auto start = std::chrono::steady_clock::now();
+  built = surface->Build();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 }  // namespace stagor
 
@@ -177,5 +191,8 @@ int main() {
   std::printf("bare library step              %.3f ms\n", bare);
   std::printf("through the components         %.3f ms (%.2f times)\n", engine, engine / bare);
   std::printf("100 agents, one frame          %.3f ms\n", AgentFrameMs());
+  bool built = false;
+  double bake = CityBakeMs(built);
+  std::printf("city-sized navigation bake     %.0f ms (%s)\n", bake, built ? "built" : "FAILED");
   return 0;
 }

@@ -137,6 +137,21 @@ TEST_F(Particles, StopClearAndEmitReachChildrenAsAsked) {
   EXPECT_EQ(parent.ParticleCount(), 3) << "no more than the maximum";
 }
 
+TEST_F(Particles, APooledEffectComesBackFresh) {
+  ParticleSystem& system = MakeSystem();
+  system.looping = false;
+  system.bursts = {{.count = Vec2(4)}};
+  system.Restart();
+  Run(0.1f);
+  ASSERT_EQ(system.ParticleCount(), 4);
+  system.Owner().SetActive(false);
+  EXPECT_EQ(system.ParticleCount(), 0) << "put away empty";
+  EXPECT_FALSE(system.IsAlive());
+  system.Owner().SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(system.ParticleCount(), 4) << "plays again from the start when it wakes";
+}
+
 TEST_F(Particles, LocalParticlesMoveWithTheirObjectAndWorldOnesStay) {
   ParticleSystem& local = MakeSystem("Local");
   ParticleSystem& world = MakeSystem("World");

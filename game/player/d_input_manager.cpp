@@ -1,12 +1,17 @@
 #include "game/player/d_input_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
-#include "engine/input/input.h"
+#include "game/controls/button_panel.h"
+#include "game/controls/easy_joystick.h"
+#include "game/controls/input_utility.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
 
@@ -53,35 +58,102 @@ Routine DInputManager::EnableMenuLater() {
   isEnableMenu = true;
 }
 
+namespace {
+ButtonPanelManngers* Panel() { return ButtonPanelManngers::Instance(); }
+
+void Show(const RefBase& control, bool shown) {
+  if (auto* object = dynamic_cast<Component*>(control.GetObject()))
+    object->Owner().SetActive(shown);
+  else if (auto* scene = dynamic_cast<SceneObject*>(control.GetObject()))
+    scene->SetActive(shown);
+}
+
+// Which of the panel's controls each form shows: joystick, Move, AttackS, Attack, Jump, Neck, Dash,
+// changeImage.
+struct PanelLayout {
+  bool joystick, move, attackS, attack, jump, neck, dash, changeImage;
+};
+constexpr PanelLayout kDeerPanel{true, false, true, true, true, true, true, false};
+constexpr PanelLayout kHumanPanel{true, false, true, true, true, true, false, true};
+
+void ShowPanel(const PanelLayout& layout) {
+  ButtonPanelManngers* panel = Panel();
+  if (!panel) return;
+  if (EasyJoytisyMove* stick = EasyJoytisyMove::instance.Get(); stick && stick->joystick)
+    stick->joystick->Owner().SetActive(layout.joystick);
+  Show(panel->Move, layout.move);
+  Show(panel->AttackS, layout.attackS);
+  Show(panel->Attack, layout.attack);
+  Show(panel->Jump, layout.jump);
+  Show(panel->Neck, layout.neck);
+  Show(panel->Dash, layout.dash);
+  Show(panel->changeImage, layout.changeImage);
+}
+}  // namespace
+
 void DInputManager::UpdateInput() {
   if (!IsEnableInput || !d) return;
+  ButtonPanelManngers* panel = Panel();
   // A dead creature, or one out of HP, takes no input.
   if (d->CurrentSTATE.Value() == DSTATE::Dead) return;
   if (d->DStatusScript && d->DStatusScript->DeerHP <= 0) return;
 
-  // The attack latch: a press is remembered until the button is let go, then the attack ends.
+  // The attack latch. It ends when neither the button nor the on-screen flag holds the attack any more,
+  // however the attack began.
+  bool attackHeld = InputUtility::GetButton("Attack") || (panel && panel->IsAttack);
   if (!isAttacking) {
-    if (Input::GetButton("Attack")) isAttacking = true;
-  } else if (!Input::GetButton("Attack")) {
+    if (attackHeld) isAttacking = true;
+  } else if (!attackHeld) {
     isAttacking = false;
+    if (panel) panel->IsNotPonitAttack = false;
     d->AttackFinish();
+  }
+  if (panel && d->CurrentSTATE.Value() == DSTATE::Human && !panel->IsDash && panel->IsNotPonitDash) {
+    Log::Info("back to the deer");
+    panel->IsNotPonitDash = false;
+    d->BecomeDeerFrom(DSTATE::Human);
   }
   if (Time::Scale() == 0) return;
   Check_STAGOR();
 }
 
 void DInputManager::Check_STAGOR() {
-  if (Input::GetButtonDown("Jump")) {
+  ButtonPanelManngers* panel = Panel();
+  bool attackPressed = InputUtility::GetButtonDown("Attack") || (panel && panel->IsAttack);
+  if (InputUtility::GetButtonDown("Jump") || (panel && panel->IsJump)) {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
-  switch (d->CurrentSTATE.Value()) {
-    // Worn equipment, when there is some, takes the press first in the deer forms.
+  DSTATE state = d->CurrentSTATE.Value();
+  switch (state) {
     case DSTATE::Human:
+      IsRobo = false;
+      ShowPanel(kHumanPanel);
+      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      break;
     case DSTATE::Normal:
     case DSTATE::Ragdoll:
       IsRobo = false;
-      if (Input::GetButtonDown("Attack") && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      ShowPanel(kDeerPanel);
+      if (panel && panel->IsNeck) {
+        Log::Info("Neck Down");
+        panel->IsNeck = false;
+        if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Neck();
+      }
+      if (panel && !panel->IsNeck && panel->IsNotPonitNeck) {
+        Log::Info("Neck Up");
+        panel->IsNotPonitNeck = false;
+        if (d->HeadControllerScript) d->HeadControllerScript->GetButtonUp_Neck();
+      }
+      if (state == DSTATE::Normal && (InputUtility::GetButtonDown("Human") || (panel && panel->IsDash)) &&
+          d->HasHumanForm()) {
+        Log::Info("to the human form");
+        d->BecomeHuman();
+        // The press that entered the form must not count as the release that leaves it.
+        if (panel) panel->IsNotPonitDash = false;
+      }
+      // Worn equipment, when there is some, takes the press first in the deer forms.
+      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
       break;
     default:
       break;

@@ -6,13 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
+#include "game/controls/input_utility.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -78,8 +78,7 @@ bool StagorManager::StateIsNormalOrHuman() {
 
 Vec2 StagorManager::MoveInput() {
   if (Time::Scale() == 0 || StateEquals(DSTATE::Dead)) return Vec2(0);
-  // The left stick: the axes that the keys W A S D and the pads' left sticks feed.
-  return Vec2(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"));
+  return InputUtility::LeftStick();
 }
 
 Vec3 StagorManager::DPosition() {
@@ -186,6 +185,10 @@ void StagorManager::BecomePhoto() {
     BecomeDeerFrom(DSTATE::Photo);
   else if (state == DSTATE::Normal || state == DSTATE::Human)
     CurrentSTATE.SetValueIfNotEqual(DSTATE::Photo);
+}
+
+bool StagorManager::HasHumanForm() const {
+  return MeshHu || (DMeshScript && !DMeshScript->HumanSMRSet.empty());
 }
 
 void StagorManager::AttackFinish() {

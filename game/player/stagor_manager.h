@@ -55,6 +55,8 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   void BecomeDeerFrom(DSTATE fromState);
   void BecomePhoto();
   void AttackFinish();
+  /// Whether the human form has a body to show; without one the creature stays a deer.
+  bool HasHumanForm() const;
 
   // ---- Skins and rewards -----------------------------------------------------------------------------
   void AddHP(int hp);

@@ -258,6 +258,19 @@ TEST_F(BakedRig, ClipsCarryLoopingSpeedAndEvents) {
   EXPECT_EQ(walk->channels.size(), wave->channels.size());
 }
 
+TEST_F(BakedRig, ABoneTheKeyNamesOverridesThePoseOnThatSideOnly) {
+  // The pose turns both thighs by 30 degrees; the first key turns the left one by 80 instead.
+  const tinygltf::Animation* kneel = Clip("Kneel");
+  ASSERT_NE(kneel, nullptr);
+  std::vector<Mat4> pose = Pose(kneel, 0);
+  auto angle = [&](const char* bone) {
+    glm::mat3 turn(pose[Node(bone)]);
+    return glm::degrees(std::acos(math::Clamp01((turn[0][0] + turn[1][1] + turn[2][2] - 1) / 2)));
+  };
+  EXPECT_NEAR(angle("Thigh.L"), 80.0f, 0.5f);
+  EXPECT_NEAR(angle("Thigh.R"), 30.0f, 0.5f);
+}
+
 TEST_F(BakedRig, TheDepfileNamesTheIncludedSkeleton) {
   std::ifstream in(Path() + ".d");
   std::stringstream text;

@@ -165,6 +165,24 @@ TEST_F(PhysicsComponents, QueriesAnswerWithComponentsAndHonourMasksAndLayers) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 1), std::vector<Collider*>{&wallBox});
   EXPECT_FALSE(Physics::CheckSphere({0, 0, -5}, 1));
   EXPECT_NEAR(Physics::ClosestPoint({0, 0, 0}, wallBox).z, 4.5f, 1e-3f);
+  EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 6}, hit));
+  EXPECT_EQ(hit.collider, &wallBox);
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}, hit)) << "the segment ends short of the wall";
+}
+
+TEST_F(PhysicsComponents, AnExplosionPushesAwayAndFadesWithDistance) {
+  std::vector<Rigidbody*> bodies;
+  for (float x : {1.0f, 3.0f, 6.0f}) {
+    SceneObject& ball = Object("Ball", {x, 0, 0});
+    ball.AddComponent<SphereCollider>()->radius = 0.2f;
+    bodies.push_back(ball.AddComponent<Rigidbody>());
+    bodies.back()->SetUseGravity(false);
+  }
+  for (Rigidbody* body : bodies) body->AddExplosionForce(10, {0, 0, 0}, 5, 0, ForceMode::VelocityChange);
+  World::Frame(Time::kFixedDelta);
+  EXPECT_NEAR(bodies[0]->Velocity().x, 8, 1e-3f);
+  EXPECT_NEAR(bodies[1]->Velocity().x, 4, 1e-3f);
+  EXPECT_EQ(bodies[2]->Velocity(), Vec3(0)) << "beyond the radius";
 }
 
 TEST_F(PhysicsComponents, IgnoredLayersPassThroughEachOther) {
@@ -245,6 +263,22 @@ TEST_F(PhysicsComponents, WhilePausedATransformWriteStillMovesTheBody) {
   Time::SetScale(1);
   EXPECT_EQ(body->Position(), Vec3(0, 0, 10));
   EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.1f));
+}
+
+TEST_F(PhysicsComponents, AColliderMovedUnderAnotherParentJoinsItsNearestBody) {
+  SceneObject& cart = Object("Cart", {0, 5, 0});
+  auto* body = cart.AddComponent<Rigidbody>();
+  SceneObject& crate = Object("Crate", {3, 5, 0});
+  BoxCollider& box = Box(crate, Vec3(1));
+  auto* controller = Object("Driver", {0, 6, 0}, &cart.GetTransform()).AddComponent<CharacterController>();
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  crate.GetTransform().SetParent(&cart.GetTransform());
+  EXPECT_EQ(box.AttachedRigidbody(), body);
+  EXPECT_EQ(controller->AttachedRigidbody(), nullptr) << "a controller is its own body";
+  Run(0.5f);
+  EXPECT_LT(crate.GetTransform().Position().y, 4.5f) << "it falls with the cart";
+  crate.GetTransform().SetParent(nullptr);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsComponents, DisablingABodyLeavesItsCollidersStaticInPlace) {

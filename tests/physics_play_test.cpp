@@ -2,6 +2,8 @@
 // to its ring, an agent walks round a wall to its ring, two runs agree exactly, and a picture is kept.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/app_services.h"
@@ -97,17 +99,28 @@ TEST_F(PhysicsPlay, TwoRunsGiveTheSamePositions) {
 }
 
 TEST_F(PhysicsPlay, KeepsAPictureOfTheSceneInMotion) {
-  App::Settings().headless = true;
-  App::Settings().scripted = true;
-  RenderSystem::Start();
   std::filesystem::path folder = std::filesystem::path(Process::ProgramFolder()) / "test-shots";
   std::filesystem::create_directories(folder);
-  Play(3.5f, [&](int frame) {
-    if (frame == 40) RenderSystem::Get()->Screenshot((folder / "physics_playground_falling.png").string());
-  });
-  ASSERT_TRUE(RenderSystem::Get()->Screenshot((folder / "physics_playground.png").string()));
-  RenderSystem::Stop();
-  EXPECT_TRUE(std::filesystem::exists(folder / "physics_playground.png"));
+  std::filesystem::path falling = folder / "physics_playground_falling.png",
+                        later = folder / "physics_playground.png";
+  std::filesystem::remove(falling);
+  std::filesystem::remove(later);
+  // Drawn in a process of its own that ends at once: unloading the graphics driver leaves blocks that leak
+  // checks would blame on us.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        App::Settings().headless = true;
+        App::Settings().scripted = true;
+        RenderSystem::Start();
+        Play(3.5f, [&](int frame) {
+          if (frame == 40) RenderSystem::Get()->Screenshot(falling.string());
+        });
+        _exit(RenderSystem::Get()->Screenshot(later.string()) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(std::filesystem::exists(falling));
+  EXPECT_TRUE(std::filesystem::exists(later));
 }
 
 }  // namespace

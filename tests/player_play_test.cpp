@@ -89,6 +89,23 @@ TEST_F(PlayerPlay, NeckShotHangsTheBodyOnARisingSpringAndJumpGetsUpWhereThePelvi
   EXPECT_NEAR(float(body[2]), float(pelvis[2]), 0.5f);
 }
 
+TEST_F(PlayerPlay, APauseWhileHangingLetsGoAndAPauseOnFootStandsTheBodyStill) {
+  ASSERT_EQ(Play("wait 5.5\n"
+                 "call HeadController.GetButtonDown_Neck\n"
+                 "wait 0.8\ndump %/stuck.json\n"
+                 "call HeadController.TimeScaleChange true\n"
+                 "wait 0.05\ndump %/let_go.json\n"
+                 "wait 2\ncall HeadController.GetButtonDown_Jump\nwait 1\n"
+                 "call HeadController.TimeScaleChange true\n"
+                 "dump %/paused.json\n"),
+            0);
+  json stuck = Dump("stuck.json"), letGo = Dump("let_go.json"), paused = Dump("paused.json");
+  EXPECT_EQ(Count(stuck, "Stuck Point"), 1);
+  EXPECT_EQ(Count(letGo, "Stuck Point"), 0);
+  EXPECT_EQ((*Object(letGo, kNeck))["components"]["SpringJoint"]["spring"], 0);
+  EXPECT_EQ((*Object(paused, kBody))["components"]["Rigidbody"]["isKinematic"], true);
+}
+
 TEST_F(PlayerPlay, FallingOffTheWorldReturnsFromHighAboveWithHealthKept) {
   ASSERT_EQ(Play("wait 1\n"
                  "move \"Player/Stagor Root/CharacterController\" 30 -40 30\n"

@@ -6,10 +6,15 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_components.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/renderers.h"
+#include "game/controls/button_panel.h"
 #include "game/framework/update_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
@@ -92,6 +97,63 @@ TEST_F(PlayerTest, FormChangesGoThroughTheGuardsAndCloseTheSelfie) {
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Ride) << "a rider takes no selfie";
 }
 
+TEST_F(PlayerTest, SavedChoicesPickTheWeaponTheArmourAndTheSkin) {
+  StagorManager& hub = MakeHub();
+  SceneObject& war = World::CreateObject("WarEquip", &hub.GetTransform());
+  for (int i = 0; i < 3; ++i) World::CreateObject("Weapon", &war.GetTransform());
+  hub.WarEquip = &war;
+  hub.MagicLu = World::CreateObject("Magic").AddComponent<SkinnedMeshRenderer>();
+  hub.SpotsLu = World::CreateObject("Spots").AddComponent<SkinnedMeshRenderer>();
+  Preferences::DeleteAll();
+  hub.ShowEquip();
+  EXPECT_TRUE(war.GetTransform().Child(0)->Owner().ActiveSelf()) << "no saved weapon shows the first";
+  EXPECT_FALSE(war.GetTransform().Child(1)->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(status->DeerHP, 100);
+  EXPECT_TRUE(hub.MagicLu->Enabled() && hub.SpotsLu->Enabled()) << "no saved skin changes nothing";
+
+  Preferences::SetInt("chose", 9);
+  Preferences::SetInt("Armorchose", 2);
+  Preferences::SetInt("Skinchose", 2);
+  Preferences::SetInt("EndPriceTime", 1);
+  hub.ShowEquip();
+  EXPECT_FALSE(war.GetTransform().Child(0)->Owner().ActiveSelf()) << "9 is no weapon";
+  EXPECT_FLOAT_EQ(status->DeerHP, 168) << "34 HP per armour level";
+  EXPECT_TRUE(hub.MagicLu->Enabled()) << "the prize skin comes after the chosen one";
+  EXPECT_FALSE(hub.SpotsLu->Enabled());
+  Preferences::DeleteAll();
+}
+
+TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
+  ButtonPanelManngers* panel = World::CreateObject("Panel").AddComponent<ButtonPanelManngers>();
+  StagorManager& hub = MakeHub();
+  hub.Owner().AddComponent<DInputManager>();
+  SceneObject& volume = World::CreateObject("Attack Volume");
+  BoxCollider* attack = volume.AddComponent<BoxCollider>();
+  attack->isTrigger = true;
+  attack->SetEnabled(false);
+  hub.GetComponent<DAttack>()->InAttackCollider = attack;
+  hub.MeshHu = World::CreateObject("Human Body").AddComponent<SkinnedMeshRenderer>();
+  Frame();
+
+  panel->IsAttack = true;
+  Frame();
+  EXPECT_TRUE(attack->Enabled());
+  panel->IsAttack = false;  // let go without the release latch ever being set
+  Frame();
+  EXPECT_FALSE(attack->Enabled()) << "an attack ends once nothing holds it";
+
+  panel->IsNotPonitDash = true;  // left over from an earlier release
+  panel->IsDash = true;
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human);
+  panel->IsDash = false;
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human) << "the press that entered the form does not leave it";
+  panel->IsNotPonitDash = true;  // a real release of the on-screen control
+  Frame();
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);
+}
+
 TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndEndsInDeath) {
   StagorManager& hub = MakeHub();
   status->Durability = 2;
@@ -124,6 +186,22 @@ TEST_F(PlayerTest, HurtBoxGatesByIntervalAndByInvincibility) {
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_TRUE(hitbox->GetDamage(10, 0.3f, false));
   EXPECT_FLOAT_EQ(status->DeerHP, 80);
+}
+
+TEST_F(PlayerTest, BlowOffsComeAtMostOncePerSecondWhateverTheForm) {
+  StagorManager& hub = MakeHub();
+  DBlowOff* blow = hub.Owner().AddComponent<DBlowOff>();
+  hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
+  for (int i = 0; i < 120; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  float first = blow->lastBlowOffTime;
+  EXPECT_FLOAT_EQ(first, Time::Now()) << "a blow the human form ignores still starts the guard";
+  for (int i = 0; i < 30; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  EXPECT_FLOAT_EQ(blow->lastBlowOffTime, first);
+  for (int i = 0; i < 31; ++i) Frame();
+  blow->BlowOff(Vec3(0, -1, 0));
+  EXPECT_GT(blow->lastBlowOffTime, first);
 }
 
 TEST_F(PlayerTest, ReactionIndexFollowsTheSignedAngle) {

@@ -1,4 +1,5 @@
 // Anchored rectangles under the canvas scaler from 4:3 to 21:9, and layout groups.
+#include "engine/render/scene_view.h"
 #include "engine/ui/layout_group.h"
 #include "tests/ui_fixture.h"
 
@@ -54,6 +55,34 @@ TEST_F(UiLayout, ColumnsPlaceChildrenInOrderAndShareWhatIsLeft) {
   b.GetComponent<ui::LayoutElement>()->preferredHeight = 40;
   ui().UpdateLayout();
   EXPECT_FLOAT_EQ(column.GetComponent<ui::RectTransform>()->Size().y, 20 + 100 + 5 + 40 + 20);
+}
+
+TEST_F(UiLayout, WorldCanvasesStandAtTheirObjectAndShrinkWithDistance) {
+  World::CreateObject("Camera").AddComponent<Camera>();  // at the origin, looking along +Z, 60 degrees
+  SceneObject& label = World::CreateObject("Label");
+  label.GetTransform().SetLocalScale(Vec3(0.01f));  // 100 units a metre
+  auto* world = label.AddComponent<ui::Canvas>();
+  world->renderMode = ui::RenderMode::WorldSpace;
+  label.GetComponent<ui::RectTransform>()->sizeDelta = Vec2(200, 50);
+  float pixelsPerMetreAtOne = 360 / std::tan(30 * math::kDeg2Rad);
+  for (float distance : {5.0f, 10.0f}) {
+    label.GetTransform().SetPosition({0, 0, distance});
+    ui().UpdateLayout();
+    ui::Rect shown = label.GetComponent<ui::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(shown.Center().x, 640, 0.01f);
+    EXPECT_NEAR(shown.Center().y, 360, 0.01f);
+    EXPECT_NEAR(shown.width, 2 * pixelsPerMetreAtOne / distance, 0.05f);
+  }
+  // World canvases draw under the screen's, the farthest first.
+  SceneObject& near = World::CreateObject("Near");
+  near.GetTransform().SetPosition({0, 0, 3});
+  near.AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::WorldSpace;
+  auto order = ui().CanvasesInOrder();
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0], world);
+  EXPECT_EQ(order[2], canvas);
+  label.GetTransform().SetPosition({0, 0, -5});  // behind the camera: not drawn at all
+  EXPECT_EQ(ui().CanvasesInOrder().size(), 2u);
 }
 
 }  // namespace

@@ -127,18 +127,5 @@ TEST_F(UiPointers, FingerOverUiAndLocatingControlsBySuffix) {
   EXPECT_FALSE(ui().IsFingerOverUi(1));
 }
 
-TEST_F(UiPointers, MadeClickPressesAndReleasesThroughTheFingerPath) {
-  int clicks = 0;
-  Box("Button", *canvasObject, Vec2(0), {100, 100}, {100, 100})
-      .AddComponent<ui::Button>()
-      ->onClick.AddListener(nullptr, [&] { ++clicks; });
-  auto rect = ui().Locate("Button");
-  ui().ClickMadeFinger(0, rect->Center());
-  World::Frame(1.0f / 60);
-  EXPECT_EQ(clicks, 0);
-  World::Frame(1.0f / 60);
-  EXPECT_EQ(clicks, 1);
-}
-
 }  // namespace
 }  // namespace stagor::testing

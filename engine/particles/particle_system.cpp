@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -165,7 +166,9 @@ int ParticleSystem::GetCollisionEvents(const SceneObject* other,
   return int(out.size());
 }
 
-void ParticleSystem::SetRayTest(RayTest test) { InstalledRayTest() = std::move(test); }
+ParticleSystem::RayTest ParticleSystem::SetRayTest(RayTest test) {
+  return std::exchange(InstalledRayTest(), std::move(test));
+}
 bool ParticleSystem::HasRayTest() { return bool(InstalledRayTest()); }
 
 Mat4 ParticleSystem::SimulationToWorld() const {

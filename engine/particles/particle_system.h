@@ -114,9 +114,10 @@ class ParticleSystem : public EffectRenderer {
   /// The collisions of this frame with `other` (all of them for nullptr); returns how many.
   int GetCollisionEvents(const SceneObject* other, std::vector<ParticleCollisionEvent>& out) const;
 
-  /// The ray test of whoever owns physics: (from, direction, distance, layer mask, hit) -> hit or not.
+  /// What particles collide with: (from, direction, distance, layer mask, hit) -> hit or not. The
+  /// physics world's ray cast is installed at start-up; tests put in their own. Returns the one before.
   using RayTest = std::function<bool(const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&)>;
-  static void SetRayTest(RayTest test);
+  static RayTest SetRayTest(RayTest test);
   static bool HasRayTest();
 
   /// Advances the system by `seconds` of its own time (the frame calls this).

@@ -133,6 +133,10 @@ void Collider::Attach(Rigidbody* body) {
   transformVersion_ = GetTransform().Version();
 }
 
+void Collider::OnTransformParentChanged() {
+  if (handle_) Attach(NearestBody(Owner()));
+}
+
 void Collider::Sync() {
   if (!handle_) return;
   PhysicsWorld& world = PhysicsSystem::Get().Sim();

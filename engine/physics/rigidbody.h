@@ -64,6 +64,10 @@ class Rigidbody : public Component {
   void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+  /// A push away from `center`, whole within a zero radius, else fading to nothing at `radius` (metres).
+  /// `upwards` lowers the centre by that much, so that the push also lifts.
+  void AddExplosionForce(float force, const Vec3& center, float radius, float upwards = 0,
+                         ForceMode mode = ForceMode::Force);
   /// Kinematic bodies travel there during the next step, pushing what is in the way.
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);

@@ -10,8 +10,9 @@ namespace stagor {
 
 namespace {
 std::vector<KeptStore*>& Stores() {
-  static std::vector<KeptStore*> stores;
-  return stores;
+  // Never destroyed: stores that are themselves statics leave it during the program's exit.
+  static auto* stores = new std::vector<KeptStore*>();
+  return *stores;
 }
 }  // namespace
 

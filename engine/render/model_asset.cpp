@@ -123,6 +123,14 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
   if (base.size() == 4) material->SetColor("_Color", Color(base[0], base[1], base[2], base[3]));
   Vec3 emissive = ToVec3(source.emissiveFactor, Vec3(0));
   if (emissive != Vec3(0)) material->SetColor("_EmissionColor", Color(emissive, 1));
+  // Our own extra: the colour a material adds in the scene's night glow.
+  if (source.extras.Has("glow")) {
+    const tinygltf::Value& glow = source.extras.Get("glow");
+    if (glow.IsArray() && glow.ArrayLen() == 3)
+      material->SetColor("_GlowColor",
+                         Color(float(glow.Get(0).GetNumberAsDouble()), float(glow.Get(1).GetNumberAsDouble()),
+                               float(glow.Get(2).GetNumberAsDouble()), 1));
+  }
   if (source.alphaMode == "BLEND") material->SetDefines({"BLENDED"});
   material->doubleSided = source.doubleSided;
   return material;

@@ -32,22 +32,6 @@ Vec2 UiSystem::ScreenSize() const {
   return screenSize_;
 }
 
-Vec2 UiSystem::FromWindow(const Vec2& windowPixel) const {
-  if (RenderSystem* render = RenderSystem::Get()) return render->GetRenderer().WindowToRender(windowPixel);
-  return windowPixel;
-}
-
-Rect UiSystem::ToWindow(const Rect& screen) const {
-  RenderSystem* render = RenderSystem::Get();
-  if (!render) return screen;
-  Renderer& renderer = render->GetRenderer();
-  Vec4 picture = renderer.PictureRect();
-  Vec2 scale =
-      Vec2(picture.z, picture.w) / Vec2(float(renderer.RenderWidth()), float(renderer.RenderHeight()));
-  return {picture.x + screen.x * scale.x, picture.y + screen.y * scale.y, screen.width * scale.x,
-          screen.height * scale.y};
-}
-
 void UiSystem::AddCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }

@@ -98,6 +98,7 @@ void SceneChanger::RealNames() {
 void LoadSceneAcync::Describe(Type<LoadSceneAcync>& type) {
   type.Field("loadSlider", &LoadSceneAcync::loadSlider)
       .Field("neck", &LoadSceneAcync::neck)
+      .Field("head", &LoadSceneAcync::head)
       .Field("sceneName", &LoadSceneAcync::sceneName)
       .Field("sliderMoveSpeed", &LoadSceneAcync::sliderMoveSpeed)
       .Field("neckGrowth", &LoadSceneAcync::neckGrowth)
@@ -106,6 +107,7 @@ void LoadSceneAcync::Describe(Type<LoadSceneAcync>& type) {
 
 void LoadSceneAcync::OnCreate() {
   if (Alive(neck)) neckBase_ = neck->LocalScale().y;
+  if (Alive(neck) && Alive(head)) headOffset_ = head->Position() - NeckTop();
   Begin();
 }
 
@@ -129,15 +131,23 @@ Routine LoadSceneAcync::LoadRoutine() {
   float shown = 0;
   while (!load->done && !load->failed) {
     shown = math::Lerp(shown, load->progress, sliderMoveSpeed * Time::Delta());
-    if (Alive(loadSlider)) loadSlider->UpdateBar(shown, 0, 1);
-    if (Alive(neck)) {
-      Vec3 scale = neck->LocalScale();
-      scale.y = neckBase_ * (1 + neckGrowth * shown);
-      neck->SetLocalScale(scale);
-    }
+    ShowProgress(shown);
     co_await NextFrame();
   }
   if (load->failed) Log::Error("the scene \"{}\" could not be loaded", sceneName);
+}
+
+Vec3 LoadSceneAcync::NeckTop() const {
+  return neck->Position() + neck->Rotation() * Vec3(0, neck->LocalScale().y, 0);
+}
+
+void LoadSceneAcync::ShowProgress(float shown) {
+  if (Alive(loadSlider)) loadSlider->UpdateBar(shown, 0, 1);
+  if (!Alive(neck)) return;
+  Vec3 scale = neck->LocalScale();
+  scale.y = neckBase_ * (1 + neckGrowth * shown);
+  neck->SetLocalScale(scale);
+  if (Alive(head)) head->SetPosition(NeckTop() + headOffset_);
 }
 
 // ---- Main and the manager container ----------------------------------------------------------------------

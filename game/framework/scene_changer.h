@@ -42,6 +42,7 @@ class LoadSceneAcync : public Behaviour {
 
   Ref<ProgressBar> loadSlider;  // the bar, 0..1
   Ref<Transform> neck;          // grows from its authored height by neckGrowth times the progress
+  Ref<Transform> head;          // rides on the neck's top
   std::string sceneName = "Main";
   float sliderMoveSpeed = 5;
   float neckGrowth = 3;
@@ -49,7 +50,10 @@ class LoadSceneAcync : public Behaviour {
  private:
   void Begin();
   Routine LoadRoutine();
+  void ShowProgress(float shown);
+  Vec3 NeckTop() const;
   float neckBase_ = 1;
+  Vec3 headOffset_{0};
   RoutineId routine_;
 };
 

@@ -6,9 +6,11 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/scene_view.h"
+#include "game/framework/effect_manager.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/car_path.h"
 
 namespace stagor {
 
@@ -89,6 +91,14 @@ void DBlowOff::BlowOff(const Vec3& hitPos) {
     default:
       break;
   }
+}
+
+void DBlowOff::OnTriggerEnter(Collider& other) {
+  CarPath* path = other.GetComponentInParent<CarPath>();
+  if (!path || !path->IsRunning) return;
+  Vec3 point = other.ClosestPoint(GetTransform().Position());
+  BlowOff(point);
+  EffectManager::EffectPlay(EffectType::BlowOff_Car, point);
 }
 
 Routine DBlowOff::BlowAtEndOfFrame(Vec3 hitPos) {

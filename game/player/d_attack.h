@@ -40,11 +40,13 @@ class DAttack : public UpdateFromEx {
   std::vector<EventList> EffectEventList;
 };
 
-/// Throws the player's ragdoll away from a point, at most once per `invincibleTime`.
+/// Throws the player's ragdoll away from a point, at most once per `invincibleTime`; a car driving into
+/// the player's trigger throws it too.
 class DBlowOff : public UpdateFromEx {
  public:
   static void Describe(Type<DBlowOff>& type);
   void BlowOff(const Vec3& hitPos);
+  void OnTriggerEnter(Collider& other) override;
 
   float invincibleTime = 1;
   float lastBlowOffTime = -1e9f;

@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
+#include "game/framework/sound_manager.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
 #include "game/player/stagor_manager.h"
@@ -69,8 +70,7 @@ void DHitbox::BlowOff() {
 
 void DHitbox::PlayVoice() {
   if (voices.empty()) return;
-  // The sound effects player comes with the sound service; until then the choice is only logged.
-  Log::Info("hurt voice {}", voices[size_t(Random::Range(0, int(voices.size()) - 1))]);
+  SoundManager::PlaySound_OneShot(voices[size_t(Random::Range(0, int(voices.size()) - 1))]);
 }
 
 float DHitbox::HitAngle(const Vec3& forward, const Vec3& toHit) {

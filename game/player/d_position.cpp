@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_components.h"
+#include "game/framework/scene_changer.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
@@ -47,6 +48,10 @@ void DeadCollider::OnTriggerEnter(Collider& other) {
   if (!other.GetComponent<DHitbox>()) return;
   Log::Info("DeadCollider touched");
   if (StagorManager* hub = StagorManager::Instance()) hub->SetPosition_Air();
+}
+
+void DeerWarp::OnTriggerEnter(Collider& other) {
+  if (other.CompareTag("DHitBox")) SceneChanger::Reload();
 }
 
 }  // namespace stagor

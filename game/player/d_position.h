@@ -26,4 +26,10 @@ class DeadCollider : public Behaviour {
   void OnTriggerEnter(Collider& other) override;
 };
 
+/// A trigger volume of the level: the player's hurt box entering it starts the scene again.
+class DeerWarp : public Behaviour {
+ public:
+  void OnTriggerEnter(Collider& other) override;
+};
+
 }  // namespace stagor

@@ -1,6 +1,8 @@
 #include "game/player/d_status.h"
 
 #include "engine/core/log.h"
+#include "game/controls/button_panel.h"
+#include "game/framework/scene_changer.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
 
@@ -15,13 +17,16 @@ void DStatus::Describe(Type<DStatus>& type) {
 
 void DStatus::ChangeHP(float changeValue) {
   Log::Info("changeValue  {}", changeValue);
-  if (StagorManager::StateEquals(DSTATE::Dead)) return;
+  if (ButtonPanelManngers::Flag(&ButtonPanelManngers::CoverWuDi) || StagorManager::StateEquals(DSTATE::Dead))
+    return;
   DeerHP += changeValue / Durability;
   if (DeerHP <= 0) {
     Log::Info("DeerHP ran out");
     DeerHP = 0;
-    // No revive is offered in this build of the game, so running out is giving up.
+    // No revive panel is offered yet, so running out is giving up: the creature dies where it stands and
+    // the scene starts again a moment later.
     DeerDie();
+    StartRoutine(ReloadLater());
   }
   if (DeerHP > kMaxHP) DeerHP = kMaxHP;
 }
@@ -34,6 +39,11 @@ void DStatus::DeerDie() {
   if (!hub) return;
   hub->CurrentSTATE.SetValueIfNotEqual(DSTATE::Dead);
   StartRoutine(BlowOffAtEndOfFrame());
+}
+
+Routine DStatus::ReloadLater() {
+  co_await RealSeconds(kGiveUpSeconds);
+  SceneChanger::Reload();
 }
 
 Routine DStatus::BlowOffAtEndOfFrame() {

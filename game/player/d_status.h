@@ -20,7 +20,9 @@ class DStatus : public UpdateFromEx {
   float Durability = 1;
 
  private:
+  static constexpr float kGiveUpSeconds = 3;  // real seconds from death to the new start
   Routine BlowOffAtEndOfFrame();
+  Routine ReloadLater();
 };
 
 }  // namespace stagor

@@ -26,7 +26,7 @@ void DFreeLookCamera::SetTarget(SceneObject* target) {
 }
 
 void DFreeLookCamera::OnCreate() {
-  if (!intance || !Alive(intance)) intance = this;
+  if (!Alive(intance)) intance = this;
   IsHouse = false;
   if (Camera* camera = GetComponentInChildren<Camera>(true)) {
     cam = &camera->GetTransform();

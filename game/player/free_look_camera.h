@@ -35,7 +35,7 @@ class DFreeLookCamera : public UpdateFromEx {
   void FixedUpdateMe() override;
   void LateUpdateMe() override;
 
-  static inline DFreeLookCamera* intance = nullptr;
+  static inline Ref<DFreeLookCamera> intance;  // the first rig made
   static inline float xSpeed = 7;
   static inline bool IsChange = false;
 

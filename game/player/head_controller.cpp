@@ -13,6 +13,7 @@
 #include "engine/render/scene_view.h"
 #include "engine/tween/tween.h"
 #include "game/framework/data_assets.h"
+#include "game/framework/effect_manager.h"
 #include "game/player/body_movement.h"
 #include "game/player/d_input_manager.h"
 #include "game/player/deer_hook.h"
@@ -56,7 +57,8 @@ void HeadController::Describe(Type<HeadController>& type) {
       .Method("GetButtonUp_Neck", &HeadController::GetButtonUp_Neck)
       .Method("AntlersLeave", &HeadController::AntlersLeave)
       .Method("DisactivateRagDoll", &HeadController::DisactivateRagDoll)
-      .Method("GetUpFinished", &HeadController::GetUpFinished);
+      .Method("GetUpFinished", &HeadController::GetUpFinished)
+      .Method("TimeScaleChange", &HeadController::TimeScaleChange);
 }
 
 float HeadController::SpringStrength(float sinceStuck) {
@@ -224,7 +226,9 @@ Routine HeadController::HeadFlight(Ref<Transform> target, float duration) {
     remaining -= Time::Delta();
     co_await EndOfFrame();
   }
-  if (live(currentStuckPosiObj.Get())) HeadLongFin();
+  if (!live(currentStuckPosiObj.Get())) co_return;
+  EffectManager::EffectPlay(EffectType::AntlersStuck, headTransform->Position());
+  HeadLongFin();
 }
 
 void HeadController::HeadLongFin() {
@@ -350,6 +354,7 @@ void HeadController::ModifyCharacterPosition() {
 void HeadController::TimeScaleChange(bool isZero) {
   DSTATE state = StagorManager::CurrentSTATEValue();
   if (state == DSTATE::Normal || state == DSTATE::Human) {
+    StagorManager::InPauseCollider(isZero);
     Transform& self = GetTransform();
     Vec3 euler = self.EulerAngles();
     self.SetEulerAngles(Vec3(0, euler.y, 0));

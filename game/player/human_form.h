@@ -6,6 +6,7 @@
 
 namespace stagor {
 
+class Animator;
 class Rigidbody;
 class SceneObject;
 class SkinnedMeshRenderer;
@@ -16,6 +17,8 @@ class DHuman : public UpdateFromEx {
   static void Describe(Type<DHuman>& type);
   Rigidbody* GetRigidbody();
   void Attack();
+  void Greet();
+  void Dance();
   /// The human body's rigid body is physical when true, kinematic when false.
   void Activate(bool activate);
   void UpdateMe() override;
@@ -25,7 +28,11 @@ class DHuman : public UpdateFromEx {
   float currentTime = 0.8f;
 
  private:
+  /// Only Normal and Human greet: the form becomes Human and the animation blocks attacks until it ends.
+  bool GreetCheck();
+  Animator* GetAnimator();
   Ref<Rigidbody> rigidbody_;
+  Ref<Animator> animator_;
 };
 
 /// Which of the forms' mesh sets is visible.
@@ -53,6 +60,14 @@ class DPhoto : public UpdateFromEx {
 
   Ref<SceneObject> SelfieObj;
   std::vector<Ref<SceneObject>> HideObjsInPhoto;
+};
+
+/// The saved skin on a lone display model of the deer (a menu's or the title's), outside the player.
+class ChangeSkin : public Behaviour {
+ public:
+  void OnStart() override;
+
+  Ref<SkinnedMeshRenderer> MagicLu, SpotsLu, MeshLu;
 };
 
 }  // namespace stagor

@@ -12,8 +12,9 @@
 namespace stagor {
 
 namespace {
-constexpr int kGroundLayer = 29;  // "Ground": roads and ground are never stuck to
-}
+constexpr int kGroundLayer = 29;   // "Ground": roads and ground are never stuck to
+constexpr float kMarkLift = 0.3f;  // metres the target mark floats in front of the surface
+}  // namespace
 
 void RaycastDraw::Describe(Type<RaycastDraw>& type) {
   type.Field("startDistance", &RaycastDraw::startDistance)
@@ -74,7 +75,8 @@ void RayController::UpdateMe() {
     if (TargetMark) {
       if (state == DSTATE::Normal || state == DSTATE::Ragdoll) TargetMark->SetActive(true);
       Transform& mark = TargetMark->GetTransform();
-      mark.SetPosition(math::Lerp(mark.Position(), stickPosi, follow));
+      // Lifted off the surface, or the wall would cut the mark in half.
+      mark.SetPosition(math::Lerp(mark.Position(), stickPosi + stickNormal * kMarkLift, follow));
       mark.SetRotation(math::LookRotation(-stickNormal));
     }
   } else {

@@ -1,5 +1,6 @@
 // The player's registration list.
 #include "engine/core/registration.h"
+#include "game/framework/game_links.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -44,8 +45,10 @@ void RegisterGamePlayer() {
   Types::Register<DHuman>("DHuman");
   Types::Register<DMesh>("DMesh");
   Types::Register<DPhoto>("DPhoto");
+  Types::Register<ChangeSkin>("ChangeSkin");
   Types::Register<DPosition>("DPosition");
   Types::Register<DeadCollider>("DeadCollider");
+  Types::Register<DeerWarp>("DeerWarp");
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
@@ -55,6 +58,14 @@ void RegisterGamePlayer() {
   Types::Register<DRollingStateBehavior>("DRollingStateBehavior");
   Types::Register<AnimStateBehavior>("AnimStateBehavior");
   Types::Register<DHumanBehaviour>("DHumanBehaviour");
+
+  GameLinks::inputStopMoment = [] { DInputManager::InputStopMoment(); };
+  GameLinks::headTimeScaleChange = [](bool paused) {
+    StagorManager* hub = StagorManager::Instance();
+    if (!hub) return false;
+    if (hub->HeadControllerScript) hub->HeadControllerScript->TimeScaleChange(paused);
+    return true;
+  };
 }
 
 }  // namespace stagor

@@ -6,13 +6,17 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/controls/input_utility.h"
+#include "game/framework/bgm_manager.h"
+#include "game/framework/sound_manager.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -32,6 +36,8 @@ constexpr const char* kBodyPaths[3] = {"Stagor Root/CharacterController/Meshes/"
                                        "Stagor Root/Deer Rider/Deer Human/Meshes/"};
 constexpr int kHPPerArmourLevel = 34;
 constexpr int kCoverHP = 100;
+constexpr int kHumanSound = 2;
+constexpr int kNoArmour = 9;  // the armour window's "none"
 const Vec3 kAirResetPosition{0, 1000, 0};
 }  // namespace
 
@@ -50,6 +56,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("StagorPuppet", &StagorManager::StagorPuppet)
       .Field("StagorPuppetPelvisRigidbody", &StagorManager::StagorPuppetPelvisRigidbody)
       .Field("StagorPuppetNeckRigidbody", &StagorManager::StagorPuppetNeckRigidbody)
+      .Field("inPauseCollider", &StagorManager::inPauseCollider)
       .Field("daoQiao", &StagorManager::daoQiao)
       .Field("KATANA", &StagorManager::KATANA)
       .Field("setting", &StagorManager::setting)
@@ -57,6 +64,8 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Method("AddHP", &StagorManager::AddHP)
       .Method("ChangeHP", &StagorManager::ChangeHP)
       .Method("Cover", &StagorManager::Cover)
+      .Method("ShowEquip", &StagorManager::ShowEquip)
+      .Method("SetTask", &StagorManager::SetTask)
       .Method("AttackFinish", &StagorManager::AttackFinish)
       .Method("ShowReSkin", &StagorManager::ShowReSkin)
       .Method("ShowGreenSkin", &StagorManager::ShowGreenSkin)
@@ -87,6 +96,11 @@ Vec3 StagorManager::DPosition() {
   return hub->DHitboxScript->GetTransform().Position();
 }
 
+void StagorManager::InPauseCollider(bool active) {
+  StagorManager* hub = Instance();
+  if (hub && hub->inPauseCollider) hub->inPauseCollider->SetEnabled(active);
+}
+
 const STAGORSettingScriptable& StagorManager::Setting() {
   static const STAGORSettingScriptable defaults;
   StagorManager* hub = Instance();
@@ -113,6 +127,7 @@ void StagorManager::OnCreate() {
     std::string path = "materials/deer/Deer" + std::to_string(i + 1) + ".json";
     if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
   }
+  if (inPauseCollider) inPauseCollider->SetEnabled(false);
   CamTargetCTRL = GetComponent<CamTargetController>();
   DMeshScript = GetComponent<DMesh>();
   DPhotoScript = GetComponent<DPhoto>();
@@ -160,6 +175,7 @@ void StagorManager::StateChanged(DSTATE state) {
     case DSTATE::Dead:
       if (HeadControllerScript) HeadControllerScript->ActivateRagDoll(true);
       if (CamTargetCTRL) CamTargetCTRL->ChangeCamPosi_Ragdoll();
+      BGMManager::PlayInDead();
       if (PostProcessVolume_Dead) PostProcessVolume_Dead->SetActive(true);
       break;
     case DSTATE::Photo:
@@ -172,6 +188,7 @@ void StagorManager::BecomeHuman() {
   if (CurrentSTATE.Value() != DSTATE::Normal) return;
   CurrentSTATE.SetValueIfNotEqual(DSTATE::Human);
   if (Animator_Human) Animator_Human->SetTrigger("Roll");
+  SoundManager::PlaySound(kHumanSound);
 }
 
 void StagorManager::BecomeDeerFrom(DSTATE fromState) {
@@ -203,6 +220,36 @@ void StagorManager::ChangeHP() { AddHP(Random::Range(1, 4)); }
 
 void StagorManager::Cover() {
   if (DStatusScript) DStatusScript->ChangeHP(float(kCoverHP));
+}
+
+// ---- Saved choices ---------------------------------------------------------------------------------------
+
+void StagorManager::ShowEquip() {
+  int chosen = Preferences::GetInt("chose");
+  if (WarEquip) {
+    Transform& war = WarEquip->GetTransform();
+    for (size_t i = 0; i < war.ChildCount(); ++i) war.Child(i)->Owner().SetActive(int(i) == chosen);
+  }
+  int armour = Preferences::GetInt("Armorchose");
+  if (armour != kNoArmour) AddHP(armour);
+  void (StagorManager::*skins[])() = {&StagorManager::ShowReSkin, &StagorManager::ShowGreenSkin,
+                                      &StagorManager::ShowYellowSkin, &StagorManager::ShowSkin,
+                                      &StagorManager::ShowBlackSkin};
+  int skin = Preferences::GetInt("Skinchose");
+  if (skin >= 1 && skin <= 5) (this->*skins[skin - 1])();
+  if (Preferences::GetInt("EndPriceTime") == 1) ShowSkin();
+}
+
+void StagorManager::SetTask() {
+  if (!Preferences::HasKey("StarTime1")) return;
+  for (const char* key :
+       {"MostStarNum", "MostTreeNum", "MostCarNum", "MostWhatchNum", "MostTimeNum", "MostSleepNum",
+        "MostBeerNum", "MostRabbitNum", "MostDogNum", "MostMonkeyNum", "MostFutureLuNum", "Times"})
+    Preferences::SetInt(key, 0);
+  for (const char* series :
+       {"Time", "Car", "Tree", "Whatch", "Sleep", "Beer", "Rabbit", "Dog", "Monkey", "FutureLu"})
+    for (int star = 1; star <= 4; ++star)
+      Preferences::SetInt(std::string("Star") + series + std::to_string(star), 0);
 }
 
 // ---- Skins -----------------------------------------------------------------------------------------------
@@ -239,6 +286,17 @@ void StagorManager::ShowBlackSkin() { ApplySkin({true, false, 4, 6, 0}); }
 // ---- Position resets -------------------------------------------------------------------------------------
 
 void StagorManager::SetPosition_Air() { ResetPosition(kAirResetPosition); }
+
+void StagorManager::MapTeleport(const Vec3& position) {
+  if (CurrentSTATE.Value() == DSTATE::Ragdoll && HeadControllerScript)
+    HeadControllerScript->DisactivateRagDoll();
+  else
+    CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+  if (!HeadControllerScript) return;
+  HeadControllerScript->GetTransform().SetPosition(position);
+  HeadControllerScript->StopBody();
+  HeadControllerScript->ModifyPuppetPelvisPosition();
+}
 
 void StagorManager::ResetPosition(const Vec3& where) {
   if (CurrentSTATE.Value() == DSTATE::Ragdoll) {

@@ -15,6 +15,7 @@ namespace stagor {
 
 class Animator;
 class Camera;
+class Collider;
 class CameraShake;
 class CamTargetController;
 class DAttack;
@@ -48,6 +49,8 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   static Vec3 DPosition();
   /// The feature switches: the hub's asset, or a new asset's defaults without one.
   static const STAGORSettingScriptable& Setting();
+  /// Switches the collider that holds the body while the game is paused.
+  static void InPauseCollider(bool active);
 
   // ---- Form changes ----------------------------------------------------------------------------------
   void StateChanged(DSTATE state);
@@ -58,7 +61,9 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   /// Whether the human form has a body to show; without one the creature stays a deer.
   bool HasHumanForm() const;
 
-  // ---- Skins and rewards -----------------------------------------------------------------------------
+  // ---- Saved choices, skins and rewards --------------------------------------------------------------
+  /// Applies the saved weapon, armour and skin choices.
+  void ShowEquip();
   void AddHP(int hp);
   void ShowReSkin();
   void ShowGreenSkin();
@@ -67,8 +72,13 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   void ShowBlackSkin();
   void ChangeHP();
   void Cover();
+  /// Resets the star tasks' progress (bound to nothing: it wipes what the player earned).
+  void SetTask();
   /// Puts the player high above the world origin in a clean Normal form (the kill volume's reset).
   void SetPosition_Air();
+  /// Moves the player to a map point in a clean Normal form; a ragdoll is stood up first, so that it does
+  /// not stay limp after the move.
+  void MapTeleport(const Vec3& position);
 
   void OnCreate() override;
   void OnStart() override;
@@ -95,6 +105,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   Ref<Puppet> StagorPuppet;
   Ref<Rigidbody> StagorPuppetPelvisRigidbody;
   Ref<Rigidbody> StagorPuppetNeckRigidbody;
+  Ref<Collider> inPauseCollider;
   Ref<SceneObject> WarEquip;
   Ref<SkinnedMeshRenderer> MagicLu, SpotsLu, MeshLu, MagicHu, SpotsHu, MeshHu, MagicRi, SpotsRi, MeshRi;
   Ref<SceneObject> daoQiao, KATANA;

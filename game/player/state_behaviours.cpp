@@ -1,6 +1,7 @@
 #include "game/player/state_behaviours.h"
 
 #include "engine/core/log.h"
+#include "game/framework/sound_manager.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/head_controller.h"
@@ -8,6 +9,11 @@
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
+
+namespace {
+constexpr int kFootAttackSound = 4;
+constexpr float kFootAttackPitchPercent = 20;
+}  // namespace
 
 void FootAttackState::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {
   StagorManager* hub = StagorManager::Instance();
@@ -19,6 +25,7 @@ void FootAttackState::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {
     return;
   }
   events[size_t(effectIndex)].Invoke();
+  SoundManager::PlaySound_PitchRandom(kFootAttackSound, kFootAttackPitchPercent);
 }
 
 void DRollingStateBehavior::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {

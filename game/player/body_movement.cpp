@@ -77,6 +77,12 @@ void GravityController::OnStart() {
   if (rb) rb->SetUseGravity(false);
 }
 
+void GravityController::OnEnable() {
+  UpdateFromEx::OnEnable();
+  // A ragdoll's end switches the engine's gravity back on; this one replaces it again when it returns.
+  if (rb) rb->SetUseGravity(false);
+}
+
 void GravityController::FixedUpdateMe() {
   if (rb) rb->AddForce(localGravity, ForceMode::Acceleration);
 }

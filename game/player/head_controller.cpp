@@ -21,6 +21,7 @@
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
 #include "kits/animal/animal_locomotion.h"
+#include "kits/animal/look_at.h"
 #include "kits/ragdoll/puppet.h"
 
 namespace stagor {
@@ -80,6 +81,7 @@ void HeadController::OnStart() {
     headParent = headTransform->Parent();
   }
   if (neckTransform) neckRota_original = neckTransform->LocalRotation();
+  if (pelvisTransform) pelvisHeight_ = pelvisTransform->Position().y - self.Position().y;
   animal = GetComponent<AnimalLocomotion>();
   animator = GetComponent<Animator>();
   rig = GetComponent<Rigidbody>();
@@ -296,6 +298,7 @@ Routine HeadController::HideRopeLater() {
 void HeadController::SetBodyControl(bool enabled) {
   if (animator) animator->SetEnabled(enabled);
   if (animal) animal->SetEnabled(enabled);
+  if (LookAt* look = GetComponent<LookAt>()) look->SetEnabled(enabled);
   if (CharacterMove* move = GetComponent<CharacterMove>()) move->SetEnabled(enabled);
   if (gravity) gravity->SetEnabled(enabled);
 }
@@ -348,7 +351,9 @@ void HeadController::ModifyPuppetPelvisPosition_WithPuppetCheck() {
 
 void HeadController::ModifyCharacterPosition() {
   if (!puppetPelvisTransform) return;
-  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position(), Quat(1, 0, 0, 0));
+  // The body stands with its hooves where the pelvis hangs over, not with its hooves at the pelvis.
+  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position() - Vec3(0, pelvisHeight_, 0),
+                                        Quat(1, 0, 0, 0));
 }
 
 void HeadController::TimeScaleChange(bool isZero) {

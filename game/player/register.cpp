@@ -49,6 +49,7 @@ void RegisterGamePlayer() {
   Types::Register<DPosition>("DPosition");
   Types::Register<DeadCollider>("DeadCollider");
   Types::Register<DeerWarp>("DeerWarp");
+  Types::Register<LookAtDeer>("LookAtDeer");
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");

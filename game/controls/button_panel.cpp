@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/framework/time_scale_manager.h"
 #include "game/player/free_look_camera.h"
 #include "game/player/head_controller.h"
@@ -398,10 +399,15 @@ void ButtonPanelManngers::StartAD() {
     if (Alive(button)) button->onClick.AddListener(this, std::move(handler));
   };
   std::vector<Ref<ui::Button>> points = MapPoints();
-  for (size_t i = 0; i < points.size(); ++i) onClick(points[i], [this, i] { ToPonit(int(i) + 1); });
+  for (size_t i = 0; i < points.size(); ++i)
+    onClick(points[i], [this, i] {
+      ToPonit(int(i) + 1);
+      AdMgrHelper::ShowAD(11);
+    });
   onClick(CloseTip, [this] { CloseTipPanel(); });
   if (Alive(slider)) slider->valueChanged.Connect(this, [](float value) { DFreeLookCamera::xSpeed = value; });
   onClick(HelpBtn, [this] {
+    AdMgrHelper::ShowAD(4);
     if (Alive(HelpPanel)) HelpPanel->SetActive(true);
   });
   onClick(HelpPanelClose, [this] { Hide(HelpPanel); });
@@ -414,6 +420,7 @@ void ButtonPanelManngers::StartAD() {
   onClick(become, [this] { IsUpArrow = NewIsUpArrow = true; });
   onClick(welcome, [this] { IsLeftArrow = NewIsLeftArrow = true; });
   onClick(Map, [this] {
+    AdMgrHelper::ShowAD(3);
     TimeScaleManager::ToZero();
     if (Alive(MapShow)) MapShow->SetActive(true);
   });
@@ -457,6 +464,7 @@ void ButtonPanelManngers::OnFrame() {
 
 Routine ButtonPanelManngers::showfull() {
   co_await Seconds(210);
+  AdMgrHelper::ShowInterstitial(0);
   TimeScaleManager::ToZero();
   if (Alive(Shop)) Shop->SetActive(true);
   Isfrist = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/time_scale_manager.h"
 #include "game/framework/vendor_login.h"
@@ -112,6 +113,13 @@ void UIManager::OnCreate() {
   if (Alive(CivilPanel)) CivilPanel->Owner().SetActive(false);
   if (Alive(MissileTargetParent))
     for (Transform* child : MissileTargetParent->Children()) child->Owner().SetActive(false);
+  if (!TimeChange) StartRoutine(AdTimer());
+}
+
+Routine UIManager::AdTimer() {
+  TimeChange = false;
+  co_await Seconds(kAdSeconds);
+  TimeChange = true;
 }
 
 void UIManager::OnFrame() {
@@ -121,6 +129,11 @@ void UIManager::OnFrame() {
     const std::string& entry = Text->text;
     auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), speed);
     if (error == std::errc() && end == entry.data() + entry.size()) DFreeLookCamera::xSpeed = speed;
+  }
+  if (TimeChange) {
+    AdMgrHelper::ShowAD(8);
+    AdMgrHelper::ShowAD(9);
+    StartRoutine(AdTimer());
   }
 }
 

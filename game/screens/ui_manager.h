@@ -4,6 +4,8 @@
 // shows the prompt of the zone the player stands in and lets the whole canvas be switched off.
 #include <vector>
 
+#include "engine/core/routine.h"
+
 #include "game/framework/singleton.h"
 #include "game/screens/ui_animation.h"
 
@@ -68,6 +70,11 @@ class UIManager : public SingletonBehaver<UIManager> {
 
   void OnCreate() override;
   void OnFrame() override;
+
+ private:
+  static constexpr float kAdSeconds = 180;
+  /// Waits the ad interval of game time, then sets TimeChange for the next frame to act on.
+  Routine AdTimer();
 };
 
 /// The city scenes' menu: the HUD's menu group, paused while it is open.

@@ -57,14 +57,6 @@ struct Statistics {
   }
 };
 
-void LoadLayers() {
-  if (!Content::Exists("layers.json")) return;
-  Json layers = ReadJsonFile("layers.json");
-  // Numbered keys name layers; the others (the collision matrix) belong to the physics module.
-  for (auto& [number, name] : layers.items())
-    if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
-      Layers::Set(std::stoi(number), name.get<std::string>());
-}
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -107,7 +99,7 @@ int RunGame(int argc, char** argv) {
     RegisterCoreCommands();
     RegisterInputCommands();
     RegisterUiCommands();
-    LoadLayers();
+    Layers::Load();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))
       throw std::runtime_error("there is no scene \"" + settings.startScene + "\"");

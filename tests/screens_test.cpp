@@ -26,6 +26,7 @@
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/widgets.h"
 #include "game/settings/screen_manager.h"
 #include "game/settings/settings.h"
 #include "kits/localisation/localisation.h"
@@ -410,6 +411,51 @@ TEST_F(Hud, PanelButtonsSetTheirRequestsAndTheCoinsShowWhilePaused) {
   Time::SetScale(0);
   Frame();
   EXPECT_EQ(panel.GoldNum->text, "250");
+}
+
+// ---- small widgets -------------------------------------------------------------------------------
+
+TEST(Widgets, TapsReadoutsAndColours) {
+  struct {
+    float d2, seconds;
+    bool tap;
+  } taps[] = {{25, 0.1f, true}, {25, 0.5f, false}, {9, 2, true}, {64, 0, false}, {50, 0.2f, true}};
+  for (const auto& c : taps) EXPECT_EQ(XPButton::IsTap(c.d2, c.seconds), c.tap) << c.d2 << " " << c.seconds;
+
+  struct {
+    float value;
+    const char* shown;
+  } values[] = {{0.125f, "0.12"}, {0.375f, "0.38"}, {0.5f, "0.5"}, {1, "1"}};
+  for (const auto& c : values) EXPECT_EQ(SliderValueToText::Format(c.value), c.shown) << c.value;
+
+  EXPECT_EQ(ImageColorChanger::ParseHtml("#5599EA"), Color(0x55 / 255.0f, 0x99 / 255.0f, 0xEA / 255.0f, 1));
+  EXPECT_FALSE(ImageColorChanger::ParseHtml("#55X9EA"));
+  EXPECT_FALSE(ImageColorChanger::ParseHtml("5599EA"));
+}
+
+TEST(Widgets, FiveLowFrameRatesInARowLowerTheResolutionAStep) {
+  std::vector<std::pair<int, int>> set;
+  Application::SetDisplayHooks({.windowSize =
+                                    [] {
+                                      return ScreenSize{1080, 1920};
+                                    },
+                                .displaySize =
+                                    [] {
+                                      return ScreenSize{1080, 1920};
+                                    },
+                                .setResolution = [&](int w, int h, bool) { set.emplace_back(w, h); }});
+  World::Reset();
+  auto* fps = World::CreateObject("Fps").AddComponent<UpFps>();
+  fps->InitSolutions();
+  EXPECT_EQ(fps->resolutionWidths, (std::array<int, 3>{972, 864, 756}));
+  for (float rate : {40.0f, 40.0f, 40.0f, 40.0f, 60.0f}) fps->SetResolutionReduce(rate);
+  EXPECT_TRUE(set.empty()) << "a good window starts the count again";
+  for (int i = 0; i < 5; ++i) fps->SetResolutionReduce(30);
+  ASSERT_EQ(set.size(), 1u);
+  EXPECT_EQ(set[0], std::make_pair(972, 1728));
+  EXPECT_EQ(fps->fpsList.size(), 2u);
+  World::Reset();
+  Application::SetDisplayHooks({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/widgets.h"
 
 namespace stagor {
 
@@ -24,6 +25,18 @@ void RegisterGameScreens() {
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");
   Types::Register<ControllerDropDown>("ControllerDropDown");
+  RegisterEnumNames<ImageColorChanger::ColorType>("ColorType", {"Red", "Green", "Blue"});
+  Types::Register<XPButton>("XPButton");
+  Types::Register<InputName>("InputName");
+  Types::Register<VersionText>("VersionText");
+  Types::Register<SliderValueToText>("SliderValueToText");
+  Types::Register<FPSUI>("FPSUI");
+  Types::Register<FadeIn>("FadeIn");
+  Types::Register<FollowUI>("FollowUI");
+  Types::Register<LocalizeCommand>("LocalizeCommand");
+  Types::Register<LocalizeEnglish>("LocalizeEnglish");
+  Types::Register<ImageColorChanger>("ImageColorChanger");
+  Types::Register<GetFocusOnEnable>("GetFocusOnEnable");
 }
 
 }  // namespace stagor

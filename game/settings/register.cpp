@@ -1,5 +1,6 @@
 // The settings' registration list.
 #include "engine/core/registration.h"
+#include "game/settings/screen_manager.h"
 #include "game/settings/settings.h"
 
 namespace stagor {
@@ -26,6 +27,9 @@ void RegisterGameSettings() {
   Types::Register<SettingsGUIManager>("SettingsGUIManager");
   Types::Register<SettingButton>("SettingButton");
   Types::Register<SettingCall>("SettingCall");
+  Types::Register<ScreenSizeUIText>("ScreenSizeUIText");
+  Types::Register<UpFps>("UpFps");
+  Types::Register<ShuBiaoSpeed>("ShuBiaoSpeed");
 }
 
 }  // namespace stagor

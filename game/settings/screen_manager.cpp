@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/framework/data_assets.h"
+#include "game/player/free_look_camera.h"
 #include "kits/localisation/localisation.h"
 
 namespace stagor {
@@ -94,6 +99,78 @@ void LanguageUtility::SetLanguage(int index) {
 
 void LanguageUtility::SetLanguage(const std::string& name) {
   if (Localisation::HasLanguage(name)) Localisation::SetLanguage(name);
+}
+
+// ---- ScreenSizeUIText, UpFps, ShuBiaoSpeed ------------------------------------------------------------
+
+void ScreenSizeUIText::Describe(Type<ScreenSizeUIText>& type) { type.Extends<Behaviour>(); }
+
+void ScreenSizeUIText::UpdateMe() {
+  if (!Alive(_TEXT)) _TEXT = GetComponent<ui::Text>();
+  if (!Alive(_TEXT)) return;
+  ScreenSize screen = Application::WindowSize(), display = Application::DisplayResolution();
+  _TEXT->text = std::to_string(screen.width) + ":" + std::to_string(screen.height) + "\n" +
+                std::to_string(display.width) + ":" + std::to_string(display.height);
+}
+
+void UpFps::Describe(Type<UpFps>& type) {
+  type.Extends<Behaviour>();
+  type.Field("showTime", &UpFps::showTime);
+}
+
+void UpFps::InitSolutions() {
+  int w = Application::DisplayResolution().width;
+  for (int i = 0; i < 3; ++i) resolutionWidths[size_t(i)] = w - int(float(w) * float(i + 1) * 0.1f);
+}
+
+void UpFps::SetResolution(int width) {
+  ScreenSize display = Application::DisplayResolution();
+  if (display.width <= 0) return;
+  int height = width * display.height / display.width;
+  Application::SetResolution(width, height, true);
+  Log::Info("强制降低分辨率 目标分辨率为：{} {}  当前分辨率：{} {}", width, height, display.width,
+            display.height);
+}
+
+void UpFps::SetResolutionReduce(float fps) {
+  if (fps < float(lowestFps))
+    fpsList.push_back(fps);
+  else
+    fpsList.clear();
+  if (fpsList.size() < 5) return;
+  fpsList.erase(fpsList.begin(), fpsList.begin() + 3);
+  ScreenSize display = Application::DisplayResolution();
+  int w = display.width, h = display.height;
+  if (w <= 0 || w < resolutionWidths.back()) return;
+  for (int entry : resolutionWidths) {
+    if (entry >= w) continue;
+    int height = h * entry / w;
+    Application::SetResolution(entry, height, true);
+    Log::Info("由于帧率太低，强制降低分辨率 目标分辨率为：{} {}  当前分辨率：{} {}", entry, height, w, h);
+    return;
+  }
+}
+
+void UpFps::OnStart() {
+  InitSolutions();
+  SetResolution(resolutionWidths[0]);
+}
+
+void UpFps::OnFrame() {
+  ++count;
+  deltaTime += Time::Delta();
+  if (deltaTime < showTime) return;
+  float fps = float(count) / deltaTime;
+  count = 0;
+  deltaTime = 0;
+  SetResolutionReduce(fps);
+}
+
+void ShuBiaoSpeed::Describe(Type<ShuBiaoSpeed>& type) { type.Extends<Behaviour>(); }
+
+void ShuBiaoSpeed::OnStart() {
+  if (auto* slider = GetComponent<ui::Slider>())
+    slider->valueChanged.Connect(this, [](float value) { DFreeLookCamera::xSpeed = value; });
 }
 
 }  // namespace stagor

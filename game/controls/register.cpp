@@ -12,6 +12,7 @@ void RegisterGameControls() {
   Types::Register<ButtonPanelManngers>("ButtonPanelManngers");
   Types::Register<StickInputManager>("StickInputManager");
   Types::Register<EasyJoytisyMove>("EasyJoytisyMove");
+  Types::Register<ChuanSong>("ChuanSong");
 }
 
 }  // namespace stagor

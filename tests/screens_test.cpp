@@ -13,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -370,6 +371,19 @@ TEST(ControllerPrompts, ThePadsDecideTheKindAndLateWidgetsAreToldSafely) {
   EXPECT_EQ(manager->ControllerTypeUIs.size(), 2u);
   EXPECT_TRUE(inner->UIs.empty());
   World::Reset();
+}
+
+TEST_F(Hud, PickingAControllerShowsItsPromptsAndNamesIt) {
+  auto* dropdown = At<ui::Dropdown>("Settings/bg/Left/Controller/Dropdown");
+  Frame();
+  EXPECT_EQ(dropdown->options[1], "Xbox-style pad");
+  EXPECT_TRUE(Object("Settings/bg/Prompts/Keyboard").ActiveSelf());
+  dropdown->Set(2);
+  EXPECT_EQ(ControllerManager::Instance()->CurrentCTRL, CTRLType::PS4);
+  EXPECT_TRUE(Object("Settings/bg/Prompts/PlayStation").ActiveSelf());
+  EXPECT_FALSE(Object("Settings/bg/Prompts/Keyboard").ActiveSelf());
+  Frame();
+  EXPECT_EQ(dropdown->value, 2);
 }
 
 // ---- control panel popups ------------------------------------------------------------------------

@@ -160,4 +160,29 @@ void DInputManager::Check_STAGOR() {
   }
 }
 
+void GameBtn::Describe(Type<GameBtn>& type) {
+  type.Method("RiderUp", &GameBtn::RiderUp)
+      .Method("EquipDown", &GameBtn::EquipDown)
+      .Method("EquipUp", &GameBtn::EquipUp)
+      .Method("PPDown", &GameBtn::PPDown)
+      .Method("PPUp", &GameBtn::PPUp)
+      .Method("JumpDown", &GameBtn::JumpDown)
+      .Method("JumpUp", &GameBtn::JumpUp);
+}
+
+namespace {
+void SetFlag(bool ButtonPanelManngers::*flag, bool value, const char* log = nullptr) {
+  if (log) Log::Info("{}", log);
+  if (ButtonPanelManngers* panel = Panel()) panel->*flag = value;
+}
+}  // namespace
+
+void GameBtn::RiderUp() { SetFlag(&ButtonPanelManngers::IsF, false, "RiderUp"); }
+void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"); }
+void GameBtn::EquipUp() { SetFlag(&ButtonPanelManngers::IsF, false); }
+void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPDown"); }
+void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
+void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
+void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
+
 }  // namespace stagor

@@ -50,6 +50,13 @@ void DeadCollider::OnTriggerEnter(Collider& other) {
   if (StagorManager* hub = StagorManager::Instance()) hub->SetPosition_Air();
 }
 
+void LookAtDeer::OnCreate() {
+  if (!target)
+    if (StagorManager* hub = StagorManager::Instance(); hub && hub->DHitboxScript)
+      target = &hub->DHitboxScript->GetTransform();
+  if (!target) SetEnabled(false);
+}
+
 void DeerWarp::OnTriggerEnter(Collider& other) {
   if (other.CompareTag("DHitBox")) SceneChanger::Reload();
 }

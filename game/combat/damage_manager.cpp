@@ -9,6 +9,7 @@
 #include "game/framework/effect_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/vehicle_changer.h"
 
 namespace stagor {
 
@@ -22,7 +23,10 @@ bool DamageManager::DamageFromDeer(Collider& other, DAttackType dAttackType, Vec
   Vec3 push = hitPosition - player;  // not normalised: a far hit pushes harder
   Transform& target = other.GetTransform();
   if (!DamageFromDeer(target, float(row->Damage), row->DamageInterval, row->activateRagdoll)) return false;
-  if (row->activateRagdoll) BlowOff(target, push);
+  if (row->activateRagdoll) {
+    VehicleActivateRigidbody(target);
+    BlowOff(target, push);
+  }
   EffectManager::EffectPlay(row->effectType, hitPosition, Quat(1, 0, 0, 0));
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->CameraShakeScript)
     hub->CameraShakeScript->Shake();
@@ -37,6 +41,10 @@ bool DamageManager::DamageFromDeer(Transform& target, float damage, float damage
     return true;
   }
   return false;
+}
+
+void DamageManager::VehicleActivateRigidbody(Transform& target) {
+  if (VehicleChanger* vehicle = target.GetComponent<VehicleChanger>()) vehicle->ActivateRigidbody(false);
 }
 
 void DamageManager::BlowOff(Rigidbody& rig, const Vec3& dir, float force) {

@@ -21,6 +21,8 @@ class DamageManager {
   /// Hands a hit to the target's destructible. True when the target was live.
   static bool DamageFromDeer(Transform& target, float damage, float damageInterval, bool activateRagdoll);
 
+  /// Turns a parked city vehicle into a physics body, so that a blow-off can move it.
+  static void VehicleActivateRigidbody(Transform& target);
   /// A velocity change of force × dir, and a spin of force × (1, 1, 1).
   static void BlowOff(Rigidbody& rig, const Vec3& dir, float force);
   /// Blows the target's body, when it has one, along `direction` with the small force of the constants.

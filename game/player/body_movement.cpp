@@ -12,8 +12,7 @@
 
 namespace stagor {
 
-// ---- CharacterMove
-// -----------------------------------------------------------------------------------------
+// ---- CharacterMove -------------------------------------------------------------------------------
 
 void CharacterMove::Describe(Type<CharacterMove>& type) {
   type.Field("m_Cam", &CharacterMove::m_Cam)
@@ -65,8 +64,7 @@ void CharacterMove::SetInput() {
   mCharacterMove->Move(m_Move, true);
 }
 
-// ---- GravityController
-// -------------------------------------------------------------------------------------
+// ---- GravityController ---------------------------------------------------------------------------
 
 void GravityController::Describe(Type<GravityController>& type) {
   type.Field("localGravity", &GravityController::localGravity);
@@ -77,12 +75,17 @@ void GravityController::OnStart() {
   if (rb) rb->SetUseGravity(false);
 }
 
+void GravityController::OnEnable() {
+  UpdateFromEx::OnEnable();
+  // A ragdoll's end switches the engine's gravity back on; this one replaces it again when it returns.
+  if (rb) rb->SetUseGravity(false);
+}
+
 void GravityController::FixedUpdateMe() {
   if (rb) rb->AddForce(localGravity, ForceMode::Acceleration);
 }
 
-// ---- UnderGround, BodyFix
-// ----------------------------------------------------------------------------------
+// ---- UnderGround, BodyFix ------------------------------------------------------------------------
 
 void UnderGround::UpdateMe() {
   Vec3 player = StagorManager::DPosition();
@@ -96,8 +99,7 @@ void BodyFix::LateUpdateMe() {
   self.SetLocalEulerAngles(Vec3(0, euler.y, euler.z));
 }
 
-// ---- SpeedEffect
-// -------------------------------------------------------------------------------------------
+// ---- SpeedEffect ---------------------------------------------------------------------------------
 
 void SpeedEffect::Describe(Type<SpeedEffect>& type) {
   type.Field("requireSpeed", &SpeedEffect::requireSpeed)

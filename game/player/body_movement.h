@@ -42,6 +42,7 @@ class GravityController : public UpdateFromEx {
  public:
   static void Describe(Type<GravityController>& type);
   void OnStart() override;
+  void OnEnable() override;
   void FixedUpdateMe() override;
 
   Vec3 localGravity{0, -9.81f, 0};

@@ -12,6 +12,7 @@
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
 #include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
@@ -125,12 +126,23 @@ void DInputManager::Check_STAGOR() {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
+  // The mount button puts on a touched pickup first, else boards or gets off; the on-screen flag is a
+  // level and acts while held.
+  bool mountTaken = false;
+  if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) {
+    if (DEquipChecker* checker = d->DEquipCheckerScript.Get()) mountTaken = checker->GetButtonDown_Mount();
+    if (DRider* rider = d->DRiderScript.Get(); rider && !mountTaken)
+      mountTaken = rider->GetButtonDown_Mount();
+  }
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
+    case DSTATE::Ride:
+      if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
+      break;
     case DSTATE::Human:
       IsRobo = false;
       ShowPanel(kHumanPanel);
-      Check_Mount();
+      Check_Mount(mountTaken);
       if (attackPressed) {
         if (d->DEquipCheckerScript) d->DEquipCheckerScript->GetButtonDown_Attack();
         if (d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
@@ -157,7 +169,7 @@ void DInputManager::Check_STAGOR() {
         // The press that entered the form must not count as the release that leaves it.
         if (panel) panel->IsNotPonitDash = false;
       }
-      Check_Mount();
+      Check_Mount(mountTaken);
       // Worn equipment, when there is some, takes the press first in the deer forms; a gun consumes it.
       if (attackPressed && !(d->DEquipCheckerScript && d->DEquipCheckerScript->GetButtonDown_Attack()) &&
           d->DAttackScript)
@@ -168,17 +180,17 @@ void DInputManager::Check_STAGOR() {
   }
 }
 
-void DInputManager::Check_Mount() {
+void DInputManager::Check_Mount(bool pressTaken) {
   DEquipChecker* checker = d->DEquipCheckerScript.Get();
   if (!checker) return;
   ButtonPanelManngers* panel = Panel();
-  bool down = InputUtility::GetButtonDown("Mount") || (panel && panel->IsF);
   bool held = InputUtility::GetButton("Mount") || (panel && (panel->IsF || panel->IsPerspective));
-  if (down && checker->GetButtonDown_Mount()) {
+  if (pressTaken) {
     mountEquipped = true;
     return;
   }
-  // Holding Mount takes items off, one a frame; a hold that put an item on keeps it until released.
+  // Holding Mount takes items off, one a frame; a hold whose press put something on or boarded keeps it
+  // until released.
   if (held && !mountEquipped) checker->GetButton_Mount();
   if (!held) {
     mountEquipped = false;
@@ -188,5 +200,30 @@ void DInputManager::Check_Mount() {
     }
   }
 }
+
+void GameBtn::Describe(Type<GameBtn>& type) {
+  type.Method("RiderUp", &GameBtn::RiderUp)
+      .Method("EquipDown", &GameBtn::EquipDown)
+      .Method("EquipUp", &GameBtn::EquipUp)
+      .Method("PPDown", &GameBtn::PPDown)
+      .Method("PPUp", &GameBtn::PPUp)
+      .Method("JumpDown", &GameBtn::JumpDown)
+      .Method("JumpUp", &GameBtn::JumpUp);
+}
+
+namespace {
+void SetFlag(bool ButtonPanelManngers::*flag, bool value, const char* log = nullptr) {
+  if (log) Log::Info("{}", log);
+  if (ButtonPanelManngers* panel = Panel()) panel->*flag = value;
+}
+}  // namespace
+
+void GameBtn::RiderUp() { SetFlag(&ButtonPanelManngers::IsF, false, "RiderUp"); }
+void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"); }
+void GameBtn::EquipUp() { SetFlag(&ButtonPanelManngers::IsF, false); }
+void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPDown"); }
+void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
+void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
+void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
 
 }  // namespace stagor

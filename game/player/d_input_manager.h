@@ -31,18 +31,31 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   bool IsEnableInput = true;
   bool isEnableMenu = false;
   bool isAttacking = false;
-  bool mountEquipped = false;  // the Mount hold began by putting an item on
+  bool mountEquipped = false;  // the Mount hold began by putting an item on or boarding
   bool IsRobo = false;
 
  private:
   void Check_STAGOR();
-  /// Mount: puts on a touched pickup, or takes the most recent item off while held.
-  void Check_Mount();
+  /// Mount held: takes the most recent item off, unless the press was taken by an equip or a boarding.
+  void Check_Mount(bool pressTaken);
   Routine StopMoment();
   Routine EnableMenuLater();
 
   Ref<StagorManager> d;
   Tween tween;
+};
+
+/// Pointer handlers of extra on-screen buttons: each press and release sets or clears a panel flag.
+class GameBtn : public Behaviour {
+ public:
+  static void Describe(Type<GameBtn>& type);
+  void RiderUp();
+  void EquipDown();
+  void EquipUp();
+  void PPDown();
+  void PPUp();
+  void JumpDown();
+  void JumpUp();
 };
 
 }  // namespace stagor

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the creature's bodies together, and the level's kill volume that puts a fallen player back.
 #include "game/framework/update_manager.h"
+#include "kits/animal/look_at.h"
 
 namespace stagor {
 
@@ -24,6 +25,13 @@ class DPosition : public UpdateFromEx {
 class DeadCollider : public Behaviour {
  public:
   void OnTriggerEnter(Collider& other) override;
+};
+
+/// A look-at that watches the player when the scene names no other target.
+class LookAtDeer : public LookAt {
+ public:
+  static void Describe(Type<LookAtDeer>& type) { type.Extends<LookAt>(); }
+  void OnCreate() override;
 };
 
 /// A trigger volume of the level: the player's hurt box entering it starts the scene again.

@@ -21,6 +21,7 @@
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
 #include "kits/animal/animal_locomotion.h"
+#include "kits/animal/look_at.h"
 #include "kits/ragdoll/puppet.h"
 
 namespace stagor {
@@ -80,6 +81,7 @@ void HeadController::OnStart() {
     headParent = headTransform->Parent();
   }
   if (neckTransform) neckRota_original = neckTransform->LocalRotation();
+  if (pelvisTransform) pelvisHeight_ = pelvisTransform->Position().y - self.Position().y;
   animal = GetComponent<AnimalLocomotion>();
   animator = GetComponent<Animator>();
   rig = GetComponent<Rigidbody>();
@@ -129,8 +131,7 @@ void HeadController::BlowPelvis(const Vec3& direction, bool large) {
                     ForceMode::VelocityChange);
 }
 
-// ---- Frame and step
-// ----------------------------------------------------------------------------------------
+// ---- Frame and step ------------------------------------------------------------------------------
 
 void HeadController::UpdateMe() {
   if (spring) spring->spring = isStuck_ ? SpringStrength(Time::Now() - lastStuckTime) : 0;
@@ -153,8 +154,7 @@ void HeadController::FixedUpdateMe() {
     headTransform->SetPositionAndRotation(stuck->GetTransform().Position(), stuck->GetTransform().Rotation());
 }
 
-// ---- Buttons
-// -----------------------------------------------------------------------------------------------
+// ---- Buttons -------------------------------------------------------------------------------------
 
 void HeadController::GetButtonDown_Jump() {
   if (isStuck_) return;
@@ -174,8 +174,7 @@ void HeadController::GetButtonUp_Neck() {
     HeadMoveReturn();
 }
 
-// ---- The neck shot
-// -----------------------------------------------------------------------------------------
+// ---- The neck shot -------------------------------------------------------------------------------
 
 void HeadController::AntlersStuck(const Vec3& point, SceneObject* target, bool /*normalLong*/) {
   if (isStuck_ || !CanHeadLong() || !headTransform || !stuckPosiObj_original) return;
@@ -290,12 +289,12 @@ Routine HeadController::HideRopeLater() {
   if (meshRenderer && mesh_normal) meshRenderer->mesh = mesh_normal;
 }
 
-// ---- Ragdoll
-// -----------------------------------------------------------------------------------------------
+// ---- Ragdoll -------------------------------------------------------------------------------------
 
 void HeadController::SetBodyControl(bool enabled) {
   if (animator) animator->SetEnabled(enabled);
   if (animal) animal->SetEnabled(enabled);
+  if (LookAt* look = GetComponent<LookAt>()) look->SetEnabled(enabled);
   if (CharacterMove* move = GetComponent<CharacterMove>()) move->SetEnabled(enabled);
   if (gravity) gravity->SetEnabled(enabled);
 }
@@ -348,7 +347,9 @@ void HeadController::ModifyPuppetPelvisPosition_WithPuppetCheck() {
 
 void HeadController::ModifyCharacterPosition() {
   if (!puppetPelvisTransform) return;
-  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position(), Quat(1, 0, 0, 0));
+  // The body stands with its hooves where the pelvis hangs over, not with its hooves at the pelvis.
+  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position() - Vec3(0, pelvisHeight_, 0),
+                                        Quat(1, 0, 0, 0));
 }
 
 void HeadController::TimeScaleChange(bool isZero) {

@@ -108,6 +108,7 @@ class HeadController : public UpdateFromEx {
   Vec3 headPosi_original{0};
   Quat headRota_original{1, 0, 0, 0};
   Quat neckRota_original{1, 0, 0, 0};  // the neck's pose at home
+  float pelvisHeight_ = 0;             // metres from the body's origin up to the standing pelvis
   Ref<Transform> headParent;
   Ref<Animator> animator;
   Ref<AnimalLocomotion> animal;

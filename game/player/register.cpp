@@ -28,6 +28,7 @@ void RegisterGamePlayer() {
   Types::Register<StagorManager>("StagorManager");
   Types::Register<DStatus>("DStatus");
   Types::Register<DInputManager>("DInputManager");
+  Types::Register<GameBtn>("GameBtn");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");
@@ -49,6 +50,7 @@ void RegisterGamePlayer() {
   Types::Register<DPosition>("DPosition");
   Types::Register<DeadCollider>("DeadCollider");
   Types::Register<DeerWarp>("DeerWarp");
+  Types::Register<LookAtDeer>("LookAtDeer");
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");

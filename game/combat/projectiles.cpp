@@ -9,6 +9,7 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics_queries.h"
 #include "game/combat/damage_manager.h"
+#include "game/combat/grenades.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/pool_manager.h"
@@ -17,21 +18,40 @@ namespace stagor {
 
 namespace {
 // Indexed by GunType.
+using Flight = ProjectileManager::Flight;
 constexpr std::array<ProjectileManager::Row, 20> kRows{{
-    {"DefaultBullet", false, 0}, {"DefaultBullet", false, 0}, {"DefaultBullet", false, 0},
-    {"RabbitGun", true, 0},      {"DefaultBullet", false, 0}, {"Grenade", false, 0},
-    {"DefaultBullet", false, 0}, {"DefaultBullet", false, 0}, {"Revolver", false, 0},
-    {"P01", false, 10},          {"GLA01", false, 0},         {"GAT01", false, 0},
-    {"DefaultBullet", false, 0}, {"SMG02", false, 0},         {"DMR01", false, 0},
-    {"SMG02", false, 0},         {"SMG02", false, 0},         {"SMG02", false, 0},
-    {"SMG02", false, 0},         {"EG01", false, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"DefaultBullet", Flight::Bullet, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"RabbitGun", Flight::Rabbit, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"Grenade", Flight::Grenade, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"DefaultBullet", Flight::Bullet, 0},
+    {"Revolver", Flight::Bullet, 0},      {"P01", Flight::Bullet, 10},
+    {"GLA01", Flight::Launcher, 0},       {"GAT01", Flight::Bullet, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"SMG02", Flight::Bullet, 0},
+    {"DMR01", Flight::Bullet, 0},         {"SMG02", Flight::Bullet, 0},
+    {"SMG02", Flight::Bullet, 0},         {"SMG02", Flight::Bullet, 0},
+    {"SMG02", Flight::Bullet, 0},         {"EG01", Flight::Bullet, 0},
 }};
 struct PoolSize {
   const char* name;
   int count;
 };
-constexpr PoolSize kPools[] = {{"DefaultBullet", 100}, {"RabbitGun", 20}, {"Revolver", 20}, {"P01", 20},
-                               {"SMG02", 20},          {"DMR01", 20},     {"GAT01", 20},    {"EG01", 20}};
+constexpr PoolSize kPools[] = {{"DefaultBullet", 100}, {"Grenade", 20}, {"RabbitGun", 20}, {"GLA01", 20},
+                               {"Revolver", 20},       {"P01", 20},     {"SMG02", 20},     {"DMR01", 20},
+                               {"GAT01", 20},          {"EG01", 20}};
+
+IProjectile* AddFlight(SceneObject& object, Flight flight) {
+  switch (flight) {
+    case Flight::Rabbit:
+      return object.AddComponent<RabbitGun>();
+    case Flight::Grenade:
+      return object.AddComponent<Grenade>();
+    case Flight::Launcher:
+      return object.AddComponent<GLA01>();
+    case Flight::Bullet:
+      break;
+  }
+  return object.AddComponent<DefaultBullet>();
+}
 }  // namespace
 
 const ProjectileManager::Row& ProjectileManager::RowOf(GunType gunType) {
@@ -72,9 +92,7 @@ void ProjectileManager::AddProjectile(GunType gunType, std::shared_ptr<Projectil
                             ? PoolManager::GetObjectFromPool(data->stencil)
                             : Loader::LoadScenode("Projectiles/" + data->stencil + "_Stencil");
   if (!object) return;
-  Projectile* flight = row.rabbit ? static_cast<Projectile*>(object->AddComponent<RabbitGun>())
-                                  : static_cast<Projectile*>(object->AddComponent<DefaultBullet>());
-  flight->Initialize(std::move(data));
+  AddFlight(*object, row.flight)->Initialize(std::move(data));
 }
 
 void Projectile::Initialize(std::shared_ptr<ProjectileData> data) {

@@ -84,9 +84,10 @@ class ProjectileManager {
   static void Reset() { projectileCounter = 0; }
 
   /// The template and pool name of a gun type's projectile, and its speed (0: the record's default).
+  enum class Flight { Bullet, Rabbit, Grenade, Launcher };
   struct Row {
     const char* stencil;
-    bool rabbit;
+    Flight flight;
     float speed;
   };
   static const Row& RowOf(GunType gunType);
@@ -95,7 +96,8 @@ class ProjectileManager {
   static constexpr uint32_t hitLayerMask_FromDeer = (1u << 0) | (1u << 19) | (1u << 29);
   static constexpr uint32_t hitLayerMask_FromEnemy = (1u << 0) | (1u << 18) | (1u << 29);
   static inline int projectileLayer = 0;
-  static constexpr float kRayMargin = 0.1f;  // metres cast beyond a frame's travel
+  static inline uint32_t projectileLayerMask = 0;  // what ends a grenade's flight on contact: nothing
+  static constexpr float kRayMargin = 0.1f;        // metres cast beyond a frame's travel
 };
 
 }  // namespace stagor

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/combat/destructible.h"
 #include "game/combat/equipment.h"
+#include "game/combat/grenades.h"
 #include "game/combat/guns.h"
 #include "game/combat/health_bar_manager.h"
 #include "game/combat/hit_colliders.h"
@@ -40,6 +41,8 @@ void RegisterGameCombat() {
   Types::Register<ItemDropManager>("ItemDropManager");
   Types::Register<DefaultBullet>("DefaultBullet");
   Types::Register<RabbitGun>("RabbitGun");
+  Types::Register<Grenade>("Grenade");
+  Types::Register<GLA01>("GLA01");
 }
 
 }  // namespace stagor

@@ -9,6 +9,7 @@
 #include "game/combat/hit_colliders.h"
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/projectiles.h"
+#include "game/combat/rocket_pods.h"
 
 namespace stagor {
 
@@ -39,6 +40,8 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<HomingMissile>("HomingMissile");
+  Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
   Types::Register<ChainSaw_Controller>("ChainSaw_Controller");
   Types::Register<DEquip_ChainSaw>("DEquip_ChainSaw");
   Types::Register<ItemDropManager>("ItemDropManager");

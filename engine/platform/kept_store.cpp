@@ -9,9 +9,10 @@
 namespace stagor {
 
 namespace {
+// Never destroyed: stores that are statics themselves leave the list as the program ends.
 std::vector<KeptStore*>& Stores() {
-  static std::vector<KeptStore*> stores;
-  return stores;
+  static auto* stores = new std::vector<KeptStore*>();
+  return *stores;
 }
 }  // namespace
 

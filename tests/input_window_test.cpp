@@ -27,13 +27,9 @@ TEST(InputThroughTheWindow, ScriptedClicksAndDragsMoveWidgets) {
                                           "dump "
                                        << dump.string() << "\n";
   setenv("STAGOR_TEST_CONTENT", "1", 1);
-  // The graphics driver leaks a little as it unloads; its suppression needs whole stacks.
-  std::string leaks = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
-  setenv("LSAN_OPTIONS", (leaks + (leaks.empty() ? "" : ":") + "fast_unwind_on_malloc=0").c_str(), 1);
   int status = testing::RunProgram(
       "stagor", {"--headless", "--scene", "ui_demo", "--size", "1280x720", "--script",
                  (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
-  setenv("LSAN_OPTIONS", leaks.c_str(), 1);
   ASSERT_EQ(status, 0);
 
   auto state = nlohmann::json::parse(std::ifstream(dump), nullptr, false);

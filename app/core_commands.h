@@ -7,6 +7,8 @@ namespace stagor {
 void RegisterCoreCommands();
 /// key, mouse and drag: input made through the window's event path.
 void RegisterInputCommands();
+/// click.
+void RegisterUiCommands();
 /// A script's number; throws std::invalid_argument naming the word.
 float ScriptNumber(const std::string& word);
 

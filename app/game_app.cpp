@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/desktop_ads.h"
 #include "engine/platform/process.h"
 
 namespace stagor {
@@ -25,6 +27,12 @@ void RegisterAll();
 namespace {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall is not allowed to throw the simulation far ahead
+bool InBuildList(const std::string& scene) {
+  for (const SceneInfo& info : World::BuildScenes())
+    if (info.name == scene) return true;
+  return false;
+}
+
 // Frames the start-up chain may take to reach the --scene target before the run gives up.
 constexpr int kStartUpFrames = 60 * 60;
 
@@ -51,14 +59,6 @@ struct Statistics {
   }
 };
 
-void LoadLayers() {
-  if (!Content::Exists("layers.json")) return;
-  Json layers = ReadJsonFile("layers.json");
-  // Numbered keys name layers; the others (the collision matrix) belong to the physics module.
-  for (auto& [number, name] : layers.items())
-    if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
-      Layers::Set(std::stoi(number), name.get<std::string>());
-}
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -99,17 +99,21 @@ int RunGame(int argc, char** argv) {
     RegisterCore();
     RegisterAll();
     RegisterCoreCommands();
+    DesktopAds::SetInputRelease(&Input::ReleaseAll);
     RegisterInputCommands();
-    LoadLayers();
+    RegisterUiCommands();
+    Layers::Load();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))
       throw std::runtime_error("there is no scene \"" + settings.startScene + "\"");
     App::RunStartup();
     if (World::BuildScenes().empty() && settings.startScene.empty())
       throw std::runtime_error("no scene to start with: content/scenes/index.json lists none");
-    // --scene goes through the start-up chain, which ends in the target; a script begins once it is there.
-    World::LoadSceneNow(World::BuildScenes().empty() ? settings.startScene
-                                                     : World::BuildScenes().front().name);
+    // --scene with a scene of the build list goes through the start-up chain, which ends in it; a script
+    // begins once it is there. Scenes outside the list (test yards, samples) load at once.
+    bool chained =
+        !World::BuildScenes().empty() && (settings.startScene.empty() || InBuildList(settings.startScene));
+    World::LoadSceneNow(chained ? World::BuildScenes().front().name : settings.startScene);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
     App::RunShutdown();
@@ -118,7 +122,7 @@ int RunGame(int argc, char** argv) {
 
   Statistics statistics;
   double last = Process::SteadySeconds();
-  bool arrived = settings.startScene.empty();
+  bool arrived = settings.startScene.empty() || World::ActiveScene().name == settings.startScene;
   int startUpFrames = 0;
   while (!App::QuitRequested()) {
     if (!arrived) {
@@ -136,7 +140,12 @@ int RunGame(int argc, char** argv) {
     last = begin;
     App::Stats() = {};
     App::PumpEvents();
-    World::Frame(dt);
+    // A full cover (a stand-in ad) holds the game: its frames wait and only the cover is drawn.
+    if (App::FramesHeld()) {
+      if (App::DrawHeldFrame()) App::DrawHeldFrame()();
+    } else {
+      World::Frame(dt);
+    }
     double work = Process::SteadySeconds() - begin;
     statistics.frameMs.push_back(work * 1000.0);
     statistics.drawCalls = App::Stats().drawCalls;

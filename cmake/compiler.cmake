@@ -12,6 +12,7 @@ if(STAGOR_SANITIZE)
   add_compile_options(-O1 -fsanitize=${STAGOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${STAGOR_SANITIZE})
+  add_compile_definitions(STAGOR_SANITIZED)
 endif()
 
 find_program(MOLD mold)

@@ -179,6 +179,32 @@ TEST_F(BakedRig, NormalsPointOutAndAgreeWithTheWinding) {
   }
 }
 
+TEST_F(BakedRig, AShiftedBoxKeepsItsTopAndBottomLevel) {
+  // A leaning box (a car's cabin) is sheared, not lofted along a slanted path that would tilt its top.
+  std::vector<Vec3> positions = Read<Vec3>(FirstPrimitive("Wedge").attributes.at("POSITION"));
+  ASSERT_FALSE(positions.empty());
+  float low = 1e9f, high = -1e9f;
+  for (const Vec3& p : positions) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  }
+  EXPECT_NEAR(high - low, 0.4f, 1e-4f);
+  Vec3 topCentre(0), bottomCentre(0);
+  int top = 0, bottom = 0;
+  for (const Vec3& p : positions) {
+    bool level = std::abs(p.y - low) < 1e-4f || std::abs(p.y - high) < 1e-4f;
+    EXPECT_TRUE(level) << p.y;
+    if (std::abs(p.y - high) < 1e-4f) topCentre += p, ++top;
+    if (std::abs(p.y - low) < 1e-4f) bottomCentre += p, ++bottom;
+  }
+  ASSERT_GT(top, 0);
+  ASSERT_GT(bottom, 0);
+  // The top moves by the shift (engine -Z is glTF +Z).
+  Vec3 offset = topCentre / float(top) - bottomCentre / float(bottom);
+  EXPECT_NEAR(offset.x, 0.05f, 1e-3f);
+  EXPECT_NEAR(offset.z, 0.2f, 1e-3f);
+}
+
 TEST_F(BakedRig, APlantedFootStaysPutAtTheClipsSpeed) {
   const tinygltf::Animation* walk = Clip("Walk");
   ASSERT_NE(walk, nullptr);
@@ -230,6 +256,19 @@ TEST_F(BakedRig, ClipsCarryLoopingSpeedAndEvents) {
   EXPECT_EQ(middle.Get("text").Get<std::string>(), "half");
   // Every clip animates the same bones, so a blend never leaves one behind.
   EXPECT_EQ(walk->channels.size(), wave->channels.size());
+}
+
+TEST_F(BakedRig, ABoneTheKeyNamesOverridesThePoseOnThatSideOnly) {
+  // The pose turns both thighs by 30 degrees; the first key turns the left one by 80 instead.
+  const tinygltf::Animation* kneel = Clip("Kneel");
+  ASSERT_NE(kneel, nullptr);
+  std::vector<Mat4> pose = Pose(kneel, 0);
+  auto angle = [&](const char* bone) {
+    glm::mat3 turn(pose[Node(bone)]);
+    return glm::degrees(std::acos(math::Clamp01((turn[0][0] + turn[1][1] + turn[2][2] - 1) / 2)));
+  };
+  EXPECT_NEAR(angle("Thigh.L"), 80.0f, 0.5f);
+  EXPECT_NEAR(angle("Thigh.R"), 30.0f, 0.5f);
 }
 
 TEST_F(BakedRig, TheDepfileNamesTheIncludedSkeleton) {

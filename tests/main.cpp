@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   stagor::RegisterCore();
   stagor::RegisterAll();
   stagor::Content::UseRootsBeside(stagor::Process::ProgramFolder(), true);
+  stagor::Layers::Load();
   stagor::Log::SetQuiet(true);
   return RUN_ALL_TESTS();
 }

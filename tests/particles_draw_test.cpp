@@ -51,7 +51,7 @@ class ParticleDrawing : public RenderTest {
   CameraView camera;
 };
 
-TEST_F(ParticleDrawing, StretchedBillboardsLieAlongTheVelocity) {
+TEST_F(ParticleDrawing, StretchedBillboardsTrailBehindAlongTheVelocity) {
   ParticleSystem& system = System(ParticleRenderMode::StretchedBillboard, {"ADDITIVE"});
   system.lengthScale = 6;
   Particle p;
@@ -62,7 +62,8 @@ TEST_F(ParticleDrawing, StretchedBillboardsLieAlongTheVelocity) {
   std::vector<Particle> one{p};
   system.SetParticles(one, 1);
   Image picture = Draw(system);
-  EXPECT_GT(Brightness(At(picture, Vec3(1.2f, 2, 0))), 0.9f) << "long along x";
+  EXPECT_GT(Brightness(At(picture, Vec3(-1.2f, 2, 0))), 0.9f) << "a streak behind the particle";
+  EXPECT_LT(Brightness(At(picture, Vec3(1.2f, 2, 0))), 0.1f) << "nothing ahead of it";
   EXPECT_LT(Brightness(At(picture, Vec3(0, 3.2f, 0))), 0.1f) << "narrow across";
 }
 

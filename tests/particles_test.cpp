@@ -2,6 +2,8 @@
 // curves, collisions through an installed ray test, sub-emitters, and the shipped effect templates.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider_components.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/shapes.h"
 
@@ -36,7 +39,7 @@ class Particles : public ::testing::Test {
     Time::SetScale(1);
   }
   void TearDown() override {
-    ParticleSystem::SetRayTest(nullptr);
+    if (savedRayTest) ParticleSystem::SetRayTest(*savedRayTest);
     Time::SetScale(1);
     World::Reset();
   }
@@ -50,6 +53,7 @@ class Particles : public ::testing::Test {
     system->shape = ParticleShape::Point;
     return *system;
   }
+  std::optional<ParticleSystem::RayTest> savedRayTest;
   static void Run(float seconds) {
     for (int i = 0; i < int(std::lround(seconds / kStep)); ++i) World::Frame(kStep);
   }
@@ -101,6 +105,11 @@ TEST_F(Particles, PlayingAPlayingSystemDoesNotRestartIt) {
   Run(kStep);
   EXPECT_NEAR(system.Time(), time + kStep, 1e-4f);
   EXPECT_EQ(system.ParticleCount(), 3) << "the burst at 0 did not fire again";
+  system.Stop();
+  EXPECT_FALSE(system.IsPlaying());
+  system.Play();
+  Run(kStep);
+  EXPECT_EQ(system.ParticleCount(), 6) << "after a stop, play starts a new cycle";
 }
 
 TEST_F(Particles, StopClearAndEmitReachChildrenAsAsked) {
@@ -126,6 +135,21 @@ TEST_F(Particles, StopClearAndEmitReachChildrenAsAsked) {
   parent.maxParticles = 3;
   parent.Emit(5);
   EXPECT_EQ(parent.ParticleCount(), 3) << "no more than the maximum";
+}
+
+TEST_F(Particles, APooledEffectComesBackFresh) {
+  ParticleSystem& system = MakeSystem();
+  system.looping = false;
+  system.bursts = {{.count = Vec2(4)}};
+  system.Restart();
+  Run(0.1f);
+  ASSERT_EQ(system.ParticleCount(), 4);
+  system.Owner().SetActive(false);
+  EXPECT_EQ(system.ParticleCount(), 0) << "put away empty";
+  EXPECT_FALSE(system.IsAlive());
+  system.Owner().SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(system.ParticleCount(), 4) << "plays again from the start when it wakes";
 }
 
 TEST_F(Particles, LocalParticlesMoveWithTheirObjectAndWorldOnesStay) {
@@ -258,7 +282,7 @@ TEST_F(Particles, CollisionsBounceReportAndTellBothSides) {
   SceneObject& floor = World::CreateObject("Floor");
   auto* floorListener = floor.AddComponent<ParticleListener>();
   uint32_t maskSeen = 0;
-  ParticleSystem::SetRayTest(
+  savedRayTest = ParticleSystem::SetRayTest(
       [&](const Vec3& from, const Vec3& direction, float distance, uint32_t mask, ParticleRayHit& hit) {
         maskSeen = mask;
         if (direction.y >= 0 || from.y < 0) return false;
@@ -314,6 +338,9 @@ TEST_F(Particles, DeathEmitsFromSubEmittersWhereTheParticleDied) {
 }
 
 TEST_F(Particles, EffectTemplatesLoadAndPlay) {
+  // The effects alone, without a physics world under them.
+  savedRayTest = ParticleSystem::SetRayTest(
+      [](const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&) { return false; });
   std::vector<std::string> names = Content::List("templates/effects", ".json");
   ASSERT_GE(names.size(), 12u);
   for (const std::string& path : names) {
@@ -329,6 +356,30 @@ TEST_F(Particles, EffectTemplatesLoadAndPlay) {
     World::DestroyImmediate(&effect);
   }
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Particles, DebrisBouncesOffAPhysicsColliderAndPassesTriggers) {
+  SceneObject& floor = World::CreateObject("Floor");
+  floor.GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+  auto* slab = floor.AddComponent<BoxCollider>();
+  slab->size = Vec3(20, 1, 20);
+  SceneObject& zone = World::CreateObject("Zone");
+  zone.GetTransform().SetPosition(Vec3(0, 1, 0));
+  auto* sensor = zone.AddComponent<BoxCollider>();
+  sensor->size = Vec3(4, 0.5f, 4);
+  sensor->isTrigger = true;
+  for (BoxCollider* box : {slab, sensor}) box->SetEnabled(false), box->SetEnabled(true);
+  auto* heard = floor.AddComponent<ParticleListener>();
+  ParticleSystem& system = MakeSystem();
+  system.GetTransform().SetPosition(Vec3(0, 3, 0));
+  system.simulationSpace = ParticleSpace::World;
+  system.collision = true;
+  system.gravityModifier = Vec2(1);
+  system.Emit(1);
+  Run(1.5f);
+  ASSERT_EQ(system.ParticleCount(), 1);
+  EXPECT_GE(system.Particles()[0].position.y, -0.01f) << "stays above the floor";
+  EXPECT_FALSE(heard->heard.empty()) << "the floor heard of the hit";
 }
 
 }  // namespace

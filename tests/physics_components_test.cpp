@@ -165,6 +165,24 @@ TEST_F(PhysicsComponents, QueriesAnswerWithComponentsAndHonourMasksAndLayers) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 1), std::vector<Collider*>{&wallBox});
   EXPECT_FALSE(Physics::CheckSphere({0, 0, -5}, 1));
   EXPECT_NEAR(Physics::ClosestPoint({0, 0, 0}, wallBox).z, 4.5f, 1e-3f);
+  EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 6}, hit));
+  EXPECT_EQ(hit.collider, &wallBox);
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}, hit)) << "the segment ends short of the wall";
+}
+
+TEST_F(PhysicsComponents, AnExplosionPushesAwayAndFadesWithDistance) {
+  std::vector<Rigidbody*> bodies;
+  for (float x : {1.0f, 3.0f, 6.0f}) {
+    SceneObject& ball = Object("Ball", {x, 0, 0});
+    ball.AddComponent<SphereCollider>()->radius = 0.2f;
+    bodies.push_back(ball.AddComponent<Rigidbody>());
+    bodies.back()->SetUseGravity(false);
+  }
+  for (Rigidbody* body : bodies) body->AddExplosionForce(10, {0, 0, 0}, 5, 0, ForceMode::VelocityChange);
+  World::Frame(Time::kFixedDelta);
+  EXPECT_NEAR(bodies[0]->Velocity().x, 8, 1e-3f);
+  EXPECT_NEAR(bodies[1]->Velocity().x, 4, 1e-3f);
+  EXPECT_EQ(bodies[2]->Velocity(), Vec3(0)) << "beyond the radius";
 }
 
 TEST_F(PhysicsComponents, IgnoredLayersPassThroughEachOther) {
@@ -218,6 +236,70 @@ TEST_F(PhysicsComponents, AJointHoldsUntilItBreaksAndThenDisablesItself) {
   EXPECT_TRUE(joint->IsBroken());
   EXPECT_FALSE(joint->Enabled());
   EXPECT_LT(lamp.GetTransform().Position().y, 4.95f);
+}
+
+TEST_F(PhysicsComponents, AJointEndsWithItsConnectedBody) {
+  SceneObject& hook = Object("Hook", {0, 5, 0});
+  hook.AddComponent<Rigidbody>()->SetKinematic(true);
+  SceneObject& lamp = Object("Lamp", {0, 4, 0});
+  Box(lamp, Vec3(0.5f));
+  lamp.AddComponent<Rigidbody>();
+  auto* joint = lamp.AddComponent<FixedJoint>();
+  joint->connectedBody = hook.GetComponent<Rigidbody>();
+  Run(0.5f);
+  EXPECT_NEAR(lamp.GetTransform().Position().y, 4, 0.01f);
+  World::Destroy(&hook);
+  Run(0.5f);
+  EXPECT_LT(lamp.GetTransform().Position().y, 3.5f) << "it falls instead of holding to the world";
+}
+
+TEST_F(PhysicsComponents, WhilePausedATransformWriteStillMovesTheBody) {
+  SceneObject& ball = Object("Ball", {0, 0, 0});
+  ball.AddComponent<SphereCollider>();
+  auto* body = ball.AddComponent<Rigidbody>();
+  Time::SetScale(0);
+  ball.GetTransform().SetPosition({0, 0, 10});
+  World::Frame(kFrame);
+  Time::SetScale(1);
+  EXPECT_EQ(body->Position(), Vec3(0, 0, 10));
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.1f));
+}
+
+TEST_F(PhysicsComponents, NestedBodiesKeepTheirOwnPosesAndKinematicOnesFollowTheirParents) {
+  SceneObject& torso = Object("Torso", {0, 5, 0});
+  Box(torso, Vec3(0.5f));
+  torso.AddComponent<Rigidbody>();
+  SceneObject& limb = Object("Limb", {2, 5, 0}, &torso.GetTransform());
+  Box(limb, Vec3(0.5f));
+  auto* limbBody = limb.AddComponent<Rigidbody>();
+  limbBody->SetUseGravity(false);
+  limbBody->Sleep();
+  SceneObject& hitBox = Object("Hit Box", {0, 6, 0}, &torso.GetTransform());
+  Box(hitBox, Vec3(0.3f), true);
+  hitBox.AddComponent<Rigidbody>()->SetKinematic(true);
+  Run(0.5f);
+  EXPECT_NEAR(limb.GetTransform().Position().y, 5, 1e-3f) << "the floating limb is not dragged down";
+  EXPECT_NEAR(limbBody->Position().y, 5, 1e-3f);
+  float torsoY = torso.GetTransform().Position().y;
+  EXPECT_LT(torsoY, 4);
+  EXPECT_NEAR(hitBox.GetTransform().Position().y, torsoY + 1, 1e-3f);
+  EXPECT_NEAR(hitBox.GetComponent<Rigidbody>()->Position().y, torsoY + 1, 0.1f) << "the hit box rides along";
+}
+
+TEST_F(PhysicsComponents, AColliderMovedUnderAnotherParentJoinsItsNearestBody) {
+  SceneObject& cart = Object("Cart", {0, 5, 0});
+  auto* body = cart.AddComponent<Rigidbody>();
+  SceneObject& crate = Object("Crate", {3, 5, 0});
+  BoxCollider& box = Box(crate, Vec3(1));
+  auto* controller = Object("Driver", {0, 6, 0}, &cart.GetTransform()).AddComponent<CharacterController>();
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  crate.GetTransform().SetParent(&cart.GetTransform());
+  EXPECT_EQ(box.AttachedRigidbody(), body);
+  EXPECT_EQ(controller->AttachedRigidbody(), nullptr) << "a controller is its own body";
+  Run(0.5f);
+  EXPECT_LT(crate.GetTransform().Position().y, 4.5f) << "it falls with the cart";
+  crate.GetTransform().SetParent(nullptr);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsComponents, DisablingABodyLeavesItsCollidersStaticInPlace) {

@@ -1,5 +1,6 @@
 #pragma once
 // Runs one of the programs built beside the tests (the game, a baker) and waits for its exit status.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,8 +14,9 @@ extern char** environ;
 namespace stagor::testing {
 
 /// The exit status of `program` (a file beside the test program) run with `arguments`; -1 when it could
-/// not be started or did not exit normally. Its output goes where the tests' output goes.
-inline int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+/// not be started or did not exit normally. Its output goes to `outputFile`, or where the tests' output goes.
+inline int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& outputFile = "") {
   std::string path = Process::ProgramFolder() + "/" + program;
   std::vector<std::string> words{path};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -22,7 +24,15 @@ inline int RunProgram(const std::string& program, const std::vector<std::string>
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!outputFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  int started = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);

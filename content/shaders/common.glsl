@@ -17,6 +17,7 @@ layout(std140) uniform Frame {
   vec4 uZenithColor;
   vec4 uFogColor;        // also the sky at the horizon
   vec4 uFogRange;        // fog = depth * x + y
+  vec4 uNight;           // x: 0 by day, 1 at night; how brightly _GlowColor shines
   vec4 uLightPosition[kPointLights];  // w: 1 / range^2
   vec4 uLightColor[kPointLights];
 };

@@ -22,6 +22,7 @@ uniform vec4 _EmissionColor;
 uniform vec4 _Emissive_Color;
 uniform float _Emission;     // how much of its own colour the surface keeps in the dark
 uniform float _GroundShade;  // darkens walls toward the foot of the model
+uniform vec4 _GlowColor;     // added as the night comes (lit windows), times uNight.x
 uniform vec4 _MainTex_ST;
 uniform float uReceiveShadows;  // 0 keeps the surface out of every shadow
 
@@ -41,7 +42,7 @@ void main() {
   ambient *= 1.0 - _GroundShade * (1.0 - clamp(aPosition.y / kGroundShadeHeight, 0.0, 1.0));
   vec3 sun = uSunColor.rgb * sqrt(max(facing, 0.0));
   vShaded = albedo.rgb * mix(ambient + sun * (1.0 - uSunColor.w), vec3(1.0), _Emission) +
-            _EmissionColor.rgb + _Emissive_Color.rgb;
+            _EmissionColor.rgb + _Emissive_Color.rgb + _GlowColor.rgb * uNight.x;
   vSun = albedo.rgb * sun * uSunColor.w * (1.0 - _Emission);
   vShadowAt = (uShadowMatrix * vec4(world + normal * kShadowNormalOffset, 1.0)).xyz;
   vShadowAt.z *= uReceiveShadows;

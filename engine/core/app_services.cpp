@@ -9,6 +9,8 @@ struct Lists {
   std::vector<std::function<void()>> startup, shutdown, pumps;
   std::function<bool(const std::string&)> screenshot;
   FrameStats stats;
+  ScreenCover cover;
+  std::function<void()> drawHeldFrame;
   std::map<std::string, ScriptCommand> commands;
 };
 Lists& L() {
@@ -34,6 +36,8 @@ void App::PumpEvents() {
 }
 std::function<bool(const std::string&)>& App::Screenshot() { return L().screenshot; }
 FrameStats& App::Stats() { return L().stats; }
+ScreenCover& App::Cover() { return L().cover; }
+std::function<void()>& App::DrawHeldFrame() { return L().drawHeldFrame; }
 void App::AddScriptCommand(const std::string& name, ScriptCommand command) {
   L().commands[name] = std::move(command);
 }

@@ -28,6 +28,17 @@ struct FrameStats {
 /// It returns the seconds of game it lasts (0 for most), during which the script waits.
 using ScriptCommand = std::function<float(const std::vector<std::string>& words)>;
 
+/// Something the platform puts over the game's picture (a stand-in ad). A full cover holds the game: the
+/// frame loop draws it instead of running frames. Controls are plain rectangles in window pixels.
+struct ScreenCover {
+  bool active = false;
+  bool full = false;                    // over the whole window; else a strip along the bottom edge
+  std::string title;                    // the big line
+  std::string detail;                   // a countdown or a hint
+  std::string control;                  // the label of its one control ("SKIP", "CLOSE"); empty: none
+  float controlRect[4] = {0, 0, 0, 0};  // where the control was last drawn: x, y, width, height
+};
+
 class App {
  public:
   static AppSettings& Settings();
@@ -43,6 +54,11 @@ class App {
   /// Writes a PNG of the current picture; false when nothing can draw.
   static std::function<bool(const std::string& path)>& Screenshot();
   static FrameStats& Stats();
+  static ScreenCover& Cover();
+  /// True while a full cover holds the game's frames.
+  static bool FramesHeld() { return Cover().active && Cover().full; }
+  /// Draws and shows one picture without running a frame (the renderer sets it).
+  static std::function<void()>& DrawHeldFrame();
 
   static void AddScriptCommand(const std::string& name, ScriptCommand command);
   static const ScriptCommand* FindScriptCommand(const std::string& name);

@@ -67,7 +67,8 @@ class Component : public Object {
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
-  /// The particle system on `other` hit this object's collider.
+  /// A particle hit a collider. On the collider's object `other` is the particle system's object; on
+  /// the particle system's object it is the object that was hit.
   virtual void OnParticleCollision(SceneObject& /*other*/) {}
   /// The owner's transform changed its parent.
   virtual void OnTransformParentChanged() {}

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/content_json.h"
 
 namespace stagor {
 
@@ -89,6 +92,14 @@ int Layers::NameToLayer(const std::string& name) {
 
 std::string Layers::LayerToName(int layer) {
   return layer >= 0 && layer < 32 ? LayerNames()[size_t(layer)] : std::string();
+}
+
+void Layers::Load(const std::string& path) {
+  if (!Content::Exists(path)) return;
+  Json layers = ReadJsonFile(path);
+  for (auto& [number, name] : layers.items())
+    if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
+      Set(std::stoi(number), name.get<std::string>());
 }
 
 void Layers::Set(int layer, const std::string& name) {

@@ -41,6 +41,9 @@ class Layers {
   static int NameToLayer(const std::string& name);
   static std::string LayerToName(int layer);
   static void Set(int layer, const std::string& name);
+  /// Names the layers from the numbered keys of a layers file (content/layers.json); other keys belong
+  /// to other modules. Nothing happens when the file does not exist.
+  static void Load(const std::string& path = "layers.json");
 };
 
 }  // namespace stagor

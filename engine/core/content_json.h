@@ -56,6 +56,9 @@ SceneObject* FindByContentPath(const std::string& path, SceneObject* from, Scene
 /// Calls `visit` on every reference inside a value (lists, records and event targets included).
 void VisitRefs(const ValueType& type, void* address, const std::function<void(RefBase&)>& visit);
 Argument ArgumentFromJson(const Json& json);
+/// An integer field of `bytes` bytes (1, 2, 4 or 8), as a value type describes it.
+void StoreInt(void* address, int bytes, int64_t value);
+int64_t LoadInt(const void* address, int bytes, bool isSigned);
 Json ArgumentToJson(const Argument& argument);
 
 }  // namespace stagor

@@ -32,6 +32,8 @@ TypeInfo& Types::Register(const std::string& name) {
         !std::is_same_v<decltype(&T::OnPointerClick), PointerHook>)
       info.hooks |= kHookPointer;
     if (!std::is_same_v<decltype(&T::OnDrag), PointerHook>) info.hooks |= kHookDrag;
+    if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) info.hooks |= kHookAnimatorMove;
+    if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) info.hooks |= kHookAnimatorIK;
   }
   Type<T> builder(info);
   if constexpr (detail::Described<T>) T::Describe(builder);

@@ -87,6 +87,8 @@ enum HookBits : uint32_t {
   kHookLateFrame = 4,
   kHookPointer = 8,  // any of OnPointerEnter, Exit, Down, Up, Click: the UI delivers those to it
   kHookDrag = 16,    // OnDrag: the UI's drags go to the nearest such object, which may be an ancestor
+  kHookAnimatorMove = 32,
+  kHookAnimatorIK = 64,
 };
 
 class TypeInfo {

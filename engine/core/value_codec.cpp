@@ -81,6 +81,19 @@ int64_t EnumValue(const Json& json, const ValueType& type, ReadContext& ctx) {
   ctx.Fail("expected a name or a number, found " + json.dump());
 }
 
+void QueueRef(const std::string& path, const ValueType& type, RefBase* ref, ReadContext& ctx) {
+  ReadContext::PendingRef pending{ref, &type, path, ctx.holder, ctx.root, ctx.file, ctx.place};
+  if (ctx.pending) {
+    ctx.pending->push_back(pending);
+  } else {
+    std::vector<ReadContext::PendingRef> one{pending};
+    ReadContext now = ctx;
+    now.pending = &one;
+    ResolvePending(now);
+  }
+}
+}  // namespace
+
 void StoreInt(void* address, int bytes, int64_t value) {
   switch (bytes) {
     case 1:
@@ -110,19 +123,6 @@ int64_t LoadInt(const void* address, int bytes, bool isSigned) {
       return isSigned ? *static_cast<const int32_t*>(address) : *static_cast<const uint32_t*>(address);
   }
 }
-
-void QueueRef(const std::string& path, const ValueType& type, RefBase* ref, ReadContext& ctx) {
-  ReadContext::PendingRef pending{ref, &type, path, ctx.holder, ctx.root, ctx.file, ctx.place};
-  if (ctx.pending) {
-    ctx.pending->push_back(pending);
-  } else {
-    std::vector<ReadContext::PendingRef> one{pending};
-    ReadContext now = ctx;
-    now.pending = &one;
-    ResolvePending(now);
-  }
-}
-}  // namespace
 
 Argument ArgumentFromJson(const Json& json) {
   if (json.is_null()) return std::monostate{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -119,9 +120,9 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehaviour behaviour) {
-  emitting_ = false;
+  // The particles already out live on (unless cleared); a later Play starts a new cycle.
+  playing_ = emitting_ = false;
   if (behaviour == ParticleStopBehaviour::StopEmittingAndClear) particles_.clear();
-  if (particles_.empty()) playing_ = false;
   if (withChildren) ForEachChild([behaviour](ParticleSystem& child) { child.Stop(false, behaviour); });
 }
 
@@ -132,7 +133,6 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Restart() {
   Stop(false, ParticleStopBehaviour::StopEmittingAndClear);
-  playing_ = false;
   Play(false);
 }
 
@@ -166,7 +166,9 @@ int ParticleSystem::GetCollisionEvents(const SceneObject* other,
   return int(out.size());
 }
 
-void ParticleSystem::SetRayTest(RayTest test) { InstalledRayTest() = std::move(test); }
+ParticleSystem::RayTest ParticleSystem::SetRayTest(RayTest test) {
+  return std::exchange(InstalledRayTest(), std::move(test));
+}
 bool ParticleSystem::HasRayTest() { return bool(InstalledRayTest()); }
 
 Mat4 ParticleSystem::SimulationToWorld() const {
@@ -191,6 +193,8 @@ void ParticleSystem::Simulate(float dt) {
     if (left > 0) Emission(left);
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  // Last, since a handler may destroy this system.
+  if (!messages_.empty()) SendCollisionMessages();
 }
 
 void ParticleSystem::Emission(float dt) {
@@ -265,6 +269,25 @@ void ParticleSystem::Move(float dt) {
   for (const Particle& p : dead) Die(p, toWorld);
 }
 
+void ParticleSystem::SendCollisionMessages() {
+  // Sent after the particles have moved, and from a copy, since a handler may destroy either side.
+  std::vector<Ref<SceneObject>> others;
+  others.swap(messages_);
+  Ref<SceneObject> self = OwnerRef();
+  for (const Ref<SceneObject>& other : others) {
+    // Both sides hear of it: the collider's object is told who hit it, and this object what it hit.
+    for (int side = 0; side < 2; ++side) {
+      SceneObject* hearer = side == 0 ? other.Get() : self.Get();
+      SceneObject* about = side == 0 ? self.Get() : other.Get();
+      if (!hearer || !about) return;
+      for (Component* component : hearer->GetComponents<Component>()) {
+        World::Guard(*component, "OnParticleCollision", [&] { component->OnParticleCollision(*about); });
+        if (!self.Get() || !other.Get()) return;
+      }
+    }
+  }
+}
+
 void ParticleSystem::Collide(Particle& p, const Vec3& from, const Mat4& toWorld) {
   Vec3 start = Vec3(toWorld * Vec4(from, 1)), end = Vec3(toWorld * Vec4(p.position, 1));
   Vec3 travel = end - start;
@@ -287,17 +310,7 @@ void ParticleSystem::Collide(Particle& p, const Vec3& from, const Mat4& toWorld)
   Vec3 rest = hit.point + math::Normalize(hit.normal) * collisionRadius;
   p.position = Vec3(glm::inverse(toWorld) * Vec4(rest, 1));
   p.age += lifetimeLoss * p.lifetime;
-  if (sendCollisionMessages && hit.object) {
-    Ref<SceneObject> self = OwnerRef();
-    // Both sides hear of it: the collider's object is told who hit it, and this object what it hit.
-    for (Component* component : hit.object->GetComponents<Component>()) {
-      World::Guard(*component, "OnParticleCollision", [&] { component->OnParticleCollision(Owner()); });
-    }
-    if (!self.Get() || !other.Get()) return;
-    for (Component* component : Owner().GetComponents<Component>()) {
-      World::Guard(*component, "OnParticleCollision", [&] { component->OnParticleCollision(*other); });
-    }
-  }
+  if (sendCollisionMessages && hit.object) messages_.push_back(other);
 }
 
 void ParticleSystem::Die(const Particle& p, const Mat4& toWorld) {

@@ -98,7 +98,7 @@ class ParticleSystem : public EffectRenderer {
 
   bool IsPlaying() const { return playing_; }
   bool IsEmitting() const { return playing_ && emitting_; }
-  bool IsStopped() const { return !playing_ && particles_.empty(); }
+  bool IsStopped() const { return !playing_; }
   /// Emitting or with particles out; with children, also any system below.
   bool IsAlive(bool withChildren = true) const;
   int ParticleCount() const { return int(particles_.size()); }
@@ -114,9 +114,10 @@ class ParticleSystem : public EffectRenderer {
   /// The collisions of this frame with `other` (all of them for nullptr); returns how many.
   int GetCollisionEvents(const SceneObject* other, std::vector<ParticleCollisionEvent>& out) const;
 
-  /// The ray test of whoever owns physics: (from, direction, distance, layer mask, hit) -> hit or not.
+  /// What particles collide with: (from, direction, distance, layer mask, hit) -> hit or not. The
+  /// physics world's ray cast is installed at start-up; tests put in their own. Returns the one before.
   using RayTest = std::function<bool(const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&)>;
-  static void SetRayTest(RayTest test);
+  static RayTest SetRayTest(RayTest test);
   static bool HasRayTest();
 
   /// Advances the system by `seconds` of its own time (the frame calls this).
@@ -135,6 +136,7 @@ class ParticleSystem : public EffectRenderer {
   void Move(float dt);
   void Collide(Particle& particle, const Vec3& from, const Mat4& toWorld);
   void Die(const Particle& particle, const Mat4& toWorld);
+  void SendCollisionMessages();
   void ForEachChild(const std::function<void(ParticleSystem&)>& action) const;
   Mat4 SimulationToWorld() const;
   float Size(const Particle& particle) const;
@@ -143,6 +145,7 @@ class ParticleSystem : public EffectRenderer {
 
   std::vector<Particle> particles_;
   std::vector<ParticleCollisionEvent> collisions_;
+  std::vector<Ref<SceneObject>> messages_;  // hits of this step still to be announced
   std::vector<int> burstCyclesDone_;
   bool playing_ = false, emitting_ = false;
   float time_ = 0, delayLeft_ = 0, rateCarry_ = 0, distanceCarry_ = 0;

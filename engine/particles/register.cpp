@@ -1,8 +1,10 @@
-// The particle module's types.
+// The particle module's types, and its collisions with the physics world.
 #include "engine/core/registration.h"
 #include "engine/particles/particle_system.h"
 
 namespace stagor {
+
+void InstallPhysicsRayTest();
 
 void RegisterEngineParticles() {
   RegisterEnumNames<ParticleShape>("ParticleShape",
@@ -15,6 +17,7 @@ void RegisterEngineParticles() {
   Types::Register<LifeKey>("LifeKey");
   Types::Register<SubEmitter>("SubEmitter");
   Types::Register<ParticleSystem>("ParticleSystem");
+  InstallPhysicsRayTest();
 }
 
 }  // namespace stagor

@@ -133,11 +133,17 @@ void Collider::Attach(Rigidbody* body) {
   transformVersion_ = GetTransform().Version();
 }
 
+void Collider::OnTransformParentChanged() {
+  if (handle_) Attach(NearestBody(Owner()));
+}
+
 void Collider::Sync() {
   if (!handle_) return;
   PhysicsWorld& world = PhysicsSystem::Get().Sim();
+  Vec3 scale = shape_.scale;
   if (uint64_t version = GetTransform().Version(); version != transformVersion_) {
     transformVersion_ = version;
+    scale = glm::abs(GetTransform().LossyScale());
     Pose pose = PoseOnBody(body_);
     if (!SamePose(pose, pose_)) {
       pose_ = pose;
@@ -145,7 +151,7 @@ void Collider::Sync() {
     }
   }
   ShapeDesc shape = Shape();
-  shape.scale = glm::abs(GetTransform().LossyScale());
+  shape.scale = scale;
   if (!SameShape(shape, shape_)) {
     shape_ = shape;
     world.SetColliderShape(handle_, shape);

@@ -66,7 +66,9 @@ class Collider : public Component {
   /// Pushes what changed on the transform or the fields since the last step.
   virtual void Sync();
   /// Moves it onto `body` (or none), keeping where it is.
-  void Attach(Rigidbody* body);
+  virtual void Attach(Rigidbody* body);
+  /// Moved under another parent: it joins the body that is now nearest.
+  void OnTransformParentChanged() override;
 
  protected:
   ColliderDesc MakeDesc() const;

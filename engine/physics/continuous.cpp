@@ -10,8 +10,21 @@ namespace {
 constexpr float kBackOff = 0.005f;  // metres kept from the surface
 
 struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
-  SweepFilter(const PhysicsImpl& impl, const BodyRecord& body)
-      : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), impl(impl), body(body) {}
+  SweepFilter(const PhysicsImpl& impl, const BodyRecord& body, const btVector3& travel)
+      : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)),
+        impl(impl),
+        body(body),
+        travel(travel) {}
+
+  /// Only a surface that the step goes into deeper than the body's thinnest half could be passed through;
+  /// one it slides along or barely grazes is left to the solver, or a body sliding on the ground would stick.
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+    btVector3 normal =
+        normalInWorld ? result.m_hitNormalLocal
+                      : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (-travel.dot(normal) <= body.ccdThreshold) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -24,6 +37,7 @@ struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
 
   const PhysicsImpl& impl;
   const BodyRecord& body;
+  btVector3 travel;
 };
 
 }  // namespace
@@ -48,7 +62,7 @@ void PhysicsImpl::SweepFastBodies() {
       btTransform child = rigid.getCollisionShape() == body.compound.get()
                               ? body.compound->getChildTransform(int(i))
                               : btTransform::getIdentity();
-      SweepFilter sweep(*this, body);
+      SweepFilter sweep(*this, body, travel);
       world.convexSweepTest(static_cast<const btConvexShape*>(collider.shape.get()), from * child, to * child,
                             sweep);
       if (sweep.hasHit() && sweep.m_closestHitFraction < fraction) {

@@ -35,6 +35,8 @@ class CharacterController : public Collider {
   void Build() override;
   void Release() override;
   void Sync() override;
+  /// A controller is its own kinematic body and joins no Rigidbody.
+  void Attach(Rigidbody*) override {}
 
  private:
   ControllerDesc MakeControllerDesc() const;

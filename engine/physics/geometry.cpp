@@ -146,30 +146,26 @@ Vec3 PhysicsWorld::ClosestPoint(ColliderId id, const Vec3& point) const {
   return ToVec(ClosestPointOn(*collider, impl_->ShapeTransform(*collider), ToBt(point)));
 }
 
-void PhysicsWorld::GatherStaticTriangles(uint32_t layerMask, std::vector<Vec3>& vertices,
-                                         std::vector<uint32_t>& indices) const {
+void PhysicsWorld::GatherStaticGeometry(uint32_t layerMask, StaticGeometry& out) const {
   for (const ColliderRecord& collider : impl_->colliders.records) {
     if (!collider.alive || !collider.desc.enabled || collider.desc.isTrigger) continue;
     if (!(layerMask & (1u << collider.desc.layer))) continue;
     const BodyRecord* body = impl_->bodies.Get(collider.body);
     if (body && body->desc.mode != BodyMode::Static) continue;
     btTransform t = impl_->ShapeTransform(collider);
-    auto add = [&](const btVector3& v) { vertices.push_back(ToVec(t * v)); };
-    uint32_t base = uint32_t(vertices.size());
     const ShapeDesc& s = collider.desc.shape;
-    if (s.type == ShapeType::Mesh && s.mesh && collider.shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE) {
-      for (const Vec3& v : s.mesh->vertices) add(ToBt(v * s.scale));
-      for (uint32_t index : s.mesh->indices) indices.push_back(base + index);
+    if (s.type == ShapeType::Mesh && s.mesh && !collider.hull &&
+        collider.shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE) {
+      auto base = uint32_t(out.vertices.size());
+      for (const Vec3& v : s.mesh->vertices) out.vertices.push_back(ToVec(t * ToBt(v * s.scale)));
+      for (uint32_t index : s.mesh->indices) out.indices.push_back(base + index);
       continue;
     }
-    // Primitives as boxes of their extent: the walkable tops are what matters for navigation.
+    // Other shapes count as the box round them in their own frame: what stands on them walks on its top.
     btVector3 min, max;
     collider.shape->getAabb(btTransform::getIdentity(), min, max);
-    for (int i = 0; i < 8; ++i)
-      add(btVector3(i & 1 ? max.x() : min.x(), i & 2 ? max.y() : min.y(), i & 4 ? max.z() : min.z()));
-    static const uint32_t kBox[36] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
-    for (uint32_t index : kBox) indices.push_back(base + index);
+    out.boxes.push_back(
+        {{ToVec(t * ((min + max) * 0.5f)), ToQuat(t.getRotation())}, ToVec((max - min) * 0.5f)});
   }
 }
 

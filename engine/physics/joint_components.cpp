@@ -52,8 +52,9 @@ void Joint::Sync() {
   if (broken_) return;
   Rigidbody* own = GetComponent<Rigidbody>();
   Rigidbody* other = connectedBody.Get();
-  // Waits until both bodies exist; a body that goes takes the joint with it.
-  if (!own || !own->HasBody() || (connectedBody && (!other || !other->HasBody()))) {
+  // Waits until both bodies exist; a body that goes takes the joint with it, and a connected body that is
+  // destroyed does not leave it holding to the world.
+  if (!own || !own->HasBody() || (other && !other->HasBody()) || (!other && hadConnected_)) {
     Release();
     return;
   }
@@ -71,6 +72,7 @@ void Joint::Sync() {
     }
     body_ = desc.body;
     connected_ = desc.connected;
+    hadConnected_ = other != nullptr;
     own->Joints().push_back(this);
     if (other) other->Joints().push_back(this);
   } else if (!(desc == applied_)) {

@@ -42,6 +42,7 @@ class Joint : public Component {
   JointDesc applied_;
   BodyId body_, connected_;
   bool broken_ = false;
+  bool hadConnected_ = false;  // it was made with a connected body
 };
 
 class FixedJoint : public Joint {

@@ -69,15 +69,16 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const JointDesc& d, btRigidBod
       return spring;
     }
     case JointType::Character: {
-      // Bullet's twist is symmetric; turning body A's frame to the middle of the range makes it asymmetric.
-      float middle = Radians(d.lowTwistLimit + d.highTwistLimit) * 0.5f;
-      float span = Radians(std::abs(d.highTwistLimit - d.lowTwistLimit)) * 0.5f;
-      btTransform turned = frameA;
-      turned.setBasis(frameA.getBasis() * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), middle)));
-      auto cone = std::make_unique<btConeTwistConstraint>(a, b, turned, frameB);
-      cone->setLimit(Radians(d.swing1Limit), Radians(d.swing2Limit), span, 1.0f, kLimitBias,
-                     kLimitRelaxation);
-      return cone;
+      // A six-axis joint with the linear axes locked holds a limb chain under strong pulls where a cone-twist
+      // joint lets its point slip. Twist is about x, swing about y and z.
+      auto limb = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
+      limb->setLinearLowerLimit(btVector3(0, 0, 0));
+      limb->setLinearUpperLimit(btVector3(0, 0, 0));
+      float low = std::min(d.lowTwistLimit, d.highTwistLimit),
+            high = std::max(d.lowTwistLimit, d.highTwistLimit);
+      limb->setAngularLowerLimit(btVector3(Radians(low), -Radians(d.swing1Limit), -Radians(d.swing2Limit)));
+      limb->setAngularUpperLimit(btVector3(Radians(high), Radians(d.swing1Limit), Radians(d.swing2Limit)));
+      return limb;
     }
     case JointType::Configurable: {
       auto six = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);

@@ -58,6 +58,11 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
   return Raycast(origin, direction, hit, maxDistance, mask, triggers);
 }
 
+bool Physics::Linecast(const Vec3& start, const Vec3& end, PhysicsHit& hit, uint32_t mask,
+                       QueryTriggers triggers) {
+  return Raycast(start, end - start, hit, glm::length(end - start), mask, triggers);
+}
+
 std::vector<PhysicsHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             uint32_t mask, QueryTriggers triggers) {
   return AllHits(System().Sim().RaycastAll(origin, direction, maxDistance, mask, triggers));

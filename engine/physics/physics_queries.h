@@ -31,6 +31,10 @@ class Physics {
                       QueryTriggers triggers = QueryTriggers::UseGlobal);
   static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                       uint32_t mask = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
+  /// The first collider on the segment from `start` to `end`.
+  static bool Linecast(const Vec3& start, const Vec3& end, PhysicsHit& hit,
+                       uint32_t mask = kDefaultQueryLayers,
+                       QueryTriggers triggers = QueryTriggers::UseGlobal);
   /// One hit per collider, nearest first.
   static std::vector<PhysicsHit> RaycastAll(const Vec3& origin, const Vec3& direction,
                                             float maxDistance = kInfinity,

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 #include "engine/core/content_json.h"
 #include "engine/core/log.h"
@@ -36,10 +38,35 @@ void WritePoses(std::vector<Rigidbody*>& bodies, float alpha) {
   for (Rigidbody* body : bodies) body->KeepTransformVersion();
 }
 
-int LayerOf(const Json& value, const std::string& path) {
-  int layer = value.is_string()           ? Layers::NameToLayer(value.get<std::string>())
-              : value.is_number_integer() ? value.get<int>()
-                                          : -1;
+/// A dynamic body below one that was just written was carried along by its parent's transform: it goes back
+/// to its own pose. Kinematic ones follow their parents, as hit boxes on animated bones do.
+void RestoreCarried(const std::vector<Rigidbody*>& all, const std::vector<Rigidbody*>& written) {
+  if (written.empty()) return;
+  std::set<const Transform*> moved;
+  for (Rigidbody* body : written) moved.insert(&body->GetTransform());
+  std::vector<Rigidbody*> carried;
+  for (Rigidbody* body : all) {
+    if (body->isKinematic || !body->HasBody() || !body->TransformChanged() ||
+        moved.count(&body->GetTransform()))
+      continue;
+    for (const Transform* at = body->GetTransform().Parent(); at; at = at->Parent())
+      if (moved.count(at)) {
+        carried.push_back(body);
+        break;
+      }
+  }
+  WritePoses(carried, 1);
+}
+
+// A layer by number, or by a name the same file gives it (the file may be read before the names are set).
+int LayerOf(const Json& value, const Json& file, const std::string& path) {
+  int layer = value.is_number_integer() ? value.get<int>() : -1;
+  if (value.is_string()) {
+    layer = Layers::NameToLayer(value.get<std::string>());
+    for (auto& [number, name] : file.items())
+      if (name.is_string() && name == value && !number.empty() && std::isdigit(number[0]))
+        layer = std::stoi(number);
+  }
   if (layer < 0 || layer >= kLayerCount)
     throw ContentError(path, "ignoreCollisions", "no such layer: " + value.dump());
   return layer;
@@ -74,7 +101,7 @@ void PhysicsSystem::LoadLayerMatrix(const std::string& path) {
   for (const Json& pair : *pairs) {
     if (!pair.is_array() || pair.size() != 2)
       throw ContentError(path, "ignoreCollisions", "each entry is a pair of layers");
-    world_.SetLayerCollision(LayerOf(pair[0], path), LayerOf(pair[1], path), false);
+    world_.SetLayerCollision(LayerOf(pair[0], json, path), LayerOf(pair[1], json, path), false);
   }
 }
 
@@ -107,6 +134,7 @@ void PhysicsSystem::OnFixedStep() {
   for (BodyId id : world_.MovedBodies())
     if (Rigidbody* body = BodyOf(id)) moved.push_back(body);
   WritePoses(moved, 1);
+  RestoreCarried(bodies_, moved);
 
   for (JointId broken : world_.TakeBrokenJoints())
     for (Joint* joint : std::vector<Joint*>(joints_))
@@ -115,9 +143,17 @@ void PhysicsSystem::OnFixedStep() {
 }
 
 void PhysicsSystem::OnAfterFixedSteps() {
-  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one.
+  // Mirrors the frame's own accumulator: the share of a step that this frame is past the latest one. The
+  // clocks restart with the world.
+  if (Time::FrameCount() <= lastFrame_) pending_ = 0;
+  lastFrame_ = Time::FrameCount();
   pending_ = std::min(pending_ + Time::Delta(), kMaxCatchUp) - Time::kFixedDelta * float(stepsThisFrame_);
   pending_ = std::clamp(pending_, 0.0f, Time::kFixedDelta);
+  // Without a step (a paused game, or a short frame), what code moved still moves in the world now.
+  if (stepsThisFrame_ == 0) {
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_)) body->Sync();
+    for (Collider* collider : std::vector<Collider*>(colliders_)) collider->Sync();
+  }
   stepsThisFrame_ = 0;
   std::vector<Rigidbody*> shown;
   for (Rigidbody* body : bodies_)
@@ -125,7 +161,9 @@ void PhysicsSystem::OnAfterFixedSteps() {
       body->Sync();  // a pose that code wrote since the step wins over the blend
       shown.push_back(body);
     }
-  if (!shown.empty()) WritePoses(shown, pending_ / Time::kFixedDelta);
+  if (shown.empty()) return;
+  WritePoses(shown, pending_ / Time::kFixedDelta);
+  RestoreCarried(bodies_, shown);
 }
 
 void PhysicsSystem::DeliverEvents() {

@@ -64,6 +64,7 @@ class PhysicsSystem final : public EngineSystem {
   std::map<BodyId, Rigidbody*> bodyOf_;
   float pending_ = 0;  // seconds this frame is past the latest step
   int stepsThisFrame_ = 0;
+  uint64_t lastFrame_ = 0;
 };
 
 }  // namespace stagor

@@ -120,6 +120,17 @@ struct Aabb {
   Vec3 Size() const { return max - min; }
 };
 
+/// Solid geometry that never moves: triangle meshes, and every other shape as an oriented box.
+struct StaticGeometry {
+  struct Box {
+    Pose pose;  // the box's centre and rotation in the world
+    Vec3 halfExtents{0};
+  };
+  std::vector<Vec3> vertices;
+  std::vector<uint32_t> indices;  // three per triangle
+  std::vector<Box> boxes;
+};
+
 /// One cast hit. A miss leaves every field zero.
 struct RaycastHit {
   ColliderId collider;

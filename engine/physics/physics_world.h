@@ -180,10 +180,9 @@ class PhysicsWorld {
   ColliderId GetControllerCollider(ControllerId controller) const;
   BodyId GetControllerBody(ControllerId controller) const;
 
-  /// Triangles of the enabled solid colliders that do not move (no body, or a static one) on the masked
-  /// layers, in world space, for baking navigation meshes.
-  void GatherStaticTriangles(uint32_t layerMask, std::vector<Vec3>& vertices,
-                             std::vector<uint32_t>& indices) const;
+  /// The enabled solid colliders that do not move (no body, or a static one) on the masked layers, in world
+  /// space, for baking navigation meshes.
+  void GatherStaticGeometry(uint32_t layerMask, StaticGeometry& out) const;
 
  private:
   std::unique_ptr<PhysicsImpl> impl_;

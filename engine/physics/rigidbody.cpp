@@ -114,6 +114,7 @@ void Rigidbody::WritePose(float alpha) {
 }
 
 void Rigidbody::KeepTransformVersion() { transformVersion_ = GetTransform().Version(); }
+bool Rigidbody::TransformChanged() const { return GetTransform().Version() != transformVersion_; }
 
 void Rigidbody::SetMass(float value) {
   mass = value;
@@ -175,6 +176,18 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) { Sim().AddTorque(
 void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
   Sim().AddRelativeTorque(handle_, torque, mode);
 }
+void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwards,
+                                  ForceMode mode) {
+  if (!handle_) return;
+  Vec3 from = center - Vec3(0, upwards, 0);
+  Vec3 away = WorldCenterOfMass() - from;
+  float distance = glm::length(away);
+  if (radius > 0 && distance > radius) return;
+  float share = radius > 0 ? 1 - distance / radius : 1;
+  Vec3 direction = distance > math::kEpsilon ? away / distance : math::kUp;
+  AddForce(direction * (force * share), mode);
+}
+
 void Rigidbody::MovePosition(const Vec3& position) { Sim().MovePosition(handle_, position); }
 void Rigidbody::MoveRotation(const Quat& rotation) { Sim().MoveRotation(handle_, rotation); }
 void Rigidbody::Sleep() { Sim().Sleep(handle_); }

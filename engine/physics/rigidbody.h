@@ -64,6 +64,10 @@ class Rigidbody : public Component {
   void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+  /// A push away from `center`, whole within a zero radius, else fading to nothing at `radius` (metres).
+  /// `upwards` lowers the centre by that much, so that the push also lifts.
+  void AddExplosionForce(float force, const Vec3& center, float radius, float upwards = 0,
+                         ForceMode mode = ForceMode::Force);
   /// Kinematic bodies travel there during the next step, pushing what is in the way.
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);
@@ -78,6 +82,8 @@ class Rigidbody : public Component {
   void WritePose(float alpha);
   /// Takes the transform as it is now as the body's own, so that the next Sync does not teleport.
   void KeepTransformVersion();
+  /// The transform changed since the body last wrote or read it.
+  bool TransformChanged() const;
   /// Colliders that joined it, in joining order.
   std::vector<Collider*>& Colliders() { return colliders_; }
   std::vector<Joint*>& Joints() { return joints_; }

@@ -9,8 +9,8 @@
 namespace stagor {
 
 namespace {
-// Never destroyed: stores that are statics themselves leave the list as the program ends.
 std::vector<KeptStore*>& Stores() {
+  // Never destroyed: stores that are themselves statics leave it during the program's exit.
   static auto* stores = new std::vector<KeptStore*>();
   return *stores;
 }

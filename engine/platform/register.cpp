@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/desktop_ads.h"
+#include "engine/platform/desktop_services.h"
 #include "engine/platform/kept_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
@@ -41,6 +43,8 @@ void StartPlatform() {
     Log::Warn("the data folder {} cannot be made ({}); nothing will be saved", folder.string(),
               error.message());
   Preferences::Open(folder.string());
+  DesktopServices::Provide();
+  DesktopAds::Provide();
   SaveFile::Main().Open(folder / "save.json");
   Application::FocusChanged().Connect(nullptr, [](bool focused) {
     if (!focused) PlatformSystem::WriteAll();
@@ -56,6 +60,7 @@ void StopPlatform() {
 
 void RegisterEnginePlatform() {
   Dump::SetPrefsSource(&Preferences::ToJson);
+  DesktopAds::RegisterCommands();
   App::AddStartup(&StartPlatform);
   App::AddShutdown(&StopPlatform);
 }

@@ -44,10 +44,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         "No display: the video system could not start ({}). Run under a desktop or Xvfb, or pass --headless.",
         SDL_GetError()));
   }
-  // A reference of our own keeps the GL library loaded when the last window closes (SDL unloads it then),
-  // for the same reason as above.
-  static bool libraryKept = false;
-  if (!libraryKept) libraryKept = SDL_GL_LoadLibrary(nullptr) == 0;
   std::unique_ptr<Window> result(new Window());
   result->handles_ = std::make_unique<Handles>();
   result->headless_ = options.headless;

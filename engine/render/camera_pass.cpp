@@ -66,6 +66,7 @@ void Renderer::Impl::FillFrame(const CameraView& camera, const Mat4& viewProject
   frame.fogColor = e.fogColor;
   float span = std::max(e.fogEnd - e.fogStart, 0.001f);
   frame.fogRange = Vec4(1.0f / span, -e.fogStart / span, 0, 0);
+  frame.night = Vec4(math::Clamp01(e.nightGlow), 0, 0, 0);
   // The four lights nearest the eye, counting their reach.
   nearestLights.clear();
   for (uint32_t i = 0; i < lights.size(); ++i) {

@@ -118,11 +118,12 @@ void ImmediateGeometry::BuildRibbon(const RibbonPoint* points, uint32_t count, c
 
 void ImmediateGeometry::BuildSprite(const Sprite& sprite, const Vec3& right, const Vec3& up,
                                     const Vec3& eye) {
-  Vec3 x, y;
+  Vec3 x, y, center = sprite.position;
   if (sprite.stretch != Vec3(0)) {
+    center -= sprite.stretch * 0.5f;
     // Long along the stretch, turned round it to face the eye; u runs across, v from head to tail.
     y = sprite.stretch * 0.5f;
-    x = math::Normalize(glm::cross(eye - sprite.position, sprite.stretch)) * (sprite.size.x * 0.5f);
+    x = math::Normalize(glm::cross(eye - center, sprite.stretch)) * (sprite.size.x * 0.5f);
     if (x == Vec3(0)) x = right * (sprite.size.x * 0.5f);
   } else {
     float angle = sprite.rotation * math::kDeg2Rad;
@@ -132,10 +133,10 @@ void ImmediateGeometry::BuildSprite(const Sprite& sprite, const Vec3& right, con
   }
   const Vec4& uv = sprite.uvRect;
   uint32_t first = uint32_t(vertices_.size());
-  Emit(sprite.position - x + y, sprite.color, Vec2(uv.x, uv.y));
-  Emit(sprite.position + x + y, sprite.color, Vec2(uv.x + uv.z, uv.y));
-  Emit(sprite.position - x - y, sprite.color, Vec2(uv.x, uv.y + uv.w));
-  Emit(sprite.position + x - y, sprite.color, Vec2(uv.x + uv.z, uv.y + uv.w));
+  Emit(center - x + y, sprite.color, Vec2(uv.x, uv.y));
+  Emit(center + x + y, sprite.color, Vec2(uv.x + uv.z, uv.y));
+  Emit(center - x - y, sprite.color, Vec2(uv.x, uv.y + uv.w));
+  Emit(center + x - y, sprite.color, Vec2(uv.x + uv.z, uv.y + uv.w));
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 

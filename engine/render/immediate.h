@@ -28,8 +28,8 @@ struct Sprite {
   float rotation = 0;  // degrees round the view axis
   Color color{1};
   Vec4 uvRect{0, 0, 1, 1};  // u, v of the top-left corner, then width and height
-  /// When not zero the quad runs along this world vector (its whole length, centred on `position`),
-  /// `size.x` wide and turned to face the camera round it; `rotation` is then unused.
+  /// When not zero the quad runs back along this world vector from `position` (a streak behind a
+  /// moving point), `size.x` wide and turned to face the camera round it; `rotation` is then unused.
   Vec3 stretch{0};
 };
 

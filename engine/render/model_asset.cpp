@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -11,6 +13,16 @@
 namespace stagor {
 
 namespace {
+
+// glTF keeps colours linear; our materials and vertex colours are display values, as palettes name them.
+float ToDisplay(float linear) {
+  linear = std::clamp(linear, 0.0f, 1.0f);
+  return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+}
+
+Color Display(const Color& linear) {
+  return Color(ToDisplay(linear.r), ToDisplay(linear.g), ToDisplay(linear.b), linear.a);
+}
 
 // Reads element `index` of an accessor as up to four floats, normalising integer types when asked to.
 class AccessorReader {
@@ -97,7 +109,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
   fill(
       "NORMAL", data.normals, [](Vec4 v) { return FlipHandedness(Vec3(v)); }, math::kUp);
   fill(
-      "COLOR_0", data.colors, [](Vec4 v) { return Color(v); }, Color(1));
+      "COLOR_0", data.colors, [](Vec4 v) { return Display(Color(v)); }, Color(1));
   fill(
       "TEXCOORD_0", data.uvs, [](Vec4 v) { return Vec2(v); }, Vec2(0));
   fill(
@@ -120,9 +132,17 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
   auto material = std::make_shared<Material>("lit");
   material->name = source.name;
   const auto& base = source.pbrMetallicRoughness.baseColorFactor;
-  if (base.size() == 4) material->SetColor("_Color", Color(base[0], base[1], base[2], base[3]));
+  if (base.size() == 4) material->SetColor("_Color", Display(Color(base[0], base[1], base[2], base[3])));
   Vec3 emissive = ToVec3(source.emissiveFactor, Vec3(0));
-  if (emissive != Vec3(0)) material->SetColor("_EmissionColor", Color(emissive, 1));
+  if (emissive != Vec3(0)) material->SetColor("_EmissionColor", Display(Color(emissive, 1)));
+  // Our own extra: the colour a material adds in the scene's night glow.
+  if (source.extras.Has("glow")) {
+    const tinygltf::Value& glow = source.extras.Get("glow");
+    if (glow.IsArray() && glow.ArrayLen() == 3)
+      material->SetColor("_GlowColor", Display(Color(float(glow.Get(0).GetNumberAsDouble()),
+                                                     float(glow.Get(1).GetNumberAsDouble()),
+                                                     float(glow.Get(2).GetNumberAsDouble()), 1)));
+  }
   if (source.alphaMode == "BLEND") material->SetDefines({"BLENDED"});
   material->doubleSided = source.doubleSided;
   return material;

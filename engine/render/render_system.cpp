@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
+#include "engine/render/cover_painter.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
@@ -39,12 +40,16 @@ void RenderSystem::Start() {
     if (active) active->Pump();
   });
   App::Screenshot() = [](const std::string& path) { return active && active->Screenshot(path); };
+  App::DrawHeldFrame() = [] {
+    if (active) active->OnRender();
+  };
 }
 
 void RenderSystem::Stop() {
   if (!active) return;
   World::RemoveSystem(active.get());
   App::Screenshot() = nullptr;
+  App::DrawHeldFrame() = nullptr;
   active.reset();
 }
 
@@ -90,6 +95,7 @@ void RenderSystem::Draw() {
     if (effect->IsActiveAndEnabled()) effect->Submit(renderer);
   }
   for (auto& drawer : overlayDrawers_) drawer(renderer);
+  CoverPainter::Paint(App::Cover(), renderer.Overlay(), window_->Width(), window_->Height());
   renderer.Render();
   FrameStats& stats = App::Stats();
   stats.drawCalls += int(renderer.Stats().drawCalls);

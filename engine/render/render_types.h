@@ -75,6 +75,8 @@ struct Environment {
   Color zenithColor{0.28f, 0.5f, 0.86f, 1};
   Color fogColor{0.72f, 0.8f, 0.9f, 1};  // also the sky at the horizon
   float fogStart = 60, fogEnd = 320;     // metres from the eye
+  /// 0 by day, 1 at night: how brightly the `_GlowColor` of lit materials (windows, lamps) shines.
+  float nightGlow = 0;
   bool shadows = true;
   int shadowResolution = 1024;    // each of the near and far boxes is this square
   float nearShadowDistance = 30;  // metres of view covered by the sharp box

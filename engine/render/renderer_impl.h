@@ -23,10 +23,11 @@ struct FrameBlock {
   Vec4 nearShadow, farShadow;
   Vec4 eye;  // w: game time
   Vec4 sunDirection, sunColor, skyAmbient, groundAmbient, zenithColor, fogColor, fogRange;
+  Vec4 night;  // x: the night glow
   Vec4 lightPosition[4];
   Vec4 lightColor[4];
 };
-static_assert(sizeof(FrameBlock) == 2 * 64 + 10 * 16 + 8 * 16);
+static_assert(sizeof(FrameBlock) == 2 * 64 + 11 * 16 + 8 * 16);
 
 struct Renderer::Impl {
   explicit Impl(const std::string& shaderFolder);

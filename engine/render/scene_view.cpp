@@ -89,6 +89,7 @@ void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
       .Field("fogColor", &R::fogColor)
       .Field("fogStart", &R::fogStart)
       .Field("fogEnd", &R::fogEnd)
+      .Field("nightGlow", &R::nightGlow)
       .Field("shadowStrength", &R::shadowStrength)
       .Field("shadowResolution", &R::shadowResolution)
       .Field("nearShadowDistance", &R::nearShadowDistance)
@@ -116,6 +117,7 @@ Environment GatherEnvironment() {
     e.fogColor = r->fogColor;
     e.fogStart = r->fogStart;
     e.fogEnd = r->fogEnd;
+    e.nightGlow = r->nightGlow;
     e.shadowStrength = r->shadowStrength;
     e.shadowResolution = std::clamp(r->shadowResolution, 64, 4096);
     e.nearShadowDistance = r->nearShadowDistance;

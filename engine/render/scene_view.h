@@ -70,6 +70,8 @@ class RenderEnvironment : public Component {
   Color zenithColor = Environment().zenithColor;
   Color fogColor = Environment().fogColor;
   float fogStart = Environment().fogStart, fogEnd = Environment().fogEnd;
+  /// 0 by day, 1 at night; the day clock sets it to light the windows.
+  float nightGlow = 0;
   float shadowStrength = Environment().shadowStrength;
   int shadowResolution = Environment().shadowResolution;
   float nearShadowDistance = Environment().nearShadowDistance;

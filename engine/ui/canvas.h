@@ -4,8 +4,8 @@
 // always faces the camera, one canvas unit being the object's world scale in metres.
 //
 // Canvases draw in rising sort order (world canvases first, the farthest first), ties in the order they
-// were enabled; a canvas on an object inside another canvas draws as its own canvas. A disabled canvas
-// neither draws nor takes pointers.
+// were enabled; a canvas on an object inside another canvas draws after its parent's tree, in its own
+// sort order. A disabled canvas neither draws nor takes pointers.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 

@@ -48,8 +48,6 @@ void InputField::SetText(const std::string& value) {
 void InputField::OnEnable() {
   Selectable::OnEnable();
   text = SanitizeUtf8(text);
-  // What a player types is shown as typed, never read as style tags.
-  if (Text* shown = textComponent.Get()) shown->richText = false;
   Show();
 }
 
@@ -142,7 +140,11 @@ void InputField::OnFrame() {
 }
 
 void InputField::Show() {
-  if (Text* shown = textComponent.Get()) shown->SetText(text);
+  if (Text* shown = textComponent.Get()) {
+    // What a player types is shown as typed, never read as style tags.
+    shown->richText = false;
+    shown->SetText(text);
+  }
   if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty() && !focused_);
 }
 

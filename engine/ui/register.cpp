@@ -1,6 +1,4 @@
-// The UI module's types, its sprite loader, its part of the frame and the "click" script command.
-#include <stdexcept>
-
+// The UI module's types, its sprite loader and its part of the frame.
 #include "engine/core/app_services.h"
 #include "engine/core/registration.h"
 #include "engine/ui/canvas.h"
@@ -15,21 +13,6 @@
 #include "engine/ui/ui_system.h"
 
 namespace stagor {
-
-namespace {
-constexpr int kClickFinger = 0;                // the first finger, as the left mouse button is
-constexpr float kClickSeconds = 2.0f / 60.0f;  // down for a frame, up the next
-
-// click "PATH": presses and releases on the centre of the active UI object whose path ends so.
-float ClickCommand(const std::vector<std::string>& words) {
-  if (words.size() != 2) throw std::invalid_argument("click takes one UI object path");
-  auto& ui = ui::UiSystem::Get();
-  auto rect = ui.Locate(words[1]);
-  if (!rect) throw std::invalid_argument("no active UI object's path ends with \"" + words[1] + "\"");
-  ui.ClickMadeFinger(kClickFinger, rect->Center());
-  return kClickSeconds;
-}
-}  // namespace
 
 void RegisterEngineUi() {
   using namespace ui;
@@ -72,7 +55,6 @@ void RegisterEngineUi() {
     UiOverlay::Install();
     TextEntry::Install();
   });
-  App::AddScriptCommand("click", ClickCommand);
 }
 
 }  // namespace stagor

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
 namespace stagor::ui {
@@ -116,16 +117,8 @@ void Toggle::Describe(Type<Toggle>& type) {
 
 void Toggle::OnEnable() {
   Selectable::OnEnable();
-  if (ToggleGroup* owner = group.Get()) {
-    owner->Register(*this);
-    if (isOn) owner->NotifyOn(*this);
-  }
+  if (ToggleGroup* owner = group.Get(); owner && isOn) owner->NotifyOn(*this);
   ShowMark();
-}
-
-void Toggle::OnDisable() {
-  Selectable::OnDisable();
-  if (ToggleGroup* owner = group.Get()) owner->Unregister(*this);
 }
 
 void Toggle::ShowMark() {
@@ -152,39 +145,34 @@ void ToggleGroup::Describe(Type<ToggleGroup>& type) {
   type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
-void ToggleGroup::Register(Toggle& toggle) {
-  for (auto& known : toggles_)
-    if (known == &toggle) return;
-  toggles_.emplace_back(&toggle);
-}
-
-void ToggleGroup::Unregister(Toggle& toggle) {
-  std::erase_if(toggles_, [&](const Ref<Toggle>& known) { return !known || known == &toggle; });
+std::vector<Toggle*> ToggleGroup::Toggles() const {
+  std::vector<Toggle*> members;
+  for (Toggle* toggle : World::FindObjectsOfType<Toggle>())
+    if (toggle->group == this && toggle->IsActiveAndEnabled()) members.push_back(toggle);
+  return members;
 }
 
 void ToggleGroup::NotifyOn(Toggle& toggle) {
-  for (auto& known : toggles_) {
-    Toggle* other = known.Get();
-    if (other && other != &toggle && other->isOn) {
-      // Switched off directly: the group itself is what asks.
-      other->isOn = false;
-      if (Graphic* mark = other->graphic.Get()) mark->SetEnabled(false);
-      other->valueChanged.Raise(false);
-      other->onValueChanged.Invoke();
-    }
+  for (Toggle* other : Toggles()) {
+    if (other == &toggle || !other->isOn) continue;
+    // Switched off directly: the group itself is what asks.
+    other->isOn = false;
+    other->ShowMark();
+    other->valueChanged.Raise(false);
+    other->onValueChanged.Invoke();
   }
 }
 
 bool ToggleGroup::MaySwitchOff(const Toggle& toggle) const {
   if (allowSwitchOff) return true;
-  for (auto& known : toggles_)
-    if (known.Get() && known.Get() != &toggle && known->isOn) return true;
+  for (Toggle* other : Toggles())
+    if (other != &toggle && other->isOn) return true;
   return false;
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {
-  for (auto& known : toggles_)
-    if (known.Get() && known->isOn) return known.Get();
+  for (Toggle* toggle : Toggles())
+    if (toggle->isOn) return toggle;
   return nullptr;
 }
 

@@ -75,10 +75,8 @@ class Toggle final : public Selectable {
   void Set(bool on, bool notify = true);
   void SetIsOn(bool on) { Set(on); }
   void OnEnable() override;
-  void OnDisable() override;
   void OnPointerClick(const PointerEvent& event) override;
-
- private:
+  /// Shows or hides the check mark as the value says.
   void ShowMark();
 };
 
@@ -88,15 +86,12 @@ class ToggleGroup final : public Component {
   static void Describe(Type<ToggleGroup>& type);
   bool allowSwitchOff = false;
 
-  void Register(Toggle& toggle);
-  void Unregister(Toggle& toggle);
   /// Turns the others off now that `toggle` is on.
   void NotifyOn(Toggle& toggle);
   bool MaySwitchOff(const Toggle& toggle) const;
   Toggle* ActiveToggle() const;
-
- private:
-  std::vector<Ref<Toggle>> toggles_;
+  /// The enabled toggles on active objects that name this group, in creation order.
+  std::vector<Toggle*> Toggles() const;
 };
 
 }  // namespace stagor::ui

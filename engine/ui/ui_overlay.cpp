@@ -14,6 +14,9 @@ namespace {
 constexpr size_t kMaxOverlayVertices = 60000;  // overlay indices are 16 bits
 }
 
+UiOverlay::UiOverlay() = default;
+UiOverlay::~UiOverlay() = default;
+
 void UiOverlay::Install() {
   RenderSystem* render = RenderSystem::Get();
   if (!render) return;

@@ -17,6 +17,8 @@ class UiOverlay {
  public:
   /// Joins the render system's drawing, when there is one (at start-up).
   static void Install();
+  UiOverlay();
+  ~UiOverlay();
 
   void Draw(const DrawList& list, Renderer& renderer);
 
@@ -25,7 +27,6 @@ class UiOverlay {
   struct Copy {
     std::unique_ptr<stagor::Texture> gpu;
     uint64_t version = 0;
-    const Texture* source = nullptr;
   };
   std::map<uint64_t, Copy> copies_;
 };

@@ -42,21 +42,7 @@ void Send(const Ref<SceneObject>& target, uint32_t bit, Hook hook, const char* n
 }
 }  // namespace
 
-void UiSystem::HoldMadeFinger(int id, const Vec2& position) { madeFingers_[id] = position; }
-void UiSystem::ReleaseMadeFinger(int id) {
-  madeFingers_.erase(id);
-  madeFramesLeft_.erase(id);
-}
-void UiSystem::ClickMadeFinger(int id, const Vec2& position) {
-  madeFingers_[id] = position;
-  madeFramesLeft_[id] = 0;
-}
-
-void UiSystem::ResetPointers() {
-  fingers_.clear();
-  madeFingers_.clear();
-  madeFramesLeft_.clear();
-}
+void UiSystem::ResetPointers() { fingers_.clear(); }
 
 bool UiSystem::IsFingerOverUi(int finger) {
   auto it = fingers_.find(finger);
@@ -64,30 +50,14 @@ bool UiSystem::IsFingerOverUi(int finger) {
   return false;
 }
 
-void UiSystem::OnFrameBegin() {
-  std::vector<stagor::ui::Finger> fingers;
-  if (source_) fingers = source_();
-  for (auto& [id, position] : madeFingers_) {
-    std::erase_if(fingers, [&](const stagor::ui::Finger& f) { return f.id == id; });
-    fingers.push_back({id, position, true});
-  }
-  ProcessFingers(fingers);
-  for (auto it = madeFramesLeft_.begin(); it != madeFramesLeft_.end();) {
-    if (--it->second >= 0) {
-      ++it;
-      continue;
-    }
-    madeFingers_.erase(it->first);
-    it = madeFramesLeft_.erase(it);
-  }
-}
+void UiSystem::OnFrameBegin() { ProcessFingers(source_ ? source_() : std::vector<stagor::ui::Finger>()); }
 
 void UiSystem::ProcessFingers(const std::vector<stagor::ui::Finger>& fingers) {
   UpdateLayout();
   std::set<int> seen;
   for (const auto& finger : fingers) {
     seen.insert(finger.id);
-    Finger(finger, fingers_[finger.id]);
+    TrackFinger(finger, fingers_[finger.id]);
   }
   for (auto it = fingers_.begin(); it != fingers_.end();) {
     if (seen.count(it->first)) {
@@ -99,7 +69,7 @@ void UiSystem::ProcessFingers(const std::vector<stagor::ui::Finger>& fingers) {
   }
 }
 
-void UiSystem::Finger(const stagor::ui::Finger& finger, FingerState& state) {
+void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state) {
   auto hit = Raycast(finger.position);
   SceneObject* hitObject = hit ? hit->object : nullptr;
   Ref<SceneObject> hovered = NearestHandler(hitObject, kHookPointer);

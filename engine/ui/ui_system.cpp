@@ -138,7 +138,7 @@ void UiSystem::VisitCanvas(Canvas& canvas, DrawList* out) {
       if (!graphic || !graphic->Enabled()) continue;
       if (out && !(masking && !mask->showMaskGraphic)) {
         graphic->AdvanceTint(Time::RealDelta());
-        graphic->Draw({rect, state.alpha, state.clip, out});
+        World::Guard(*graphic, "Draw", [&] { graphic->Draw({rect, state.alpha, state.clip, out}); });
       }
       if (graphic->raycastTarget && state.blocks) hits_.push_back({graphic, area, state.clip});
     }

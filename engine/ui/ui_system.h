@@ -4,8 +4,7 @@
 // the picture is drawn it lays them out again and draws them into the renderer's overlay.
 //
 // Screen positions are pixels of the UI's screen, which is the render size: origin at the top left, y
-// down. Fingers come from a source (the input module's touches, converted to those pixels); scripts and
-// tests may add made fingers through the same path.
+// down. Fingers come from a source: the input module's touches, converted to those pixels.
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,13 +43,8 @@ class UiSystem final : public EngineSystem {
   void SetScreenSize(const Vec2& pixels) { screenSize_ = pixels; }
 
   // ---- Pointers ------------------------------------------------------------------------------------
-  /// Where the fingers come from; called once a frame. Without one, only made fingers exist.
+  /// Where the fingers come from; called once a frame. Without one there are none.
   void SetFingerSource(std::function<std::vector<Finger>()> source) { source_ = std::move(source); }
-  /// A finger that is not a real one: held down at `position` from the next frame on, until released.
-  void HoldMadeFinger(int id, const Vec2& position);
-  void ReleaseMadeFinger(int id);
-  /// A made finger down at `position` in the next frame and lifted in the one after.
-  void ClickMadeFinger(int id, const Vec2& position);
   /// Counts fingers going down, and what the last one hit (nothing when it missed the UI).
   uint64_t PressCount() const { return pressCount_; }
   SceneObject* LastPressHit() const { return lastPressHit_.Get(); }
@@ -79,7 +73,7 @@ class UiSystem final : public EngineSystem {
   /// Enabled root canvases in drawing order (world canvases first, farthest first; then by sort order).
   std::vector<Canvas*> CanvasesInOrder() const;
 
-  /// Forgets fingers and made fingers (tests, scene changes).
+  /// Forgets the fingers' state (tests, scene changes).
   void ResetPointers();
 
   void OnFrameBegin() override;
@@ -100,13 +94,11 @@ class UiSystem final : public EngineSystem {
   };
   void Pass(DrawList* out);
   void VisitCanvas(Canvas& canvas, DrawList* out);
-  void Finger(const Finger& finger, FingerState& state);
+  void TrackFinger(const stagor::ui::Finger& finger, FingerState& state);
   void LiftFinger(int id, FingerState& state, bool gone);
 
   Vec2 screenSize_{1280, 720};
   std::function<std::vector<stagor::ui::Finger>()> source_;
-  std::map<int, Vec2> madeFingers_;
-  std::map<int, int> madeFramesLeft_;  // made fingers that lift themselves after so many frames
   std::map<int, FingerState> fingers_;
   std::vector<Canvas*> canvases_;
   std::vector<HitEntry> hits_;  // in drawing order, from the last pass

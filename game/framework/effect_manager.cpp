@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/particles/particle_system.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/sound_manager.h"
 
@@ -50,7 +51,8 @@ void EffectManager::Spawn(EffectType effectType, const Vec3& point, const Quat* 
   const Effect& effect = data->EffectList[index];
   if (SceneObject* stencil = effect.ParticleObject.Get()) {
     Quat turn = rotation ? *rotation : stencil->GetTransform().LocalRotation();
-    World::Instantiate(*stencil, point, turn, &holder);
+    SceneObject& copy = World::Instantiate(*stencil, point, turn, &holder);
+    if (auto* particles = copy.GetComponent<ParticleSystem>()) particles->Emit(1);
   }
   if (!effect.SoundEffect.empty())
     SoundManager::PlaySound_PitchRandom(effect.SoundEffect, kSoundPitchPercent, point);

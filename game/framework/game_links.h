@@ -32,9 +32,9 @@ struct GameLinks {
   /// Asks the ad placement policy for the ad of a point; nothing when empty.
   static inline std::function<void(int point)> showAD;
 
-  /// Hands the configuration document to the ad hub (which may throw), and asks it to preload an ad of a
-  /// type; both empty without an ad hub.
-  static inline std::function<void(const std::string& json)> adInitSDK;
+  /// Hands the configuration document to the ad hub (which may throw); false when there is no hub. The
+  /// second asks the hub to preload an ad of a type.
+  static inline std::function<bool(const std::string& json)> adInitSDK;
   static inline std::function<void(int type, const std::string& id, bool show)> adLoad;
 
   /// The placement policy's general call; false when it shows nothing, as does an empty entry.

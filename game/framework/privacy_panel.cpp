@@ -70,20 +70,18 @@ void PrivacyurlPanel::OnCreate() {
 }
 
 Routine PrivacyurlPanel::StartPL() {
-  std::shared_ptr<ConfigDyncmicClient> record;
+  // Without the server the first scene would wait for ever: the shipped copy stands in, else defaults. Both
+  // are asked for at once; the shipped one is used only when the server's cannot be read.
   std::string url = StartUp::ConfigUrl();
-  if (!url.empty()) {
-    auto request = WebRequest::Get(url);
-    co_await WaitUntil([request] { return request->Done(); });
-    Log::Info("{}", request->Body());
-    record = MapOrNull(request->Body());
+  auto server = url.empty() ? nullptr : WebRequest::Get(url);
+  auto shipped = WebRequest::Get("file://" + Application::ShippedDataPath() + "/" + StartUp::kConfigFile);
+  while ((server && !server->Done()) || !shipped->Done()) co_await NextFrame();
+  std::shared_ptr<ConfigDyncmicClient> record;
+  if (server) {
+    Log::Info("{}", server->Body());
+    record = MapOrNull(server->Body());
   }
-  // Without the server the first scene would wait for ever: the shipped copy stands in, else defaults.
-  if (!record) {
-    auto shipped = WebRequest::Get("file://" + Application::ShippedDataPath() + "/" + StartUp::kConfigFile);
-    co_await WaitUntil([shipped] { return shipped->Done(); });
-    record = MapOrNull(shipped->Body());
-  }
+  if (!record) record = MapOrNull(shipped->Body());
   if (!record) record = std::make_shared<ConfigDyncmicClient>();
   Log::Info("StartPL");
   bool openDL = record->OpenDL;

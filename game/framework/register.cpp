@@ -1,11 +1,13 @@
 // The framework's registration list.
 #include "engine/core/registration.h"
+#include "game/framework/bgm_countdown_text.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/config_client.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/game_types.h"
 #include "game/framework/login_gate.h"
+#include "game/framework/physics_helpers.h"
 #include "game/framework/pool_manager.h"
 #include "game/framework/privacy_panel.h"
 #include "game/framework/reporting.h"
@@ -62,11 +64,14 @@ void RegisterGameFramework() {
   Types::Register<Scaler>("Scaler");
   Types::Register<ChangeSence>("ChangeSence");
   Types::Register<JumpScene>("JumpScene");
+  Types::Register<SceneMaster>("SceneMaster");
   Types::Register<framework::SceneObject>("Framework.SceneObject");
   Types::Register<ConfigDyncmicClient>("ConfigDyncmicClient");
   Types::Register<SoundManager>("SoundManager");
   Types::Register<SoundEvent>("SoundEvent");
   Types::Register<BGMManager>("BGMManager");
+  Types::Register<BGMVolumeTimeUI>("BGMVolumeTimeUI");
+  Types::Register<Collider_Assistant>("Collider_Assistant");
   Types::Register<EffectManager>("EffectManager");
   Types::Register<SceneChanger>("SceneChanger");
   Types::Register<LoadSceneAcync>("LoadSceneAcync");

@@ -102,7 +102,7 @@ Routine RunForever::CheckWeapon() {
     Log::Info("没有连接到互联网");
   }
   auto request = WebRequest::Get(url);
-  co_await WaitUntil([request] { return request->Done(); });
+  while (!request->Done()) co_await NextFrame();
   Log::Info("{}", request->Body());
   try {
     Apply(request->Body());
@@ -119,14 +119,11 @@ void RunForever::Apply(const std::string& text) {
   if (!record->weapon1_ad_list1.empty()) ConfigDyncmicClient::ins(record);
   VersionOut = false;
   for (int i = 1; i <= 14; ++i) AdPoint[size_t(i)] = record->AdPoint[size_t(i)];
-  if (GameLinks::adInitSDK) {
-    try {
-      Log::Info("AD init ");
-      GameLinks::adInitSDK(text);
-      StartRoutine(AsyncLoadAD());
-    } catch (const std::exception& error) {
-      Log::Error("AD init Err:{} ", error.what());
-    }
+  try {
+    Log::Info("AD init ");
+    if (GameLinks::adInitSDK && GameLinks::adInitSDK(text)) StartRoutine(AsyncLoadAD());
+  } catch (const std::exception& error) {
+    Log::Error("AD init Err:{} ", error.what());
   }
   if (SceneGameLogin* login = SceneGameLogin::ins.Get()) login->CheckNewGameStatus();
 }
@@ -141,18 +138,27 @@ void RunForever::CheckNetCondition() {
   if (RunForever* runner = ins.Get()) runner->StartRoutine(runner->CheckNetError());
 }
 
+std::string RunForever::ProbeUrl(size_t index) {
+  if (!ProbeUrls[index].empty()) return ProbeUrls[index];
+  std::string config = StartUp::ConfigUrl();
+  if (config.empty()) return {};
+  size_t host = config.find("//");
+  size_t path = config.find('/', host == std::string::npos ? 0 : host + 2);
+  return path == std::string::npos ? config + "/" : config.substr(0, path + 1);
+}
+
 Routine RunForever::CheckNetError() {
-  for (std::string url : ProbeUrls) {
-    if (url.empty()) {
-      std::string config = StartUp::ConfigUrl();
-      url = config.empty() ? std::string() : config.substr(0, config.find('/', config.find("//") + 2) + 1);
-    }
-    if (url.empty()) break;
-    auto request = WebRequest::Get(url);
-    co_await WaitUntil([request] { return request->Done(); });
-    if (request->Body().size() > 3) co_return;
+  std::string first = ProbeUrl(0), second = ProbeUrl(1);
+  if (first.empty()) {
+    NetError = true;
+    co_return;
   }
-  NetError = true;
+  auto bare = WebRequest::Get(first);
+  while (!bare->Done()) co_await NextFrame();
+  if (bare->Body().size() > 3) co_return;
+  auto full = WebRequest::Get(second.empty() ? first : second);
+  while (!full->Done()) co_await NextFrame();
+  if (full->Body().size() <= 3) NetError = true;
 }
 
 bool RunForever::StartPacing(const std::string& name) {

@@ -60,6 +60,7 @@ class RunForever : public Behaviour {
   Routine CheckWeapon();
   Routine AsyncLoadAD();
   Routine CheckNetError();
+  static std::string ProbeUrl(size_t index);
   Routine Pacing(const std::string& name);
   void Apply(const std::string& text);
   void PacingName(const std::string& name) { StartPacing(name); }

@@ -42,7 +42,10 @@ void SceneGameLogin::OnStart() {
   if (RunForever::IsFirstGameLogin) RunForever::CheckNetCondition();
   RunForever::IsFirstGameLogin = false;
   CheckNewGameStatus();
-  if (StartUp::Unattended()) {
+  // An unattended run presses start once; a later visit to the title waits like a person would.
+  static bool pressedForRun = false;
+  if (StartUp::Unattended() && !pressedForRun) {
+    pressedForRun = true;
     if (RealName* gate = RealName::instance.Get()) gate->RealNameInit();
   }
 }
@@ -92,7 +95,7 @@ Routine SceneGameLogin::AsyncLoadImage() {
             cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
   bool cached = std::filesystem::exists(cache);
   auto request = WebRequest::Get(cached ? "file://" + cache : url);
-  co_await WaitUntil([request] { return request->Done(); });
+  while (!request->Done()) co_await NextFrame();
   if (!request->Succeeded()) co_return;
   picture_ = Image::Decode(request->Body());
   if (!picture_) {

@@ -1,6 +1,7 @@
 #include "game/framework/startup.h"
 
 #include "engine/core/app_services.h"
+#include "engine/core/world.h"
 
 namespace stagor {
 
@@ -9,7 +10,13 @@ std::string StartUp::TargetScene() {
   return scene.empty() ? "Main" : scene;
 }
 
-bool StartUp::Unattended() { return !App::Settings().startScene.empty(); }
+bool StartUp::Unattended() {
+  const std::string& scene = App::Settings().startScene;
+  if (scene.empty()) return false;
+  for (const SceneInfo& info : World::BuildScenes())
+    if (info.name == scene) return true;
+  return false;
+}
 
 std::string StartUp::ConfigUrl() {
   std::string base = App::Settings().configUrl;

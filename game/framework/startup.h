@@ -14,7 +14,7 @@ class StartUp {
  public:
   /// The scene the chain ends in: --scene when given, else "Main".
   static std::string TargetScene();
-  /// True when --scene asked for the chain to run without a person.
+  /// True when --scene named a scene of the build list: the chain runs without a person.
   static bool Unattended();
   /// The configuration server's document, or empty when no server is set.
   static std::string ConfigUrl();

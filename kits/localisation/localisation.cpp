@@ -118,6 +118,7 @@ void LocalizedText::OnEnable() {
 void LocalizedText::OnDisable() { Localisation::Changed().Disconnect(this, &LocalizedText::Refresh); }
 
 void LocalizedText::Refresh() {
+  if (key.empty()) return;  // a label that is not translated keeps its own text
   if (auto* text = GetComponent<ui::Text>()) text->SetText(Localisation::Get(key));
 }
 

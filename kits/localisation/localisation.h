@@ -30,6 +30,7 @@ class Localisation {
 };
 
 /// Shows the current language's text for `key` in this object's Text, and follows language changes.
+/// Without a key the Text keeps its own.
 class LocalizedText final : public Component {
  public:
   static void Describe(Type<LocalizedText>& type);

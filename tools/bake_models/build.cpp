@@ -20,6 +20,7 @@ std::vector<Material> ReadMaterials(Fields& recipe, const Palette& palette) {
       material.color = glm::vec4(palette.Color(fields.Raw("color"), fields.Where("color")), 1);
     if (fields.Has("emissive"))
       material.emissive = palette.Color(fields.Raw("emissive"), fields.Where("emissive"));
+    if (fields.Has("glow")) material.glow = palette.Color(fields.Raw("glow"), fields.Where("glow"));
     material.color.a = fields.Number("alpha", 1);
     if (material.color.a < 0 || material.color.a > 1) fields.Fail("alpha", "needs to lie in 0..1");
     material.blend = material.color.a < 1;

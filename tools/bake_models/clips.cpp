@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -24,15 +25,22 @@ struct Curves {
   std::vector<Key> rotation, position;
 };
 
-void AddBoneValue(const Skeleton& skeleton, std::map<int, Curves>& curves, const std::string& name,
-                  const Json& value, float time, const std::string& where) {
-  std::vector<std::pair<std::string, bool>> targets;  // bone name, mirrored
+/// The bones a key's name stands for, each with whether it takes the value mirrored.
+std::vector<std::pair<std::string, bool>> Targets(const std::string& name) {
   if (name.size() > 3 && name.ends_with(".LR")) {
     std::string base = name.substr(0, name.size() - 1);
-    targets = {{base, false}, {MirrorName(base), true}};
-  } else {
-    targets = {{name, false}};
+    return {{base, false}, {MirrorName(base), true}};
   }
+  return {{name, false}};
+}
+
+/// Adds a key's value to each bone it names, except those in `skip`.
+void AddBoneValue(const Skeleton& skeleton, std::map<int, Curves>& curves, const std::string& name,
+                  const Json& value, float time, const std::string& where,
+                  const std::set<std::string>& skip = {}) {
+  std::vector<std::pair<std::string, bool>> targets;
+  for (const auto& target : Targets(name))
+    if (!skip.contains(target.first)) targets.push_back(target);
   glm::vec3 rotation(0), position(0);
   bool rotates = value.is_array(), moves = false;
   if (rotates) {
@@ -123,6 +131,10 @@ Clip ReadKeyedClip(const std::string& name, Fields& clip, const Skeleton& skelet
     if (found == keys[i].end() || !found->is_number()) throw RecipeError(where + ".t: needs a number");
     float time = found->get<float>();
     if (time < 0 || time > result.duration) throw RecipeError(where + ".t: lies outside the clip");
+    // A bone the key names itself, on its own or as one side of a pair, overrides the pose.
+    std::set<std::string> named;
+    for (auto it = keys[i].begin(); it != keys[i].end(); ++it)
+      for (const auto& target : Targets(it.key())) named.insert(target.first);
     for (auto it = keys[i].begin(); it != keys[i].end(); ++it) {
       if (it.key() == "t") continue;
       if (it.key() != "pose") {
@@ -130,13 +142,11 @@ Clip ReadKeyedClip(const std::string& name, Fields& clip, const Skeleton& skelet
         continue;
       }
       std::string pose = it.value().is_string() ? it.value().get<std::string>() : "";
-      auto named = poses.find(pose);
-      if (named == poses.end()) throw RecipeError(fmt::format("{}.pose: no pose '{}'", where, pose));
-      for (auto bone = named->second->begin(); bone != named->second->end(); ++bone) {
-        // A bone the key names itself overrides the pose.
-        if (keys[i].contains(bone.key())) continue;
-        AddBoneValue(skeleton, curves, bone.key(), bone.value(), time, "poses." + pose + "." + bone.key());
-      }
+      auto entry = poses.find(pose);
+      if (entry == poses.end()) throw RecipeError(fmt::format("{}.pose: no pose '{}'", where, pose));
+      for (auto bone = entry->second->begin(); bone != entry->second->end(); ++bone)
+        AddBoneValue(skeleton, curves, bone.key(), bone.value(), time, "poses." + pose + "." + bone.key(),
+                     named);
     }
   }
   result.times = SampleTimes(result.duration, fps);

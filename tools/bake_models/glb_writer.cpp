@@ -117,6 +117,7 @@ Json MaterialJson(const Material& m) {
                      {"metallicFactor", 0.0},
                      {"roughnessFactor", 0.9}}}};
   if (m.emissive != glm::vec3(0)) material["emissiveFactor"] = {m.emissive.r, m.emissive.g, m.emissive.b};
+  if (m.glow != glm::vec3(0)) material["extras"] = {{"glow", {m.glow.r, m.glow.g, m.glow.b}}};
   if (m.blend) material["alphaMode"] = "BLEND";
   if (m.doubleSided) material["doubleSided"] = true;
   return material;

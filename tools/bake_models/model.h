@@ -60,6 +60,7 @@ struct Material {
   std::string name;
   glm::vec4 color{1};     // linear RGBA, multiplies the vertex colours
   glm::vec3 emissive{0};  // linear RGB
+  glm::vec3 glow{0};      // linear RGB, added at night in the scene's night glow (windows, lamps, signs)
   bool blend = false;
   bool doubleSided = false;
 };

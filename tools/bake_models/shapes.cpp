@@ -65,7 +65,7 @@ Faces BoxShape(Fields& part, glm::vec3 color) {
   for (auto [share, inset] : levels) {
     glm::vec2 half = 0.5f * glm::vec2(size.x, size.z) * glm::mix(glm::vec2(1), taper, share);
     Ring ring;
-    ring.centre = glm::vec3(shift.x * share, size.y * (share - 0.5f), shift.y * share);
+    ring.centre = glm::vec3(0, size.y * (share - 0.5f), 0);
     ring.outline = ChamferedRectangle(inset ? half - glm::vec2(bevel) : half, inset ? 0 : bevel);
     if (inset && bevel > 0) {
       // Same point count as the full rings; the repeated corners close into corner triangles.
@@ -80,7 +80,17 @@ Faces BoxShape(Fields& part, glm::vec3 color) {
   }
   LoftOptions options;
   options.up = glm::vec3(0, 0, 1);
-  return Loft(rings, options);
+  Faces faces = Loft(rings, options);
+  // The shift shears the box, so that its top and bottom stay level; lofting along a slanted path would
+  // tilt them.
+  for (Face& face : faces) {
+    for (glm::vec3& corner : face.corners) {
+      float share = corner.y / size.y + 0.5f;
+      corner.x += shift.x * share;
+      corner.z += shift.y * share;
+    }
+  }
+  return faces;
 }
 
 Faces CylinderShape(Fields& part, glm::vec3 color) {

@@ -1,5 +1,8 @@
-// The world's scene helpers: spawn folders and short-lived effects.
+// The world's scene helpers: spawn folders, short-lived effects and scene variety.
 #include "engine/core/registration.h"
+#include "game/world/scene_helpers/contact_effects.h"
+#include "game/world/scene_helpers/effect_lifetimes.h"
+#include "game/world/scene_helpers/scene_variety.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 
 namespace stagor {
@@ -7,6 +10,20 @@ namespace stagor {
 void RegisterGameWorldSceneHelpers() {
   Types::Register<SpawnParentManager>("SpawnParentManager");
   Types::Register<SpawnManagerContainer>("SpawnManagerContainer");
+  Types::Register<AutoDestroy>("AutoDestroy");
+  Types::Register<DestroyOnParticlesDone>("DestroyOnParticlesDone");
+  Types::Register<Flash>("Flash");
+  Types::Register<FlyEffect>("FlyEffect");
+  Types::Register<TouchAndEffect>("TouchAndEffect");
+  Types::Register<TipCS>("TipCS");
+  Types::Register<BirthChild>("BirthChild");
+  Types::Register<RandomActiveChildren>("RandomActiveChildren");
+  Types::Register<RandomAppearance>("RandomAppearance");
+  Types::Register<RandomSkinnedMesh>("RandomSkinnedMesh");
+  Types::Register<BeBeef>("BeBeef");
+  Types::Register<TransformLocker>("TransformLocker");
+  Types::Register<destroyMe>("destroyMe");
+  Types::Register<RigidbodyManager>("RigidbodyManager");
 }
 
 }  // namespace stagor

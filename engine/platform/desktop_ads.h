@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's stand-in for the vendor's ad network on the platform side. It uses no network: a load is
+// ready after a short delay and answers through the bridge's message queue. A rewarded video or an
+// interstitial covers the window with a plainly labelled placeholder that holds the game's frames and
+// swallows input; a video counts down 3 s and can be skipped, an interstitial can be closed. Banners and
+// native ads show themselves once loaded, as a small strip for a moment that takes no input.
+#include <functional>
+#include <string>
+
+namespace stagor {
+
+class DesktopAds {
+ public:
+  static constexpr const char* kBridgeClass = "com.qel.xiaomiad.XiaoMiADBridge";
+  static constexpr float kLoadSeconds = 1.0f;
+  static constexpr float kVideoSeconds = 3.0f;
+  static constexpr float kStripSeconds = 2.5f;
+
+  /// The bridge class and the pump that ticks it.
+  static void Provide();
+  /// The script command "adcontrol", which presses the cover's control.
+  static void RegisterCommands();
+  /// The bridge class alone (tests tick it by hand).
+  static void ProvideBridge();
+  /// Advances the stand-in by real seconds: loads finish, countdowns run, the control is read.
+  static void Tick(float seconds);
+  /// Presses the cover's control (skip or close), as a click on it does.
+  static void PressControl();
+  /// What lets go of held keys, buttons and fingers (the input module's release); called when a full cover
+  /// comes and again when it goes, so that nothing pressed over the cover reaches the game.
+  static void SetInputRelease(std::function<void()> release);
+  /// Forgets every load, cache and cover (tests).
+  static void Reset();
+};
+
+}  // namespace stagor

@@ -1,0 +1,175 @@
+#include "game/ads/ad_mgr_helper.h"
+
+#include <charconv>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/ads/ad_hub.h"
+#include "game/ads/xm_adapters.h"
+#include "game/framework/config_client.h"
+#include "game/framework/run_forever.h"
+
+namespace stagor {
+
+namespace {
+constexpr int kDraw = 100;  // draws are 0..99
+constexpr int kFirstInterstitialPos = 3, kFirstNativePos = 11, kSecondBannerPos = 2, kFirstBannerPos = 1;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// A decimal integer with an optional sign and white space around it.
+std::optional<int> Integer(std::string text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  size_t begin = 0;
+  while (begin < text.size() && blank(text[begin])) ++begin;
+  if (begin < text.size() && text[begin] == '+') ++begin;
+  int value = 0;
+  const char* first = text.data() + begin;
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+// "W#a,b,..." into the weight and `count` numbers.
+bool ReadPart(const std::string& part, int& weight, int* numbers, size_t count) {
+  auto pieces = Split(part, '#');
+  if (pieces.size() < 2) return false;
+  auto head = Integer(pieces[0]);
+  auto list = Split(pieces[1], ',');
+  if (!head || list.size() < count) return false;
+  weight = *head;
+  for (size_t i = 0; i < count; ++i) {
+    auto value = Integer(list[i]);
+    if (!value) return false;
+    numbers[i] = *value;
+  }
+  return true;
+}
+
+// The first of eight placements whose running sum of weights passes the draw; 0 when none does.
+int Pick(const std::array<int, 8>& weights, int draw) {
+  int sum = 0;
+  for (int k = 0; k < 8; ++k) {
+    sum += weights[size_t(k)];
+    if (draw < sum) return k + 1;
+  }
+  return 0;
+}
+
+const std::string& Position(int number) { return ConfigDyncmicClient::ins()->AdPos[size_t(number)]; }
+
+ADMgr* LiveHub() {
+  ADMgr* hub = ADMgr::Instance();
+  return Alive(hub) ? hub : nullptr;
+}
+}  // namespace
+
+std::optional<AdPointRule> AdPointRule::Parse(const std::string& text) {
+  auto parts = Split(text, ';');
+  if (parts.size() < 3) return std::nullopt;
+  AdPointRule rule;
+  int banner[2] = {0, 0};
+  if (!ReadPart(parts[0], rule.banner, banner, 2) ||
+      !ReadPart(parts[1], rule.interstitial, rule.interstitialWeights.data(), 8) ||
+      !ReadPart(parts[2], rule.native, rule.nativeWeights.data(), 8))
+    return std::nullopt;
+  rule.bannerFirst = banner[0];
+  return rule;
+}
+
+void AdMgrHelper::ShowAD(int Point) {
+  if (Point < kFirstPoint || Point > kLastPoint) return;
+  RunForever* runner = RunForever::ins.Get();
+  if (!runner) {
+    Log::Warn("ad point {}: no RunForever holds the rules", Point);
+    return;
+  }
+  const std::string& text = runner->AdPoint[size_t(Point)];
+  if (Point == 1)
+    Log::Info("config.AdPos1==={}", Position(1));
+  else
+    Log::Info("config.AdPos==={}", text);
+  // A rule that cannot be read would otherwise stop the game's own work in the middle of play.
+  std::optional<AdPointRule> rule = AdPointRule::Parse(text);
+  if (!rule) {
+    Log::Warn("ad point {}: the rule \"{}\" cannot be read; nothing is loaded", Point, text);
+    return;
+  }
+  int r = Random::Range(0, kDraw);
+  if (r <= rule->banner) {
+    int m = Random::Range(0, kDraw);
+    XMBannerADMgr::Instance()->LoadWithPosition(
+        Position(m < rule->bannerFirst ? kFirstBannerPos : kSecondBannerPos));
+  } else if (r <= rule->banner + rule->interstitial) {
+    int k = Pick(rule->interstitialWeights, Random::Range(0, kDraw));
+    if (k) XMInterstitialADMgr::Instance()->LoadWithPosition(Position(kFirstInterstitialPos + k - 1));
+  } else if (r <= rule->banner + rule->interstitial + rule->native) {
+    int k = Pick(rule->nativeWeights, Random::Range(0, kDraw));
+    if (k) XMNativeADMgr::Instance()->LoadWithPosition(Position(kFirstNativePos + k - 1));
+  }
+}
+
+bool AdMgrHelper::ShowReward(int) {
+  XMVideoADMgr* video = XMVideoADMgr::Instance();
+  if (Alive(video) && video->HasCached()) {
+    Log::Info("小米激励播放");
+    video->ADShow();
+    return true;
+  }
+  if (ADMgr* hub = LiveHub()) {
+    Log::Info("小米激励加载");
+    hub->LoadAD(int(EADSDKType::XMADVideo));
+  }
+  return false;
+}
+
+bool AdMgrHelper::ShowInterstitial(int) {
+  XMInterstitialADMgr* inter = XMInterstitialADMgr::Instance();
+  if (Alive(inter) && inter->HasCached()) {
+    inter->ADShow();
+    return true;
+  }
+  if (ADMgr* hub = LiveHub()) hub->LoadAD(int(EADSDKType::XMADInter));
+  return false;
+}
+
+bool AdMgrHelper::ShowSplash(int) {
+  ADMgr* hub = LiveHub();
+  if (!hub) return false;
+  hub->LoadAD(int(EADSDKType::XMADKaiPing));
+  return true;
+}
+
+bool AdMgrHelper::ShowNative(int) {
+  ADMgr* hub = LiveHub();
+  if (!hub) return false;
+  XMNativeADMgr* native = XMNativeADMgr::Instance();
+  if (native->HasCached()) {
+    native->ADShow();
+    return true;
+  }
+  hub->LoadAD(int(EADSDKType::XMADNative));
+  return false;
+}
+
+// Both read the full-screen order and return false; an empty order is logged instead of failing.
+bool AdMgrHelper::ShowNative_SX(int) {
+  if (ConfigDyncmicClient::ins()->OrderADFullScreen.empty()) Log::Warn("OrderADFullScreen is empty");
+  return false;
+}
+
+bool AdMgrHelper::ShowNative_Shu(int Num) { return ShowNative_SX(Num); }
+
+}  // namespace stagor

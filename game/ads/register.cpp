@@ -1,0 +1,59 @@
+// The ad layer's registration list, and its links into the start-up chain.
+#include "engine/core/log.h"
+#include "engine/core/registration.h"
+#include "game/ads/ad_hub.h"
+#include "game/ads/ad_mgr_helper.h"
+#include "game/ads/xm_adapters.h"
+#include "game/framework/game_links.h"
+
+namespace stagor {
+
+namespace {
+template <class T>
+void RegisterAdapter(const char* name) {
+  Types::Register<T>(name);
+  ADMgr::RegisterAdapterClass(name);
+}
+
+ADMgr* LiveHub() {
+  ADMgr* hub = ADMgr::Instance();
+  return Alive(hub) ? hub : nullptr;
+}
+}  // namespace
+
+void RegisterGameAds() {
+  RegisterEnumNames<EADStyle>("EADStyle", {"Banner", "Interstitial", "RewardVideo", "FullScreenVideo"});
+  Types::Register<AdAdapter>("AdAdapter");
+  RegisterAdapter<XMVideoADMgr>("XMVideoADMgr");
+  RegisterAdapter<XMVideoADMgr1>("XMVideoADMgr1");
+  RegisterAdapter<XMVideoADMgr2>("XMVideoADMgr2");
+  RegisterAdapter<XMVideoADMgr3>("XMVideoADMgr3");
+  RegisterAdapter<XMVideoADMgr4>("XMVideoADMgr4");
+  RegisterAdapter<XMVideoADMgr5>("XMVideoADMgr5");
+  RegisterAdapter<XMVideoADMgr6>("XMVideoADMgr6");
+  RegisterAdapter<XMInterstitialADMgr>("XMInterstitialADMgr");
+  RegisterAdapter<XMInterstitialADMgr1>("XMInterstitialADMgr1");
+  RegisterAdapter<XMInterstitialADMgr2>("XMInterstitialADMgr2");
+  RegisterAdapter<XMInterstitialADMgr3>("XMInterstitialADMgr3");
+  RegisterAdapter<XMHalfFullMrg>("XMHalfFullMrg");
+  RegisterAdapter<XMBannerADMgr>("XMBannerADMgr");
+  RegisterAdapter<XMNativeADMgr>("XMNativeADMgr");
+  RegisterAdapter<XMKaiPingADMgr>("XMKaiPingADMgr");
+  Types::Register<ADMgr>("ADMgr");
+  Types::Register<ADMgrListener>("ADMgrListener");
+  Types::Register<ADSystem>("ADSystem");
+
+  GameLinks::adInitSDK = [](const std::string& json) {
+    ADMgr* hub = LiveHub();
+    if (!hub) return false;
+    hub->InitSDK(json);
+    return true;
+  };
+  GameLinks::adLoad = [](int type, const std::string& id, bool useCount) {
+    if (ADMgr* hub = LiveHub()) hub->LoadAD(type, id, useCount);
+  };
+  GameLinks::showAD = &AdMgrHelper::ShowAD;
+  GameLinks::adShowGeneral = &AdMgrHelper::ShowADGeneral;
+}
+
+}  // namespace stagor

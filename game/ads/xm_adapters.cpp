@@ -1,0 +1,282 @@
+#include "game/ads/xm_adapters.h"
+
+#include <array>
+#include <string>
+
+namespace stagor {
+
+namespace {
+constexpr const char* kBridge = "com.qel.xiaomiad.XiaoMiADBridge";
+constexpr const char* kAppId = "7581";
+constexpr const char* kVideoPos = "8629";
+constexpr const char* kInterPos = "9573";
+constexpr const char* kBannerPos = "5172";
+
+constexpr const char* kShown = "from android/ios, OnADShow";
+constexpr const char* kClosed = "from android/ios, OnADClose";
+constexpr const char* kCompleted = "from android/ios, OnADComplete";
+constexpr const char* kLoaded = "from android/ios, OnADLoadOk";
+constexpr const char* kClicked = "from android/ios, OnADClicked";
+constexpr const char* kShowMsg = "ADVIDEO_SHOW";
+constexpr const char* kCompleteMsg = "ADVideoComplete";
+constexpr const char* kLoadOkMsg = "ADVIDEO_LOAD_SUCCESS";
+constexpr const char* kLoadFailMsg = "ADVideoLoadFail";
+
+AdCallback Debug(const char* name, const char* line, HubEvent event = HubEvent::None,
+                 const char* message = "") {
+  return {name, false, "", line, event, message};
+}
+AdCallback Always(const char* name, const char* line, HubEvent event = HubEvent::None,
+                  const char* message = "") {
+  return {name, false, line, "", event, message};
+}
+AdCallback WithText(const char* name, const char* line, bool debugOnly) {
+  return {name, true, debugOnly ? "" : line, debugOnly ? line : ""};
+}
+AdCallback LoadFailed(const char* name, const char* line, bool textAlways) {
+  AdCallback callback{name, true, line, "", HubEvent::LoadFail, kLoadFailMsg};
+  (textAlways ? callback.logsTextAlone : callback.debugTextAlone) = true;
+  return callback;
+}
+AdCallback Completed(const char* name, const char* log, const char* debug, const char* live = "") {
+  AdCallback callback{name, false, log, debug, HubEvent::Complete, kCompleteMsg, true};
+  callback.liveLog = live;
+  return callback;
+}
+
+// The rewarded video's callbacks; the copies name their completion differently and raise nothing on
+// the reward callback.
+std::vector<AdCallback> VideoCallbacks(const char* completion, bool rewardCompletes) {
+  return {Debug("RewardAdShow", kShown, HubEvent::Show, kShowMsg),
+          Debug("RewardAdClosed", kClosed),
+          Completed(completion, "OnADComplete", kCompleted, "from android OnADComplete"),
+          rewardCompletes
+              ? Debug("RewardAdReward", "from android/ios, RewardAdReward", HubEvent::Complete, kCompleteMsg)
+              : Debug("RewardAdReward", "from android/ios, RewardAdReward"),
+          LoadFailed("RewardAdLoadError", "广告加载失败原因", false),
+          Debug("RewardAdLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg),
+          Debug("RewardAdClick", kClicked),
+          Debug("RewardAdSkipped", "from android/ios, RewardAdSkipped"),
+          WithText("RewardAdShowFail", "MI BannerShowFail :", true)};
+}
+
+std::vector<AdCallback> InterCallbacks(bool withErrorCode) {
+  std::vector<AdCallback> callbacks = {Debug("InterShow", kShown, HubEvent::Show, kShowMsg),
+                                       Debug("InterClosed", kClosed),
+                                       Completed("OnADComplete", "", kCompleted),
+                                       LoadFailed("InterLoadError", "InterLoadError广告加载失败:", false),
+                                       Always("InterLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg),
+                                       Always("InterClicked", kClicked),
+                                       WithText("InterShowFail", "MI InterShowFail :", false),
+                                       Always("InterAdRenderFailed", "InterAdRenderFailed:渲染失败"),
+                                       Always("InterAdSkipped", "InterAdSkipped")};
+  if (withErrorCode) callbacks.push_back(WithText("OnAdLoadError", "错误码", false));
+  return callbacks;
+}
+
+AdapterSpec VideoSpec(const char* className, EADSDKType type, const char* loadCall, const char* newLoad,
+                      std::vector<AdCallback> callbacks) {
+  return {className,
+          kBridge,
+          type,
+          EADStyle::RewardVideo,
+          kAppId,
+          kVideoPos,
+          loadCall,
+          false,
+          "ShowRewardAd",
+          "hasVideoCache",
+          true,
+          true,
+          false,
+          newLoad,
+          nullptr,
+          "XiaoMiADBridge init error: ",
+          "XMVideoADMgr loadAd",
+          "XMVideoADMgr ADLoad Error: ",
+          "{0} ADShow",
+          "",
+          "",
+          "XMVideoADMgr ADShow Error:",
+          "XMVideoADMgr HasCached Error:",
+          std::move(callbacks)};
+}
+
+AdapterSpec InterSpec(const char* className, EADSDKType type, const char* loadCall, bool loadFlag,
+                      const char* showCall, const char* newLoad, const char* loadLog, const char* showLog,
+                      bool withErrorCode) {
+  return {className,
+          kBridge,
+          type,
+          EADStyle::Interstitial,
+          kAppId,
+          kInterPos,
+          loadCall,
+          loadFlag,
+          showCall,
+          "hasInterstitialCache",
+          false,
+          true,
+          false,
+          newLoad,
+          newLoad ? "==== LoadInter" : nullptr,
+          "XMInterstitialADMgr init error: ",
+          loadLog,
+          "XMInterstitialADMgr ADLoad Error: ",
+          showLog,
+          "HasCached() == false",
+          "HasCached() == true",
+          "XMInterstitialADMgr ADShow Error:",
+          "XMInterstitialADMgr HasCached Error:",
+          InterCallbacks(withErrorCode)};
+}
+}  // namespace
+
+const AdapterSpec& XMSpecs::Video() {
+  static const AdapterSpec spec = VideoSpec("XMVideoADMgr", EADSDKType::XMADVideo, "LoadReward", "ADLoadNew",
+                                            VideoCallbacks("RewardAdComplete", true));
+  return spec;
+}
+
+const AdapterSpec& XMSpecs::VideoCopy(int number) {
+  static const std::array<AdapterSpec, 6> specs = [] {
+    static const char* names[] = {"XMVideoADMgr1", "XMVideoADMgr2", "XMVideoADMgr3",
+                                  "XMVideoADMgr4", "XMVideoADMgr5", "XMVideoADMgr6"};
+    static const char* loads[] = {"LoadReward1", "LoadReward2", "LoadReward3",
+                                  "LoadReward4", "LoadReward5", "LoadReward6"};
+    std::array<AdapterSpec, 6> all;
+    for (int i = 0; i < 6; ++i)
+      all[size_t(i)] = VideoSpec(names[i], EADSDKType(int(EADSDKType::XMADVideo1) + i), loads[i], nullptr,
+                                 VideoCallbacks("OnAdReward", false));
+    return all;
+  }();
+  return specs.at(size_t(number - 1));
+}
+
+const AdapterSpec& XMSpecs::Interstitial() {
+  static const AdapterSpec spec =
+      InterSpec("XMInterstitialADMgr", EADSDKType::XMADInter, "LoadInter", true, "ShowInterstitialAd",
+                "ADLoadNew", "{0} LoadInter", "Xiaomi ShowInterAd", true);
+  return spec;
+}
+
+const AdapterSpec& XMSpecs::InterstitialCopy(int number) {
+  static const std::array<AdapterSpec, 3> specs = [] {
+    static const char* names[] = {"XMInterstitialADMgr1", "XMInterstitialADMgr2", "XMInterstitialADMgr3"};
+    std::array<AdapterSpec, 3> all;
+    for (int i = 0; i < 3; ++i)
+      all[size_t(i)] = InterSpec(names[i], EADSDKType(int(EADSDKType::XMADInter1) + i), "LoadInter", true,
+                                 "ShowInterstitial", nullptr, "{0} LoadInter", "Xiaomi ShowInterAd", true);
+    return all;
+  }();
+  return specs.at(size_t(number - 1));
+}
+
+const AdapterSpec& XMSpecs::HalfFull() {
+  static const AdapterSpec spec =
+      InterSpec("XMHalfFullMrg", EADSDKType::XMADHalfFull, "LoadInterstitial", false, "ShowInterstitial",
+                nullptr, "{0} HalfFull", "Xiaomi ShowHalfFull", false);
+  return spec;
+}
+
+const AdapterSpec& XMSpecs::Banner() {
+  static const AdapterSpec spec = {
+      "XMBannerADMgr",
+      kBridge,
+      EADSDKType::XMADBanner,
+      EADStyle::Banner,
+      kAppId,
+      kBannerPos,
+      "LoadBannerAd",
+      false,
+      "ShowBannerAd",
+      "hasBannerCache",
+      true,
+      false,
+      false,
+      "NewADLoad",
+      nullptr,
+      "{0} init error: ",
+      "{0} loadAd",
+      "{0}ADLoad Error: ",
+      "AdXM ShowBannerAd",
+      "",
+      "",
+      "{0} ADShow Error:",
+      "{0}[HasCachedAll] error: ",
+      {Debug("BannerShow", kShown, HubEvent::Show, kShowMsg), Debug("BannerClose", kClosed),
+       Completed("OnADComplete", "", kCompleted), LoadFailed("BannerLoadError", "", false),
+       Debug("BannerLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Debug("BannerClick", kClicked),
+       WithText("BannerShowFail", "MI BannerShowFail :", true)}};
+  return spec;
+}
+
+const AdapterSpec& XMSpecs::Native() {
+  static const AdapterSpec spec = {
+      "XMNativeADMgr",
+      kBridge,
+      EADSDKType::XMADNative,
+      EADStyle::FullScreenVideo,
+      kAppId,
+      kInterPos,
+      "LoadNewNativeAD",
+      false,
+      "ShowNewNativeAD",
+      "hasNewNativeCache",
+      true,
+      true,
+      false,
+      "ADLoadNew",
+      "==== LoadNativeAd",
+      "XMNativeADMgr init error: ",
+      "{0} LoadNativeAd",
+      "XMNativeADMgr ADLoad Error: ",
+      "Xiaomi ShowNativeAD",
+      "",
+      "HasCached() == true",
+      "XMNativeADMgr ADShow Error:",
+      "XMNativeADMgr HasCached Error:",
+      // The native ads raise nothing on the hub.
+      {Always("AdShow", kShown),
+       Always("InterClosed", kClosed),
+       {"OnADComplete", false, kCompleted, "", HubEvent::None, "", true},
+       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true},
+       Always("LoadOk", kLoaded),
+       Always("AdClick", kClicked),
+       WithText("ADError", "MI InterShowFail :", false)}};
+  return spec;
+}
+
+const AdapterSpec& XMSpecs::KaiPing() {
+  static const AdapterSpec spec = {
+      "XMKaiPingADMgr",
+      kBridge,
+      EADSDKType::XMADKaiPing,
+      EADStyle::FullScreenVideo,
+      kAppId,
+      kInterPos,
+      "LoadSplash",
+      false,
+      "LoadSplash",
+      "hasNativeCache",
+      true,
+      true,
+      true,
+      nullptr,
+      nullptr,
+      "XMNativeADMgr init error: ",
+      "{0} LoadKaiPing",
+      "XMNativeADMgr ADLoad Error: ",
+      "Xiaomi ShowNativeAD",
+      "",
+      "HasCached() == true",
+      "XMNativeADMgr ADShow Error:",
+      "XMNativeADMgr HasCached Error:",
+      {Always("SplashShow", kShown, HubEvent::Show, kShowMsg), Always("SplashClose", kClosed),
+       Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
+       Always("SplashSkip", kLoaded), Always("SplashClicked", kClicked),
+       WithText("SplashLoadError", "MI InterShowFail :", false)}};
+  return spec;
+}
+
+}  // namespace stagor

@@ -1,0 +1,135 @@
+#include "game/player/body_movement.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/render/scene_view.h"
+#include "game/player/d_hitbox.h"
+#include "game/player/human_form.h"
+#include "game/player/stagor_manager.h"
+#include "kits/animal/animal_locomotion.h"
+
+namespace stagor {
+
+// ---- CharacterMove -------------------------------------------------------------------------------
+
+void CharacterMove::Describe(Type<CharacterMove>& type) {
+  type.Field("m_Cam", &CharacterMove::m_Cam)
+      .Field("cameraBaseInput", &CharacterMove::cameraBaseInput)
+      .Field("OnInputEnabled", &CharacterMove::OnInputEnabled)
+      .Field("OnInputDisabled", &CharacterMove::OnInputDisabled);
+}
+
+void CharacterMove::OnStart() {
+  if (!m_Cam) {
+    Camera* camera = Camera::Main();
+    if (!camera && !Camera::All().empty()) camera = Camera::All().front();
+    if (camera) m_Cam = &camera->GetTransform();
+  }
+  mCharacterMove = GetComponent<AnimalLocomotion>();
+}
+
+void CharacterMove::OnEnable() {
+  UpdateFromEx::OnEnable();
+  OnInputEnabled.Invoke();
+}
+
+void CharacterMove::OnDisable() {
+  UpdateFromEx::OnDisable();
+  if (mCharacterMove) mCharacterMove->Move(Vec3(0), true);
+  OnInputDisabled.Invoke();
+}
+
+void CharacterMove::UpdateMe() {
+  if (Time::Scale() == 0) return;
+  SetInput();
+}
+
+void CharacterMove::SetInput() {
+  Vec2 input = StagorManager::MoveInput();
+  h = input.x;
+  v = input.y;
+  if (!mCharacterMove) return;
+  if (!cameraBaseInput) {
+    mCharacterMove->Move(Vec3(h, 0, v), false);
+    return;
+  }
+  if (m_Cam) {
+    m_CamForward = math::Normalize(m_Cam->Forward());
+    m_Move = v * m_CamForward + h * m_Cam->Right();
+  } else {
+    m_Move = v * math::kForward + h * math::kRight;
+  }
+  mCharacterMove->Move(m_Move, true);
+}
+
+// ---- GravityController ---------------------------------------------------------------------------
+
+void GravityController::Describe(Type<GravityController>& type) {
+  type.Field("localGravity", &GravityController::localGravity);
+}
+
+void GravityController::OnStart() {
+  rb = GetComponent<Rigidbody>();
+  if (rb) rb->SetUseGravity(false);
+}
+
+void GravityController::OnEnable() {
+  UpdateFromEx::OnEnable();
+  // A ragdoll's end switches the engine's gravity back on; this one replaces it again when it returns.
+  if (rb) rb->SetUseGravity(false);
+}
+
+void GravityController::FixedUpdateMe() {
+  if (rb) rb->AddForce(localGravity, ForceMode::Acceleration);
+}
+
+// ---- UnderGround, BodyFix ------------------------------------------------------------------------
+
+void UnderGround::UpdateMe() {
+  Vec3 player = StagorManager::DPosition();
+  Transform& self = GetTransform();
+  self.SetPosition(Vec3(player.x, self.Position().y, player.z));
+}
+
+void BodyFix::LateUpdateMe() {
+  Transform& self = GetTransform();
+  Vec3 euler = self.LocalEulerAngles();
+  self.SetLocalEulerAngles(Vec3(0, euler.y, euler.z));
+}
+
+// ---- SpeedEffect ---------------------------------------------------------------------------------
+
+void SpeedEffect::Describe(Type<SpeedEffect>& type) {
+  type.Field("requireSpeed", &SpeedEffect::requireSpeed)
+      .Field("camEffect", &SpeedEffect::camEffect)
+      .Field("attackBox", &SpeedEffect::attackBox)
+      .Field("trail_R", &SpeedEffect::trail_R)
+      .Field("trail_L", &SpeedEffect::trail_L);
+}
+
+void SpeedEffect::OnStart() {
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DHitboxScript)
+    dHitBoxTransform = &hub->DHitboxScript->GetTransform();
+  if (dHitBoxTransform) latestPos = dHitBoxTransform->Position();
+}
+
+void SpeedEffect::UpdateMe() {
+  if (!dHitBoxTransform) return;
+  Vec3 position = dHitBoxTransform->Position();
+  // A paused frame has no time to divide by: it reads as standing still.
+  float dt = Time::Delta();
+  speed = dt > 0 ? (position - latestPos) / dt : Vec3(0);
+  latestPos = position;
+  StagorManager* hub = StagorManager::Instance();
+  bool playing = hub && hub->DHumanScript && hub->DHumanScript->IsPlayingAnim;
+  bool fast = glm::length(speed) > requireSpeed && !playing;
+  bool humanFast = fast && StagorManager::StateEquals(DSTATE::Human);
+  if (camEffect) camEffect->SetActive(fast);
+  if (attackBox) attackBox->SetActive(humanFast);
+  if (trail_R) trail_R->SetEnabled(humanFast);
+  if (trail_L) trail_L->SetEnabled(humanFast);
+}
+
+}  // namespace stagor

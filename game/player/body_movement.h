@@ -1,0 +1,82 @@
+#pragma once
+// Small behaviours that move or steady the creature's bodies: the camera-relative walk, a gravity of
+// the body's own, a marker kept under the player, a transform kept from pitching, and the speed meter
+// that switches the speed effects.
+#include <functional>
+
+#include "engine/core/event_list.h"
+#include "engine/core/math.h"
+#include "game/framework/update_manager.h"
+
+namespace stagor {
+
+class AnimalLocomotion;
+class Rigidbody;
+class SceneObject;
+class TrailRenderer;
+class Transform;
+
+/// Turns the stick into the animal body's walk, relative to the camera.
+class CharacterMove : public UpdateFromEx {
+ public:
+  static void Describe(Type<CharacterMove>& type);
+  /// Reads the move input and hands the move on; derived classes may read other input.
+  virtual void SetInput();
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void UpdateMe() override;
+
+  Ref<Transform> m_Cam;
+  float h = 0, v = 0;
+  Ref<AnimalLocomotion> mCharacterMove;
+  bool cameraBaseInput = true;
+  Vec3 m_CamForward{0};
+  Vec3 m_Move{0};
+  EventList OnInputEnabled, OnInputDisabled;
+};
+
+/// Replaces the engine's gravity on the body with one of its own (an acceleration).
+class GravityController : public UpdateFromEx {
+ public:
+  static void Describe(Type<GravityController>& type);
+  void OnStart() override;
+  void OnEnable() override;
+  void FixedUpdateMe() override;
+
+  Vec3 localGravity{0, -9.81f, 0};
+  Ref<Rigidbody> rb;
+};
+
+/// Keeps its object at the player's horizontal position.
+class UnderGround : public UpdateFromExSerialized {
+ public:
+  void UpdateMe() override;
+};
+
+/// Keeps its transform from pitching.
+class BodyFix : public UpdateFromEx {
+ public:
+  void LateUpdateMe() override;
+};
+
+/// Measures how fast the player moves and shows the speed effects above a speed.
+class SpeedEffect : public UpdateFromEx {
+ public:
+  static void Describe(Type<SpeedEffect>& type);
+  Vec3 DeerSpeed() const { return speed; }
+
+  void OnStart() override;
+  void UpdateMe() override;
+
+  Vec3 speed{0};
+  float requireSpeed = 1.5f;
+  Ref<SceneObject> camEffect;
+  Ref<SceneObject> attackBox;
+  Ref<Transform> dHitBoxTransform;
+  Vec3 latestPos{0};
+  Ref<TrailRenderer> trail_R, trail_L;
+};
+
+}  // namespace stagor

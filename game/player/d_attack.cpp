@@ -1,0 +1,109 @@
+#include "game/player/d_attack.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider_components.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/scene_view.h"
+#include "game/framework/effect_manager.h"
+#include "game/player/head_controller.h"
+#include "game/player/human_form.h"
+#include "game/player/stagor_manager.h"
+#include "game/vehicles/car_path.h"
+
+namespace stagor {
+
+// ---- DAddForce -----------------------------------------------------------------------------------
+
+void DAddForce::Describe(Type<DAddForce>& type) {
+  type.Field("force", &DAddForce::force)
+      .Field("forceMode", &DAddForce::forceMode)
+      .Field("isDeersRagdoll", &DAddForce::isDeersRagdoll)
+      .Field("enabledForce", &DAddForce::enabledForce)
+      .Field("enabledTorque", &DAddForce::enabledTorque);
+}
+
+void DAddForce::OnCreate() { rig = GetComponent<Rigidbody>(); }
+
+void DAddForce::UpdateMe() {
+  if (isDeersRagdoll && StagorManager::CurrentSTATEValue() != DSTATE::Ragdoll) return;
+  Camera* camera = Camera::Main();
+  if (!rig || !camera) return;
+  Vec2 stick = StagorManager::MoveInput();
+  Transform& view = camera->GetTransform();
+  Vec3 d = view.Forward() * stick.y + view.Right() * stick.x;
+  if (enabledForce) rig->AddForce(d * force * Time::Delta(), forceMode);
+  if (enabledTorque) rig->AddTorque(-d * force * Time::Delta(), forceMode);
+}
+
+// ---- DAttack -------------------------------------------------------------------------------------
+
+void DAttack::Describe(Type<DAttack>& type) {
+  type.Field("InAttackCollider", &DAttack::InAttackCollider)
+      .Field("EffectEventList", &DAttack::EffectEventList)
+      .Method("GetButtonDown_Attack", &DAttack::GetButtonDown_Attack)
+      .Method("GetButtonUp_Attack", &DAttack::GetButtonUp_Attack);
+}
+
+void DAttack::GetButtonDown_Attack() {
+  if (InAttackCollider) InAttackCollider->SetEnabled(true);
+  StagorManager* hub = StagorManager::Instance();
+  if (!hub) return;
+  DSTATE state = hub->CurrentSTATE.Value();
+  if (state == DSTATE::Normal && hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", true);
+  if (state == DSTATE::Human && hub->DHumanScript) hub->DHumanScript->Attack();
+}
+
+void DAttack::GetButtonUp_Attack() {
+  if (StagorManager* hub = StagorManager::Instance()) {
+    if (hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", false);
+    if (hub->Animator_Human) hub->Animator_Human->SetBool("IsAttacking", false);
+  }
+  if (InAttackCollider) InAttackCollider->SetEnabled(false);
+}
+
+void DAttack::StateChanged(DSTATE state) {
+  StagorManager* hub = StagorManager::Instance();
+  if (state != DSTATE::Human && hub && hub->Animator_Human) hub->Animator_Human->SetTrigger("DStateChanged");
+}
+
+// ---- DBlowOff ------------------------------------------------------------------------------------
+
+void DBlowOff::Describe(Type<DBlowOff>& type) { type.Field("invincibleTime", &DBlowOff::invincibleTime); }
+
+void DBlowOff::BlowOff(const Vec3& hitPos) {
+  if (Time::Now() - lastBlowOffTime < invincibleTime) return;
+  lastBlowOffTime = Time::Now();
+  StagorManager* hub = StagorManager::Instance();
+  if (!hub) return;
+  switch (hub->CurrentSTATE.Value()) {
+    case DSTATE::Normal:
+      if (hub->HeadControllerScript) hub->HeadControllerScript->ActivateRagDoll(false);
+      [[fallthrough]];
+    case DSTATE::Ragdoll:
+    case DSTATE::Dead:
+      StartRoutine(BlowAtEndOfFrame(hitPos));
+      break;
+    default:
+      break;
+  }
+}
+
+void DBlowOff::OnTriggerEnter(Collider& other) {
+  CarPath* path = other.GetComponentInParent<CarPath>();
+  if (!path || !path->IsRunning) return;
+  Vec3 point = other.ClosestPoint(GetTransform().Position());
+  BlowOff(point);
+  EffectManager::EffectPlay(EffectType::BlowOff_Car, point);
+}
+
+Routine DBlowOff::BlowAtEndOfFrame(Vec3 hitPos) {
+  co_await EndOfFrame();
+  Vec3 dir = math::Normalize(GetTransform().Position() - hitPos);
+  dir.y = 1;
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->HeadControllerScript)
+    hub->HeadControllerScript->BlowPelvis(dir, true);
+}
+
+}  // namespace stagor

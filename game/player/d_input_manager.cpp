@@ -1,0 +1,196 @@
+#include "game/player/d_input_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/input/gamepad.h"
+#include "game/controls/button_panel.h"
+#include "game/controls/easy_joystick.h"
+#include "game/controls/input_utility.h"
+#include "game/player/d_attack.h"
+#include "game/player/d_status.h"
+#include "game/player/head_controller.h"
+#include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
+#include "kits/joystick/virtual_joystick.h"
+
+namespace stagor {
+
+namespace {
+constexpr float kMenuDelaySeconds = 2;
+}
+
+void DInputManager::Describe(Type<DInputManager>& type) {
+  type.Field("IsGameFinished", &DInputManager::IsGameFinished)
+      .Field("IsEnableInput", &DInputManager::IsEnableInput);
+}
+
+void DInputManager::Vibrate(float leftIntensity, float rightIntensity) {
+  Gamepad::Current().SetMotorSpeeds(leftIntensity, rightIntensity);
+}
+
+void DInputManager::Vibrate(float leftIntensity, float rightIntensity, float time) {
+  Vibrate(leftIntensity, rightIntensity);
+  DInputManager* self = Instance();
+  if (!self) return;
+  self->tween.Kill();
+  self->tween = Tween::DelayedCall(self, time, [] { Vibrate(0, 0); }).SetUpdate(true);
+}
+
+void DInputManager::InputStopMoment() {
+  if (DInputManager* self = Instance()) self->StartRoutine(self->StopMoment());
+}
+
+Routine DInputManager::StopMoment() {
+  if (!StagorManager::Instance() || !IsEnableInput) co_return;
+  IsEnableInput = false;
+  co_await RealSeconds(kInputPauseSeconds);
+  IsEnableInput = true;
+}
+
+void DInputManager::OnStart() {
+  Vibrate(0, 0, 0);
+  StartRoutine(EnableMenuLater());
+  d = StagorManager::Instance();
+}
+
+Routine DInputManager::EnableMenuLater() {
+  co_await RealSeconds(kMenuDelaySeconds);
+  isEnableMenu = true;
+}
+
+namespace {
+ButtonPanelManngers* Panel() { return ButtonPanelManngers::Instance(); }
+
+void Show(const RefBase& control, bool shown) {
+  if (auto* object = dynamic_cast<Component*>(control.GetObject()))
+    object->Owner().SetActive(shown);
+  else if (auto* scene = dynamic_cast<SceneObject*>(control.GetObject()))
+    scene->SetActive(shown);
+}
+
+// Which of the panel's controls each form shows: joystick, Move, AttackS, Attack, Jump, Neck, Dash,
+// changeImage.
+struct PanelLayout {
+  bool joystick, move, attackS, attack, jump, neck, dash, changeImage;
+};
+constexpr PanelLayout kDeerPanel{true, false, true, true, true, true, true, false};
+constexpr PanelLayout kHumanPanel{true, false, true, true, true, true, false, true};
+
+void ShowPanel(const PanelLayout& layout) {
+  ButtonPanelManngers* panel = Panel();
+  if (!panel) return;
+  if (EasyJoytisyMove* stick = EasyJoytisyMove::instance.Get(); stick && stick->joystick)
+    stick->joystick->Owner().SetActive(layout.joystick);
+  Show(panel->Move, layout.move);
+  Show(panel->AttackS, layout.attackS);
+  Show(panel->Attack, layout.attack);
+  Show(panel->Jump, layout.jump);
+  Show(panel->Neck, layout.neck);
+  Show(panel->Dash, layout.dash);
+  Show(panel->changeImage, layout.changeImage);
+}
+}  // namespace
+
+void DInputManager::UpdateInput() {
+  if (!IsEnableInput || !d) return;
+  ButtonPanelManngers* panel = Panel();
+  // A dead creature, or one out of HP, takes no input.
+  if (d->CurrentSTATE.Value() == DSTATE::Dead) return;
+  if (d->DStatusScript && d->DStatusScript->DeerHP <= 0) return;
+
+  // The attack latch. It ends when neither the button nor the on-screen flag holds the attack any more,
+  // however the attack began.
+  bool attackHeld = InputUtility::GetButton("Attack") || (panel && panel->IsAttack);
+  if (!isAttacking) {
+    if (attackHeld) isAttacking = true;
+  } else if (!attackHeld) {
+    isAttacking = false;
+    if (panel) panel->IsNotPonitAttack = false;
+    d->AttackFinish();
+  }
+  if (panel && d->CurrentSTATE.Value() == DSTATE::Human && !panel->IsDash && panel->IsNotPonitDash) {
+    Log::Info("back to the deer");
+    panel->IsNotPonitDash = false;
+    d->BecomeDeerFrom(DSTATE::Human);
+  }
+  if (Time::Scale() == 0) return;
+  Check_STAGOR();
+}
+
+void DInputManager::Check_STAGOR() {
+  ButtonPanelManngers* panel = Panel();
+  bool attackPressed = InputUtility::GetButtonDown("Attack") || (panel && panel->IsAttack);
+  if (InputUtility::GetButtonDown("Jump") || (panel && panel->IsJump)) {
+    if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
+    if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
+  }
+  if (DRider* rider = d->DRiderScript.Get()) {
+    // The mount button boards or gets off; the on-screen flag is a level and acts while held.
+    if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) rider->GetButtonDown_Mount();
+  }
+  DSTATE state = d->CurrentSTATE.Value();
+  switch (state) {
+    case DSTATE::Ride:
+      if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
+      break;
+    case DSTATE::Human:
+      IsRobo = false;
+      ShowPanel(kHumanPanel);
+      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      break;
+    case DSTATE::Normal:
+    case DSTATE::Ragdoll:
+      IsRobo = false;
+      ShowPanel(kDeerPanel);
+      if (panel && panel->IsNeck) {
+        Log::Info("Neck Down");
+        panel->IsNeck = false;
+        if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Neck();
+      }
+      if (panel && !panel->IsNeck && panel->IsNotPonitNeck) {
+        Log::Info("Neck Up");
+        panel->IsNotPonitNeck = false;
+        if (d->HeadControllerScript) d->HeadControllerScript->GetButtonUp_Neck();
+      }
+      if (state == DSTATE::Normal && (InputUtility::GetButtonDown("Human") || (panel && panel->IsDash)) &&
+          d->HasHumanForm()) {
+        Log::Info("to the human form");
+        d->BecomeHuman();
+        // The press that entered the form must not count as the release that leaves it.
+        if (panel) panel->IsNotPonitDash = false;
+      }
+      // Worn equipment, when there is some, takes the press first in the deer forms.
+      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameBtn::Describe(Type<GameBtn>& type) {
+  type.Method("RiderUp", &GameBtn::RiderUp)
+      .Method("EquipDown", &GameBtn::EquipDown)
+      .Method("EquipUp", &GameBtn::EquipUp)
+      .Method("PPDown", &GameBtn::PPDown)
+      .Method("PPUp", &GameBtn::PPUp)
+      .Method("JumpDown", &GameBtn::JumpDown)
+      .Method("JumpUp", &GameBtn::JumpUp);
+}
+
+namespace {
+void SetFlag(bool ButtonPanelManngers::*flag, bool value, const char* log = nullptr) {
+  if (log) Log::Info("{}", log);
+  if (ButtonPanelManngers* panel = Panel()) panel->*flag = value;
+}
+}  // namespace
+
+void GameBtn::RiderUp() { SetFlag(&ButtonPanelManngers::IsF, false, "RiderUp"); }
+void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"); }
+void GameBtn::EquipUp() { SetFlag(&ButtonPanelManngers::IsF, false); }
+void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPDown"); }
+void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
+void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
+void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
+
+}  // namespace stagor

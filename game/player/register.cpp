@@ -1,0 +1,73 @@
+// The player's registration list.
+#include "engine/core/registration.h"
+#include "game/framework/game_links.h"
+#include "game/player/body_movement.h"
+#include "game/player/camera_helpers.h"
+#include "game/player/d_attack.h"
+#include "game/player/d_hitbox.h"
+#include "game/player/d_input_manager.h"
+#include "game/player/d_position.h"
+#include "game/player/d_status.h"
+#include "game/player/deer_hook.h"
+#include "game/player/free_look_camera.h"
+#include "game/player/head_controller.h"
+#include "game/player/human_form.h"
+#include "game/player/player_types.h"
+#include "game/player/ray_controller.h"
+#include "game/player/stagor_manager.h"
+#include "game/player/stagor_setting.h"
+#include "game/player/state_behaviours.h"
+
+namespace stagor {
+
+void RegisterGamePlayer() {
+  RegisterEnumNames<DSTATE>("DSTATE", {"Normal", "Ragdoll", "Ride", "Grab", "Human", "Photo", "Dead"});
+  RegisterEnumNames<DFreeLookCamera::UpdateType>("DFreeLookCamera.UpdateType",
+                                                 {"FixedStep", "LatePass", "FramePass"});
+  Types::Register<STAGORSettingScriptable>("STAGORSettingScriptable");
+  Types::Register<StagorManager>("StagorManager");
+  Types::Register<DStatus>("DStatus");
+  Types::Register<DInputManager>("DInputManager");
+  Types::Register<GameBtn>("GameBtn");
+  Types::Register<DHitbox>("DHitbox");
+  Types::Register<HeadController>("HeadController");
+  Types::Register<DeerHook>("DeerHook");
+  Types::Register<DHead>("DHead");
+  Types::Register<RaycastDraw>("RaycastDraw");
+  Types::Register<RayController>("RayController");
+  Types::Register<CharacterMove>("CharacterMove");
+  Types::Register<GravityController>("GravityController");
+  Types::Register<UnderGround>("UnderGround");
+  Types::Register<BodyFix>("BodyFix");
+  Types::Register<SpeedEffect>("SpeedEffect");
+  Types::Register<DAddForce>("DAddForce");
+  Types::Register<DAttack>("DAttack");
+  Types::Register<DBlowOff>("DBlowOff");
+  Types::Register<DHuman>("DHuman");
+  Types::Register<DMesh>("DMesh");
+  Types::Register<DPhoto>("DPhoto");
+  Types::Register<ChangeSkin>("ChangeSkin");
+  Types::Register<DPosition>("DPosition");
+  Types::Register<DeadCollider>("DeadCollider");
+  Types::Register<DeerWarp>("DeerWarp");
+  Types::Register<LookAtDeer>("LookAtDeer");
+  Types::Register<CamTargetController>("CamTargetController");
+  Types::Register<CameraShake>("CameraShake");
+  Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
+  Types::Register<CamQ>("CamQ");
+  Types::Register<DFreeLookCamera>("DFreeLookCamera");
+  Types::Register<FootAttackState>("FootAttackState");
+  Types::Register<DRollingStateBehavior>("DRollingStateBehavior");
+  Types::Register<AnimStateBehavior>("AnimStateBehavior");
+  Types::Register<DHumanBehaviour>("DHumanBehaviour");
+
+  GameLinks::inputStopMoment = [] { DInputManager::InputStopMoment(); };
+  GameLinks::headTimeScaleChange = [](bool paused) {
+    StagorManager* hub = StagorManager::Instance();
+    if (!hub) return false;
+    if (hub->HeadControllerScript) hub->HeadControllerScript->TimeScaleChange(paused);
+    return true;
+  };
+}
+
+}  // namespace stagor

@@ -1,0 +1,370 @@
+#include "game/vehicles/car_path.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace stagor {
+
+namespace {
+// Two path points are one when closer than this (squared metres).
+constexpr float kSamePoint = 9.99999944e-11f;
+// Below this a step is no motion and does not turn the object.
+constexpr float kTurnStep = 0.01f;
+// A leg out of a smooth stop starts at this speed; a smooth stop ends below the other.
+constexpr float kStartSpeed = 2;
+constexpr float kStoppedSpeed = 0.05f;
+
+NodeScript* ScriptOf(const Ref<SceneObject>& node) {
+  return Alive(node) ? node->GetComponent<NodeScript>() : nullptr;
+}
+
+Vec3 PositionOf(const Ref<SceneObject>& node) { return node->GetTransform().Position(); }
+
+// The point `distance` from `from` toward `to`, or `to` itself when that is nearer.
+Vec3 Toward(const Vec3& from, const Vec3& to, float distance) {
+  Vec3 offset = to - from;
+  float length = glm::length(offset);
+  return length <= distance ? to : from + offset / length * distance;
+}
+}  // namespace
+
+void NodeListClass::Describe(Type<NodeListClass>& type) {
+  type.Field("Node", &NodeListClass::Node).Field("Speed", &NodeListClass::Speed);
+}
+
+void NodeScript::Describe(Type<NodeScript>& type) {
+  type.Extends<Behaviour>()
+      .Field("CurvePoint", &NodeScript::CurvePoint)
+      .Field("StopPoint", &NodeScript::StopPoint)
+      .Field("SmoothStopping", &NodeScript::SmoothStopping)
+      .Field("StopTime", &NodeScript::StopTime)
+      .Field("EntryDistance", &NodeScript::EntryDistance)
+      .Field("ExitDistance", &NodeScript::ExitDistance)
+      .Field("Speed", &NodeScript::Speed)
+      .Field("BefNode", &NodeScript::BefNode)
+      .Field("AftNode", &NodeScript::AftNode)
+      .Field("CurveStartPoint", &NodeScript::CurveStartPoint)
+      .Field("CurveEndPoint", &NodeScript::CurveEndPoint)
+      .Field("Car", &NodeScript::Car)
+      .Field("ThisNodeClass", &NodeScript::ThisNodeClass)
+      .Method("AddNode", &NodeScript::AddNode)
+      .Method("RemoveNode", &NodeScript::RemoveNode);
+}
+
+// Scenes are authored in text, not drawn in an editor, so the curve's ends are worked out when the
+// path loads, by the same rule the editor would store.
+void NodeScript::OnCreate() {
+  Validate();
+  ComputeCurvePoints();
+}
+
+void NodeScript::OnStart() { ThisNodeClass = {&Owner(), Speed}; }
+
+void NodeScript::Validate() {
+  ThisNodeClass = {&Owner(), Speed};
+  if (CurvePoint)
+    StopPoint = false;
+  else if (StopPoint)
+    CurvePoint = false;
+}
+
+void NodeScript::ComputeCurvePoints() {
+  if (!CurvePoint) return;
+  if (!Alive(AftNode)) {
+    Log::Error("There must be another node after the curve node");
+    return;
+  }
+  Vec3 here = GetTransform().Position();
+  if (Alive(BefNode)) CurveStartPoint = Toward(here, PositionOf(BefNode), EntryDistance);
+  CurveEndPoint = Toward(here, PositionOf(AftNode), ExitDistance);
+}
+
+void NodeScript::AddNode() {
+  if (CarPath* path = Alive(Car) ? Car->GetComponent<CarPath>() : nullptr) path->AddNode();
+}
+
+void NodeScript::Unlink() {
+  if (CarPath* path = Alive(Car) ? Car->GetComponent<CarPath>() : nullptr) {
+    std::erase_if(path->Nodes, [&](const Ref<SceneObject>& node) { return node.Get() == &Owner(); });
+    std::erase_if(path->NodesProperties,
+                  [&](const NodeListClass& row) { return row.Node.Get() == &Owner(); });
+  }
+  NodeScript* before = ScriptOf(BefNode);
+  NodeScript* after = ScriptOf(AftNode);
+  if (before) before->AftNode = AftNode;
+  if (after) after->BefNode = BefNode;
+  BefNode = nullptr;
+  AftNode = nullptr;
+}
+
+void NodeScript::RemoveNode() {
+  Unlink();
+  World::Destroy(&Owner());
+}
+
+void NodeScript::OnDestroy() { Unlink(); }
+
+void CarPath::Describe(Type<CarPath>& type) {
+  type.Extends<Behaviour>()
+      .Field("Nodes", &CarPath::Nodes)
+      .Field("NodesProperties", &CarPath::NodesProperties)
+      .Field("RotationSpeed", &CarPath::RotationSpeed)
+      .Field("NumberOfTurnPoints", &CarPath::NumberOfTurnPoints)
+      .Field("NodeThreshold", &CarPath::NodeThreshold)
+      .Field("Repeat", &CarPath::Repeat)
+      .Field("ReverseDirections", &CarPath::ReverseDirections)
+      .Field("SingleSpeedForAllNodes", &CarPath::SingleSpeedForAllNodes)
+      .Field("SingleSpeed", &CarPath::SingleSpeed)
+      .Field("NodeParent", &CarPath::NodeParent)
+      .Field("IsRunning", &CarPath::IsRunning)
+      .Method("Stop", &CarPath::Stop)
+      .Method("RecalculatePath", &CarPath::RecalculatePath)
+      .Method("ReevaluatePath", &CarPath::ReevaluatePath)
+      .Method("AddNode", &CarPath::AddNode)
+      .Method("RemoveNode", &CarPath::RemoveNode)
+      .Method("Play", &CarPath::Play)
+      .Method("SampleRotation", &CarPath::SampleRotation)
+      .Method("MTSP", &CarPath::MTSP);
+}
+
+void CarPath::SpeedTable(float average, bool recalculating, float& threshold, float& rotationSpeed) {
+  struct Row {
+    float below, threshold, rotation, recalculated;
+  };
+  // Rows from the top; a threshold below zero leaves both values as they are.
+  static const Row kRows[] = {
+      {12, 0.35f, 30, 0.35f},      {20, -1, -1, -1},         {50, 0.95f, 100, 0.95f},
+      {100, 1.35f, 120, 1.55f},    {200, 1.55f, 150, 1.95f}, {300, 2.75f, 250, 2.75f},
+      {INFINITY, 2.5f, 350, 2.5f},
+  };
+  if (std::isnan(average)) return;
+  for (const Row& row : kRows) {
+    if (average >= row.below) continue;
+    if (row.threshold < 0) return;
+    threshold = recalculating ? row.recalculated : row.threshold;
+    rotationSpeed = row.rotation;
+    return;
+  }
+}
+
+NodeScript* CarPath::NodeAt(size_t index) const {
+  return index < Nodes.size() ? ScriptOf(Nodes[index]) : nullptr;
+}
+
+void CarPath::BuildPoints() {
+  points.clear();
+  int samples = std::max(2, NumberOfTurnPoints);
+  for (const Ref<SceneObject>& node : Nodes) {
+    NodeScript* script = ScriptOf(node);
+    if (!script) continue;
+    Vec3 here = PositionOf(node);
+    if (!script->CurvePoint) {
+      points.push_back(here);
+      continue;
+    }
+    for (int j = 0; j < samples; ++j) {
+      float t = float(j) / float(samples - 1);
+      points.push_back((1 - t) * (1 - t) * script->CurveStartPoint + 2 * t * (1 - t) * here +
+                       t * t * script->CurveEndPoint);
+    }
+  }
+  if (ReverseDirections) std::reverse(points.begin(), points.end());
+}
+
+void CarPath::OnStart() {
+  IsRunning = true;
+  if (NodesProperties.empty())
+    for (size_t i = 0; i < Nodes.size(); ++i)
+      if (NodeScript* node = NodeAt(i)) NodesProperties.push_back(node->ThisNodeClass);
+  float sum = 0;
+  int count = 0;
+  for (size_t i = 0; i < Nodes.size(); ++i)
+    if (NodeScript* node = NodeAt(i)) sum += node->Speed, ++count;
+  SpeedTable(count ? sum / float(count) : NAN, false, NodeThreshold, RotationSpeed);
+  BuildPoints();
+  if (Nodes.size() <= 1) {
+    Log::Info("Too few nodes to follow");
+    return;
+  }
+  firstPassRunning_ = true;
+  firstPass_ = StartRoutine(Follow());
+}
+
+void CarPath::OnDisable() {
+  UpdateFromEx::OnDisable();
+  Stop();
+}
+
+void CarPath::Stop() {
+  if (firstPassRunning_) StopRoutine(firstPass_);
+  firstPassRunning_ = false;
+  IsRunning = false;
+}
+
+Routine CarPath::Follow() {
+  Transform& transform = GetTransform();
+  size_t n = 0;
+  bool stepped = false;
+  for (size_t i = 0; i < points.size(); ++i) {
+    // Nodes destroyed while driving: keep the counter on the path, and give up below two.
+    std::erase_if(Nodes, [](const Ref<SceneObject>& node) { return !Alive(node); });
+    if (Nodes.size() < 2) co_return;
+    n = std::min(n, Nodes.size() - 1);
+    const Vec3 target = points[i];
+    // Held by reference: a node may be destroyed while the car drives toward it.
+    Ref<NodeScript> node = NodeAt(n);
+    Ref<NodeScript> previous = n > 0 ? NodeAt(n - 1) : nullptr;
+    enum class Ramp { None, Slowing, SpeedingUp } ramp = Ramp::None;
+    if (Alive(node) && Alive(previous) && node->StopPoint && node->SmoothStopping) {
+      ramp = Ramp::Slowing;
+      OriginalSpeed = node->Speed;
+    } else if (Alive(node) && Alive(previous) && previous->StopPoint && previous->SmoothStopping) {
+      ramp = Ramp::SpeedingUp;
+      OriginalSpeed = node->Speed;
+      node->Speed = kStartSpeed;
+    }
+    prePosi = transform.Position();
+    while (glm::distance(transform.Position(), target) > NodeThreshold) {
+      if (!IsRunning) {
+        Log::Info("Following停止");
+        co_return;
+      }
+      if (!Alive(node)) break;
+      Vec3 now = math::MoveTowards(transform.Position(), target, Time::Delta() * node->Speed);
+      transform.SetPosition(now);
+      Vec3 step = now - prePosi;
+      if (glm::length(step) > kTurnStep) transform.SetRotation(math::LookRotation(step, math::kUp));
+      prePosi = now;
+      if (ramp != Ramp::None && Alive(previous)) {
+        Vec3 from = previous->GetTransform().Position(), to = node->GetTransform().Position();
+        float leg = glm::distance(from, to);
+        float t = leg > 0 ? std::clamp(glm::distance(now, from) / leg, 0.0f, 1.0f) : 0.0f;
+        if (ramp == Ramp::Slowing) {
+          if (node->Speed <= kStoppedSpeed) break;
+          node->Speed = OriginalSpeed * (1 - t);
+        } else {
+          if (node->Speed >= OriginalSpeed) break;
+          node->Speed = kStartSpeed + (OriginalSpeed - kStartSpeed) * t;
+        }
+      }
+      stepped = true;
+      co_await NextFrame();
+    }
+    if (ramp != Ramp::None && Alive(node)) node->Speed = OriginalSpeed;
+    if (!Alive(node)) continue;
+    for (size_t k = 0; k < Nodes.size(); ++k) {
+      NodeScript* candidate = NodeAt(k);
+      if (!candidate) continue;
+      auto same = [&](const Vec3& p) {
+        Vec3 d = p - target;
+        return glm::dot(d, d) < kSamePoint;
+      };
+      if (!same(candidate->GetTransform().Position()) && !same(candidate->CurveEndPoint)) continue;
+      if (n + 1 < Nodes.size()) ++n;
+      if (candidate->StopPoint) {
+        stepped = true;
+        co_await NextFrame();
+      }
+      break;
+    }
+    if (i + 1 == points.size() && Repeat) {
+      // A lap in which nothing moved waits a frame, so that a path shorter than its threshold does not
+      // lap for ever within one frame.
+      if (!stepped) co_await NextFrame();
+      if (!IsRunning) co_return;
+      firstPassRunning_ = false;
+      StartRoutine(Follow());
+      co_return;
+    }
+  }
+}
+
+void CarPath::Validate() {
+  for (const Ref<SceneObject>& node : Nodes) {
+    NodeScript* script = ScriptOf(node);
+    if (!script) continue;
+    if (SingleSpeedForAllNodes) {
+      script->Speed = SingleSpeed;
+      continue;
+    }
+    for (const NodeListClass& row : NodesProperties)
+      if (row.Node.Get() == node.Get()) script->Speed = row.Speed;
+  }
+}
+
+void CarPath::RecalculatePath() {
+  NodesProperties.clear();
+  float sum = 0;
+  int count = 0;
+  for (size_t i = 0; i < Nodes.size(); ++i) {
+    if (NodeScript* node = NodeAt(i)) {
+      NodesProperties.push_back(node->ThisNodeClass);
+      sum += node->Speed;
+      ++count;
+    }
+  }
+  SpeedTable(count ? sum / float(count) : NAN, true, NodeThreshold, RotationSpeed);
+  if (firstPassRunning_) StopRoutine(firstPass_);
+  firstPassRunning_ = false;
+  BuildPoints();
+}
+
+void CarPath::ReevaluatePath() {
+  Nodes.clear();
+  if (Alive(NodeParent))
+    for (Transform* child : NodeParent->GetTransform().Children()) Nodes.push_back(&child->Owner());
+  RecalculatePath();
+}
+
+void CarPath::AddNode() {
+  if (!Alive(NodeParent)) {
+    Log::Info("No Node Parent set, creating one automatically");
+    NodeParent = &World::CreateObject("NodeParent");
+  }
+  SceneObject& object = World::CreateObject("Node");
+  NodeScript* node = object.AddComponent<NodeScript>();
+  if (!Nodes.empty() && Alive(Nodes.back())) {
+    object.GetTransform().SetPosition(PositionOf(Nodes.back()));
+    node->BefNode = Nodes.back();
+    if (NodeScript* last = ScriptOf(Nodes.back())) last->AftNode = &object;
+    if (NodeScript* first = ScriptOf(Nodes.front())) first->BefNode = &object;
+  } else {
+    object.GetTransform().SetPosition(GetTransform().Position());
+  }
+  object.GetTransform().SetParent(&NodeParent->GetTransform());
+  node->Car = &Owner();
+  Nodes.push_back(&object);
+}
+
+void CarPath::RemoveNode() {
+  if (Nodes.empty()) {
+    Log::Info("No nodes to remove");
+    return;
+  }
+  Ref<SceneObject> last = Nodes.back();
+  Nodes.pop_back();
+  if (Alive(last)) World::Destroy(last.Get());
+  for (NodeScript* end : {NodeAt(0), Nodes.empty() ? nullptr : NodeAt(Nodes.size() - 1)}) {
+    if (end && end->CurvePoint) {
+      if (NodeScript* first = NodeAt(0)) first->CurvePoint = false;
+      if (NodeScript* lastNode = NodeAt(Nodes.size() - 1)) lastNode->CurvePoint = false;
+    }
+  }
+}
+
+void CarPath::Play() { Log::Info("Play is only used in edit mode"); }
+
+void CarPath::SampleRotation() { SampledRotation = GetTransform().Rotation(); }
+
+void CarPath::MTSP() {
+  if (Nodes.empty() || !Alive(Nodes.front())) return;
+  GetTransform().SetPosition(PositionOf(Nodes.front()));
+  GetTransform().SetRotation(SampledRotation);
+}
+
+}  // namespace stagor

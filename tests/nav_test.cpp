@@ -1,0 +1,202 @@
+// Navigation: meshes baked from static colliders, sampling, agents that walk round walls and take links,
+// and the bake cache.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/app_services.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_components.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider_components.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/shapes.h"
+#include "tests/test_recorder.h"
+
+namespace stagor::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct Navigation : ::testing::Test {
+  void SetUp() override { World::Reset(); }
+  void TearDown() override { World::Reset(); }
+
+  SceneObject& Block(const std::string& name, const Vec3& position, const Vec3& size) {
+    SceneObject& object = World::CreateObject(name);
+    object.GetTransform().SetPosition(position);
+    auto* box = object.AddComponent<BoxCollider>();
+    box->size = size;
+    box->SetEnabled(false);
+    box->SetEnabled(true);
+    return object;
+  }
+  /// A 40 m square floor whose top is at y = 0.
+  void Floor() { Block("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+  NavMeshSurface& Surface() {
+    auto* surface = World::CreateObject("Navigation").AddComponent<NavMeshSurface>();
+    EXPECT_TRUE(surface->Build());
+    return *surface;
+  }
+  NavMeshAgent& Agent(const Vec3& position) {
+    SceneObject& object = World::CreateObject("Walker");
+    object.GetTransform().SetPosition(position);
+    return *object.AddComponent<NavMeshAgent>();
+  }
+  /// Runs until the agent is within `reach` of `goal` or the time is up; gives the seconds taken.
+  float WalkTo(NavMeshAgent& agent, const Vec3& goal, float reach, float limit, float* widest = nullptr) {
+    for (float t = 0; t < limit; t += kFrame) {
+      World::Frame(kFrame);
+      Vec3 at = agent.GetTransform().Position();
+      if (widest) *widest = std::max(*widest, std::abs(at.x));
+      if (glm::length(at - goal) < reach) return t;
+    }
+    return limit;
+  }
+};
+
+TEST_F(Navigation, SamplingFindsTheWalkableTopsAndNeverTheInsideOfASolid) {
+  Floor();
+  Block("House", {0, 2, 10}, {6, 4, 6});
+  Surface();
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({3, 1, -3}, hit, 2, NavMesh::AllAreas));
+  EXPECT_NEAR(hit.position.y, 0, 0.15f);
+  EXPECT_EQ(hit.mask, 1 << NavMesh::GetAreaFromName("Walkable"));
+  EXPECT_FALSE(NavMesh::SamplePosition({3, 1, -3}, hit, 2, 1 << NavMesh::GetAreaFromName("Jump")));
+  EXPECT_FALSE(NavMesh::SamplePosition({3, 30, -3}, hit, 2, NavMesh::AllAreas)) << "too far above";
+  EXPECT_FALSE(hit.hit);
+  // Inside the house at floor level: the nearest walkable point is outside its walls or on its roof.
+  ASSERT_TRUE(NavMesh::SamplePosition({0, 0.2f, 10}, hit, 5, NavMesh::AllAreas));
+  bool outside = std::abs(hit.position.x) > 3 || std::abs(hit.position.z - 10) > 3;
+  EXPECT_TRUE(outside || hit.position.y > 3.8f)
+      << hit.position.x << " " << hit.position.y << " " << hit.position.z;
+}
+
+TEST_F(Navigation, AMeshColliderBakesItsUpperFaces) {
+  auto plane = std::make_shared<MeshAsset>();
+  plane->data = PlaneMesh(20);
+  SceneObject& ground = World::CreateObject("Ground");
+  auto* collider = ground.AddComponent<MeshCollider>();
+  collider->mesh = plane;
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);
+  Surface();
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({2, 0.5f, 2}, hit, 1, NavMesh::AllAreas));
+  EXPECT_NEAR(hit.position.y, 0, 0.15f);
+}
+
+TEST_F(Navigation, AnAgentWalksRoundAWallToItsGoal) {
+  Floor();
+  Block("Wall", {0, 1.5f, 0}, {20, 3, 1});
+  Surface();
+  NavMeshAgent& agent = Agent({0, 0, -5});
+  ASSERT_TRUE(agent.IsOnNavMesh());
+  Vec3 goal(0, 0, 5);
+  ASSERT_TRUE(agent.SetDestination(goal));
+  World::Frame(kFrame);
+  EXPECT_GT(agent.RemainingDistance(), 20) << "the way round the wall, not through it";
+  float widest = 0;
+  float took = WalkTo(agent, goal, 0.3f, 20, &widest);
+  EXPECT_LT(took, 20);
+  EXPECT_GT(widest, 10) << "it went round the end of the wall";
+  EXPECT_LT(agent.RemainingDistance(), 0.3f);
+  EXPECT_FALSE(agent.PathPending());
+}
+
+TEST_F(Navigation, StoppingDistanceStopAndCodeMovesAreHonoured) {
+  Floor();
+  Surface();
+  NavMeshAgent& agent = Agent({0, 0, -10});
+  agent.stoppingDistance = 2;
+  agent.SetDestination({0, 0, 10});
+  WalkTo(agent, {0, 0, 10}, 0.1f, 12);
+  EXPECT_NEAR(agent.GetTransform().Position().z, 8, 0.6f);
+
+  agent.SetDestination({0, 0, -10});
+  for (int i = 0; i < 30; ++i) World::Frame(kFrame);
+  agent.SetIsStopped(true);
+  for (int i = 0; i < 60; ++i) World::Frame(kFrame);
+  Vec3 held = agent.GetTransform().Position();
+  for (int i = 0; i < 30; ++i) World::Frame(kFrame);
+  EXPECT_LT(glm::length(agent.GetTransform().Position() - held), 0.05f);
+  EXPECT_EQ(agent.DesiredVelocity(), Vec3(0));
+
+  agent.GetTransform().SetPosition({6, 0, 0});  // code moves the body: the agent follows
+  World::Frame(kFrame);
+  EXPECT_LT(glm::length(agent.NextPosition() - Vec3(6, 0, 0)), 0.1f);
+  EXPECT_LT(glm::length(agent.Destination() - Vec3(0, 0, -10)), 0.1f) << "it keeps its destination";
+}
+
+TEST_F(Navigation, CallsOnADisabledOrStrandedAgentAreHarmless) {
+  Floor();
+  Surface();
+  NavMeshAgent& agent = Agent({0, 0, 0});
+  agent.SetEnabled(false);
+  EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+  EXPECT_FALSE(agent.Warp({5, 0, 5}));
+  EXPECT_EQ(agent.RemainingDistance(), 0);
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  EXPECT_FALSE(agent.PathPending());
+  agent.SetIsStopped(true);
+  agent.ResetPath();
+  World::Frame(kFrame);
+  EXPECT_EQ(agent.GetTransform().Position(), Vec3(0));
+
+  NavMeshAgent& stranded = Agent({0, 50, 0});
+  EXPECT_FALSE(stranded.IsOnNavMesh());
+  EXPECT_FALSE(stranded.SetDestination({5, 0, 5}));
+  EXPECT_TRUE(stranded.Warp({1, 0, 1}));
+  EXPECT_TRUE(stranded.IsOnNavMesh());
+}
+
+TEST_F(Navigation, AnOffMeshLinkCarriesAgentsOverAGap) {
+  Block("Near", {0, -0.5f, -6}, {8, 1, 8});
+  Block("Far", {0, -0.5f, 6}, {8, 1, 8});  // 4 m of nothing between them
+  SceneObject& link = World::CreateObject("Link");
+  SceneObject& from = World::CreateObject("From", &link.GetTransform());
+  from.GetTransform().SetPosition({0, 0, -2.5f});
+  SceneObject& to = World::CreateObject("To", &link.GetTransform());
+  to.GetTransform().SetPosition({0, 0, 2.5f});
+  auto* offMesh = link.AddComponent<OffMeshLink>();
+  offMesh->startTransform = &from.GetTransform();
+  offMesh->endTransform = &to.GetTransform();
+  Surface();
+  NavMeshAgent& agent = Agent({0, 0, -8});
+  Vec3 goal(0, 0, 8);
+  ASSERT_TRUE(agent.SetDestination(goal));
+  bool crossed = false;
+  for (int i = 0; i < 600 && glm::length(agent.GetTransform().Position() - goal) > 0.3f; ++i) {
+    World::Frame(kFrame);
+    crossed = crossed || agent.IsOnOffMeshLink();
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_LT(glm::length(agent.GetTransform().Position() - goal), 0.3f);
+}
+
+TEST_F(Navigation, AnUnchangedSceneLoadsItsBakeFromTheCache) {
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / "stagor-nav-cache-test";
+  std::filesystem::remove_all(profile);
+  App::Settings().profile = profile.string();
+  RegisterTestTypes();
+  World::LoadSceneNow("lifecycle");  // any scene: the cache is named after it
+  Floor();
+  Block("Kiosk", {7, 1, 7}, Vec3(2));  // geometry no other test bakes, so that no bake is in memory yet
+  auto* surface = World::CreateObject("Navigation").AddComponent<NavMeshSurface>();
+  ASSERT_TRUE(surface->Build());
+  EXPECT_FALSE(surface->CameFromCache());
+  EXPECT_TRUE(std::filesystem::exists(profile / "navmesh" / "lifecycle.bin"));
+  ASSERT_TRUE(surface->Build());
+  EXPECT_TRUE(surface->CameFromCache());
+  Block("Crate", {0, 0.5f, 0}, Vec3(1));  // the geometry changed: bake again
+  ASSERT_TRUE(surface->Build());
+  EXPECT_FALSE(surface->CameFromCache());
+  App::Settings().profile.clear();
+  std::filesystem::remove_all(profile);
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -64,6 +64,7 @@ void RegisterGameFramework() {
   Types::Register<Scaler>("Scaler");
   Types::Register<ChangeSence>("ChangeSence");
   Types::Register<JumpScene>("JumpScene");
+  Types::Register<SceneMaster>("SceneMaster");
   Types::Register<framework::SceneObject>("Framework.SceneObject");
   Types::Register<ConfigDyncmicClient>("ConfigDyncmicClient");
   Types::Register<SoundManager>("SoundManager");

@@ -12,8 +12,7 @@
 
 namespace stagor {
 
-// ---- CharacterMove
-// -----------------------------------------------------------------------------------------
+// ---- CharacterMove -------------------------------------------------------------------------------
 
 void CharacterMove::Describe(Type<CharacterMove>& type) {
   type.Field("m_Cam", &CharacterMove::m_Cam)
@@ -65,8 +64,7 @@ void CharacterMove::SetInput() {
   mCharacterMove->Move(m_Move, true);
 }
 
-// ---- GravityController
-// -------------------------------------------------------------------------------------
+// ---- GravityController ---------------------------------------------------------------------------
 
 void GravityController::Describe(Type<GravityController>& type) {
   type.Field("localGravity", &GravityController::localGravity);
@@ -87,8 +85,7 @@ void GravityController::FixedUpdateMe() {
   if (rb) rb->AddForce(localGravity, ForceMode::Acceleration);
 }
 
-// ---- UnderGround, BodyFix
-// ----------------------------------------------------------------------------------
+// ---- UnderGround, BodyFix ------------------------------------------------------------------------
 
 void UnderGround::UpdateMe() {
   Vec3 player = StagorManager::DPosition();
@@ -102,8 +99,7 @@ void BodyFix::LateUpdateMe() {
   self.SetLocalEulerAngles(Vec3(0, euler.y, euler.z));
 }
 
-// ---- SpeedEffect
-// -------------------------------------------------------------------------------------------
+// ---- SpeedEffect ---------------------------------------------------------------------------------
 
 void SpeedEffect::Describe(Type<SpeedEffect>& type) {
   type.Field("requireSpeed", &SpeedEffect::requireSpeed)

@@ -15,8 +15,7 @@
 
 namespace stagor {
 
-// ---- CamTargetController
-// -----------------------------------------------------------------------------------
+// ---- CamTargetController -------------------------------------------------------------------------
 
 void CamTargetController::Describe(Type<CamTargetController>& type) {
   type.Field("camTarget", &CamTargetController::camTarget)
@@ -76,8 +75,7 @@ void CamTargetController::ChangeCamZ(float camZ) {
   if (camPivot) Tween::LocalZ(camPivot, -camZ, kGlideSeconds);
 }
 
-// ---- CameraShake
-// -------------------------------------------------------------------------------------------
+// ---- CameraShake ---------------------------------------------------------------------------------
 
 void CameraShake::Describe(Type<CameraShake>& type) {
   type.Field("duration", &CameraShake::duration)
@@ -121,8 +119,7 @@ void CameraShake::UpdateMe() {
   }
 }
 
-// ---- SCCameraCoverTransparent
-// ------------------------------------------------------------------------------
+// ---- SCCameraCoverTransparent --------------------------------------------------------------------
 
 void SCCameraCoverTransparent::Describe(Type<SCCameraCoverTransparent>& type) {
   type.Field("subject_", &SCCameraCoverTransparent::subject_)
@@ -160,8 +157,7 @@ void SCCameraCoverTransparent::UpdateMe() {
       previous->SetEnabled(true);
 }
 
-// ---- CamQ
-// --------------------------------------------------------------------------------------------------
+// ---- CamQ ----------------------------------------------------------------------------------------
 
 void CamQ::Describe(Type<CamQ>& type) {
   type.Field("CamEffectList", &CamQ::CamEffectList)

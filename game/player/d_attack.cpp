@@ -14,8 +14,7 @@
 
 namespace stagor {
 
-// ---- DAddForce
-// ---------------------------------------------------------------------------------------------
+// ---- DAddForce -----------------------------------------------------------------------------------
 
 void DAddForce::Describe(Type<DAddForce>& type) {
   type.Field("force", &DAddForce::force)
@@ -38,8 +37,7 @@ void DAddForce::UpdateMe() {
   if (enabledTorque) rig->AddTorque(-d * force * Time::Delta(), forceMode);
 }
 
-// ---- DAttack
-// -----------------------------------------------------------------------------------------------
+// ---- DAttack -------------------------------------------------------------------------------------
 
 void DAttack::Describe(Type<DAttack>& type) {
   type.Field("InAttackCollider", &DAttack::InAttackCollider)
@@ -70,8 +68,7 @@ void DAttack::StateChanged(DSTATE state) {
   if (state != DSTATE::Human && hub && hub->Animator_Human) hub->Animator_Human->SetTrigger("DStateChanged");
 }
 
-// ---- DBlowOff
-// ----------------------------------------------------------------------------------------------
+// ---- DBlowOff ------------------------------------------------------------------------------------
 
 void DBlowOff::Describe(Type<DBlowOff>& type) { type.Field("invincibleTime", &DBlowOff::invincibleTime); }
 

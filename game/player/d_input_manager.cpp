@@ -11,6 +11,7 @@
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
 #include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
@@ -124,8 +125,15 @@ void DInputManager::Check_STAGOR() {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
+  if (DRider* rider = d->DRiderScript.Get()) {
+    // The mount button boards or gets off; the on-screen flag is a level and acts while held.
+    if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) rider->GetButtonDown_Mount();
+  }
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
+    case DSTATE::Ride:
+      if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
+      break;
     case DSTATE::Human:
       IsRobo = false;
       ShowPanel(kHumanPanel);
@@ -159,5 +167,30 @@ void DInputManager::Check_STAGOR() {
       break;
   }
 }
+
+void GameBtn::Describe(Type<GameBtn>& type) {
+  type.Method("RiderUp", &GameBtn::RiderUp)
+      .Method("EquipDown", &GameBtn::EquipDown)
+      .Method("EquipUp", &GameBtn::EquipUp)
+      .Method("PPDown", &GameBtn::PPDown)
+      .Method("PPUp", &GameBtn::PPUp)
+      .Method("JumpDown", &GameBtn::JumpDown)
+      .Method("JumpUp", &GameBtn::JumpUp);
+}
+
+namespace {
+void SetFlag(bool ButtonPanelManngers::*flag, bool value, const char* log = nullptr) {
+  if (log) Log::Info("{}", log);
+  if (ButtonPanelManngers* panel = Panel()) panel->*flag = value;
+}
+}  // namespace
+
+void GameBtn::RiderUp() { SetFlag(&ButtonPanelManngers::IsF, false, "RiderUp"); }
+void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"); }
+void GameBtn::EquipUp() { SetFlag(&ButtonPanelManngers::IsF, false); }
+void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPDown"); }
+void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
+void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
+void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
 
 }  // namespace stagor

@@ -42,4 +42,17 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   Tween tween;
 };
 
+/// Pointer handlers of extra on-screen buttons: each press and release sets or clears a panel flag.
+class GameBtn : public Behaviour {
+ public:
+  static void Describe(Type<GameBtn>& type);
+  void RiderUp();
+  void EquipDown();
+  void EquipUp();
+  void PPDown();
+  void PPUp();
+  void JumpDown();
+  void JumpUp();
+};
+
 }  // namespace stagor

@@ -131,8 +131,7 @@ void HeadController::BlowPelvis(const Vec3& direction, bool large) {
                     ForceMode::VelocityChange);
 }
 
-// ---- Frame and step
-// ----------------------------------------------------------------------------------------
+// ---- Frame and step ------------------------------------------------------------------------------
 
 void HeadController::UpdateMe() {
   if (spring) spring->spring = isStuck_ ? SpringStrength(Time::Now() - lastStuckTime) : 0;
@@ -155,8 +154,7 @@ void HeadController::FixedUpdateMe() {
     headTransform->SetPositionAndRotation(stuck->GetTransform().Position(), stuck->GetTransform().Rotation());
 }
 
-// ---- Buttons
-// -----------------------------------------------------------------------------------------------
+// ---- Buttons -------------------------------------------------------------------------------------
 
 void HeadController::GetButtonDown_Jump() {
   if (isStuck_) return;
@@ -176,8 +174,7 @@ void HeadController::GetButtonUp_Neck() {
     HeadMoveReturn();
 }
 
-// ---- The neck shot
-// -----------------------------------------------------------------------------------------
+// ---- The neck shot -------------------------------------------------------------------------------
 
 void HeadController::AntlersStuck(const Vec3& point, SceneObject* target, bool /*normalLong*/) {
   if (isStuck_ || !CanHeadLong() || !headTransform || !stuckPosiObj_original) return;
@@ -292,8 +289,7 @@ Routine HeadController::HideRopeLater() {
   if (meshRenderer && mesh_normal) meshRenderer->mesh = mesh_normal;
 }
 
-// ---- Ragdoll
-// -----------------------------------------------------------------------------------------------
+// ---- Ragdoll -------------------------------------------------------------------------------------
 
 void HeadController::SetBodyControl(bool enabled) {
   if (animator) animator->SetEnabled(enabled);

@@ -13,8 +13,7 @@
 
 namespace stagor {
 
-// ---- DHuman
-// ------------------------------------------------------------------------------------------------
+// ---- DHuman --------------------------------------------------------------------------------------
 
 void DHuman::Describe(Type<DHuman>& type) {
   type.Field("IsPlayingAnim", &DHuman::IsPlayingAnim)
@@ -66,8 +65,7 @@ void DHuman::Activate(bool activate) {
 
 void DHuman::UpdateMe() { currentTime -= Time::Delta(); }
 
-// ---- DMesh
-// -------------------------------------------------------------------------------------------------
+// ---- DMesh ---------------------------------------------------------------------------------------
 
 void DMesh::Describe(Type<DMesh>& type) {
   type.Field("NormalSMRSet", &DMesh::NormalSMRSet)
@@ -120,8 +118,7 @@ void DMesh::SkinChangeDeer() {
     SkinChange(state == DSTATE::Ride);
 }
 
-// ---- DPhoto
-// ------------------------------------------------------------------------------------------------
+// ---- DPhoto --------------------------------------------------------------------------------------
 
 void DPhoto::Describe(Type<DPhoto>& type) {
   type.Field("SelfieObj", &DPhoto::SelfieObj)
@@ -138,8 +135,7 @@ void DPhoto::DoSelfie(bool active) {
     if (object) object->SetActive(!active);
 }
 
-// ---- ChangeSkin
-// --------------------------------------------------------------------------------------------
+// ---- ChangeSkin ----------------------------------------------------------------------------------
 
 void ChangeSkin::OnStart() {
   Transform& self = GetTransform();

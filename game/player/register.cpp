@@ -28,6 +28,7 @@ void RegisterGamePlayer() {
   Types::Register<StagorManager>("StagorManager");
   Types::Register<DStatus>("DStatus");
   Types::Register<DInputManager>("DInputManager");
+  Types::Register<GameBtn>("GameBtn");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");

@@ -414,6 +414,11 @@ TEST_F(Hud, PanelButtonsSetTheirRequestsAndTheCoinsShowWhilePaused) {
   panel.welcome->Press();
   EXPECT_TRUE(panel.IsRightArrow && panel.NewIsRightArrow && panel.IsUpArrow && panel.NewIsUpArrow &&
               panel.IsLeftArrow && panel.NewIsLeftArrow);
+  auto* equip = At<PressEvents>("Context/EquipButton/Button");
+  equip->OnPointerDown({});
+  EXPECT_TRUE(panel.IsF) << "the equip button holds the action while pressed";
+  equip->OnPointerUp({});
+  EXPECT_FALSE(panel.IsF);
   panel.Recover->Press();
   EXPECT_TRUE(panel.changeEyes->Owner().ActiveSelf());
   panel.Recover->Press();

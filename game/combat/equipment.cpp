@@ -14,6 +14,8 @@
 #include "game/player/stagor_manager.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/vehicles/riding.h"
+#include "game/world/bread/d_bread.h"
 
 namespace stagor {
 
@@ -174,7 +176,12 @@ bool DEquipChecker::IsEquipedGun() const {
 void DEquipChecker::StateChanged(DSTATE state) {
   Transform* head = Head_Normal.Get();
   Transform* spine = Spine_Normal.Get();
-  if (state == DSTATE::Ride) {
+  StagorManager* hub = StagorManager::Instance();
+  DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr;
+  if (bread && bread->DeerIsBread) {
+    head = Head_Bread ? Head_Bread.Get() : head;
+    spine = Spine_Bread ? Spine_Bread.Get() : spine;
+  } else if (state == DSTATE::Ride) {
     head = Head_Ride ? Head_Ride.Get() : head;
     spine = Spine_Ride ? Spine_Ride.Get() : spine;
   } else if (state == DSTATE::Human) {
@@ -187,8 +194,12 @@ void DEquipChecker::StateChanged(DSTATE state) {
 }
 
 void DEquipChecker::EquipParentSetup() {
+  // Worn items vanish with their parents inside a vehicle and come back on getting off.
+  DVehicleChecker* vehicles = World::FindObjectOfType<DVehicleChecker>();
+  bool riding = vehicles && vehicles->IsRiding();
   for (Transform* parent : {EquipParent.Get(), EquipParent_Spine.Get()}) {
     if (!parent) continue;
+    parent->Owner().SetActive(!riding);
     parent->SetLocalPosition(Vec3(0));
     parent->SetLocalRotation(Quat(1, 0, 0, 0));
   }

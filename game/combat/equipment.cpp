@@ -10,12 +10,14 @@
 #include "engine/ui/image.h"
 #include "game/combat/guns.h"
 #include "game/framework/data_assets.h"
+#include "game/framework/game_links.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/stagor_manager.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 #include "game/vehicles/riding.h"
 #include "game/world/bread/d_bread.h"
+#include "game/world/thrill/city_timeline_manager.h"
 
 namespace stagor {
 
@@ -124,7 +126,10 @@ void DEquipChecker::Wear(DEquipType kind) {
   if (!entry) return;
   if (entry->Equipment) entry->Equipment->OnEquip();
   auto worn = std::find(CurrentEquipTypes.begin(), CurrentEquipTypes.end(), kind);
-  if (worn != CurrentEquipTypes.end()) CurrentEquipTypes.erase(worn);
+  if (worn != CurrentEquipTypes.end())
+    CurrentEquipTypes.erase(worn);
+  else
+    GunTimelineCheck(kind);
   CurrentEquipTypes.push_back(kind);
   // The pickup is the parent of the object that marks it.
   Transform* marker = &currentDEquipChanger->GetTransform();
@@ -132,6 +137,14 @@ void DEquipChecker::Wear(DEquipType kind) {
   currentDEquipChanger = {};
   SoundManager::PlaySound(kSoundEquip);
   AntlersCheck();
+}
+
+void DEquipChecker::GunTimelineCheck(DEquipType kind) {
+  StagorManager* hub = StagorManager::Instance();
+  DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr;
+  if (kind == DEquipType::DesertEagle && GameLinks::CurrentEra() == EraType::Normal && hub &&
+      !(bread && bread->DeerIsBread))
+    CityTimelineManager::PlayTimeline(PlayableType::Gun);
 }
 
 bool DEquipChecker::Unequip() {

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
@@ -17,6 +18,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/world/scene_helpers/spawn_folders.h"
@@ -67,6 +69,7 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
   type.Field("cityVehicleType", &VehicleChanger::cityVehicleType)
       .Field("isFlyingCar", &VehicleChanger::isFlyingCar)
       .Field("meshIndex", &VehicleChanger::meshIndex)
+      .Field("meshFilter", &VehicleChanger::meshFilter)
       .Field("spawnPosition", &VehicleChanger::spawnPosition)
       .Method("Ride", &VehicleChanger::Ride)
       .Method("RideOnly", &VehicleChanger::RideOnly)
@@ -167,6 +170,13 @@ void VehicleChanger::GetOff() {
   DVehicle* vehicle = copy->GetComponent<DVehicle>();
   copy->SetActive(false);
   Owner().SetActive(true);
+  if (auto* deformer = copy->GetComponent<DVehicleDeformer>()) {
+    MeshRenderer* filter = meshFilter.Get();
+    if (!filter)
+      if (Transform* body = GetTransform().FindDeep("Body"))
+        filter = body->Owner().GetComponent<MeshRenderer>();
+    deformer->MeshChange_GetOff(filter);
+  }
   GetTransform().SetPositionAndRotation(position, rotation);
   if (vehicle) vehicle->RideOff();
   if (cityVehicleType == CityVehicleType::AKIRA)

@@ -11,6 +11,7 @@
 
 namespace stagor {
 
+class MeshRenderer;
 class SceneObject;
 class Transform;
 
@@ -76,6 +77,7 @@ class VehicleChanger : public Behaviour {
   CityVehicleType cityVehicleType = CityVehicleType::Other;
   bool isFlyingCar = false;
   int meshIndex = 0;
+  Ref<MeshRenderer> meshFilter;  // takes the copy's dented body on getting off; none: the "Body" child's
   Ref<SceneObject> newObj;       // the copy of the last boarding
   Ref<Transform> spawnPosition;  // where the copy goes; none: the vehicle's own pose, upright
   bool isRidedOnce = false;

@@ -13,6 +13,7 @@
 #include "game/framework/effect_manager.h"
 #include "game/framework/pool_manager.h"
 #include "game/framework/run_forever.h"
+#include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"
 #include "game/world/scene_helpers/effect_lifetimes.h"
 #include "tests/framework_fixture.h"
@@ -156,6 +157,18 @@ TEST_F(Services, EffectsAboveTheCapLoseTheOldestOnePerSpawn) {
   Frame();
   EXPECT_EQ(effects.ChildCount(), 22u) << "None adds nothing";
   EffectManager::EffectPlay(EffectType(40), Vec3(0));  // logged and skipped
+}
+
+TEST_F(Services, ASecondChangeWhileOneRunsIsIgnored) {
+  Preferences::DeleteKey(SceneChanger::kLoadSceneKey);
+  SceneChanger::Load("City");
+  SceneChanger::Load("Main");
+  EXPECT_TRUE(SceneChanger::Changing());
+  EXPECT_EQ(Preferences::GetString(SceneChanger::kLoadSceneKey), "City");
+  Frame();
+  EXPECT_EQ(World::FindObjectsOfType<LoadSceneAcync>().size(), 1u);
+  EXPECT_EQ(World::FindObjectOfType<LoadSceneAcync>()->sceneName, "City");
+  EXPECT_FALSE(Preferences::HasKey(SceneChanger::kLoadSceneKey)) << "the loader takes the key";
 }
 
 }  // namespace

@@ -265,6 +265,27 @@ TEST_F(PhysicsComponents, WhilePausedATransformWriteStillMovesTheBody) {
   EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.1f));
 }
 
+TEST_F(PhysicsComponents, NestedBodiesKeepTheirOwnPosesAndKinematicOnesFollowTheirParents) {
+  SceneObject& torso = Object("Torso", {0, 5, 0});
+  Box(torso, Vec3(0.5f));
+  torso.AddComponent<Rigidbody>();
+  SceneObject& limb = Object("Limb", {2, 5, 0}, &torso.GetTransform());
+  Box(limb, Vec3(0.5f));
+  auto* limbBody = limb.AddComponent<Rigidbody>();
+  limbBody->SetUseGravity(false);
+  limbBody->Sleep();
+  SceneObject& hitBox = Object("Hit Box", {0, 6, 0}, &torso.GetTransform());
+  Box(hitBox, Vec3(0.3f), true);
+  hitBox.AddComponent<Rigidbody>()->SetKinematic(true);
+  Run(0.5f);
+  EXPECT_NEAR(limb.GetTransform().Position().y, 5, 1e-3f) << "the floating limb is not dragged down";
+  EXPECT_NEAR(limbBody->Position().y, 5, 1e-3f);
+  float torsoY = torso.GetTransform().Position().y;
+  EXPECT_LT(torsoY, 4);
+  EXPECT_NEAR(hitBox.GetTransform().Position().y, torsoY + 1, 1e-3f);
+  EXPECT_NEAR(hitBox.GetComponent<Rigidbody>()->Position().y, torsoY + 1, 0.1f) << "the hit box rides along";
+}
+
 TEST_F(PhysicsComponents, AColliderMovedUnderAnotherParentJoinsItsNearestBody) {
   SceneObject& cart = Object("Cart", {0, 5, 0});
   auto* body = cart.AddComponent<Rigidbody>();

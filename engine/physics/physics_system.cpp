@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "engine/core/content_json.h"
 #include "engine/core/log.h"
@@ -35,6 +36,26 @@ void WritePoses(std::vector<Rigidbody*>& bodies, float alpha) {
   });
   for (Rigidbody* body : bodies) body->WritePose(alpha);
   for (Rigidbody* body : bodies) body->KeepTransformVersion();
+}
+
+/// A dynamic body below one that was just written was carried along by its parent's transform: it goes back
+/// to its own pose. Kinematic ones follow their parents, as hit boxes on animated bones do.
+void RestoreCarried(const std::vector<Rigidbody*>& all, const std::vector<Rigidbody*>& written) {
+  if (written.empty()) return;
+  std::set<const Transform*> moved;
+  for (Rigidbody* body : written) moved.insert(&body->GetTransform());
+  std::vector<Rigidbody*> carried;
+  for (Rigidbody* body : all) {
+    if (body->isKinematic || !body->HasBody() || !body->TransformChanged() ||
+        moved.count(&body->GetTransform()))
+      continue;
+    for (const Transform* at = body->GetTransform().Parent(); at; at = at->Parent())
+      if (moved.count(at)) {
+        carried.push_back(body);
+        break;
+      }
+  }
+  WritePoses(carried, 1);
 }
 
 // A layer by number, or by a name the same file gives it (the file may be read before the names are set).
@@ -113,6 +134,7 @@ void PhysicsSystem::OnFixedStep() {
   for (BodyId id : world_.MovedBodies())
     if (Rigidbody* body = BodyOf(id)) moved.push_back(body);
   WritePoses(moved, 1);
+  RestoreCarried(bodies_, moved);
 
   for (JointId broken : world_.TakeBrokenJoints())
     for (Joint* joint : std::vector<Joint*>(joints_))
@@ -139,7 +161,9 @@ void PhysicsSystem::OnAfterFixedSteps() {
       body->Sync();  // a pose that code wrote since the step wins over the blend
       shown.push_back(body);
     }
-  if (!shown.empty()) WritePoses(shown, pending_ / Time::kFixedDelta);
+  if (shown.empty()) return;
+  WritePoses(shown, pending_ / Time::kFixedDelta);
+  RestoreCarried(bodies_, shown);
 }
 
 void PhysicsSystem::DeliverEvents() {

@@ -114,6 +114,7 @@ void Rigidbody::WritePose(float alpha) {
 }
 
 void Rigidbody::KeepTransformVersion() { transformVersion_ = GetTransform().Version(); }
+bool Rigidbody::TransformChanged() const { return GetTransform().Version() != transformVersion_; }
 
 void Rigidbody::SetMass(float value) {
   mass = value;

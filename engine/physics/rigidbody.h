@@ -82,6 +82,8 @@ class Rigidbody : public Component {
   void WritePose(float alpha);
   /// Takes the transform as it is now as the body's own, so that the next Sync does not teleport.
   void KeepTransformVersion();
+  /// The transform changed since the body last wrote or read it.
+  bool TransformChanged() const;
   /// Colliders that joined it, in joining order.
   std::vector<Collider*>& Colliders() { return colliders_; }
   std::vector<Joint*>& Joints() { return joints_; }

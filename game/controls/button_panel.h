@@ -4,6 +4,9 @@
 // read those flags beside keys and pads. Release latches (the `IsNotPonit...` flags) tell a button
 // that was let go from one never pressed.
 #include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
 
 #include "engine/core/signal.h"
 #include "game/framework/singleton.h"
@@ -13,6 +16,8 @@ namespace stagor {
 namespace ui {
 class Button;
 class Image;
+class Slider;
+class Text;
 }  // namespace ui
 
 /// A callback list that hands over one scene object: the one the pointer event happened on.
@@ -58,6 +63,18 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
   Ref<ui::Image> changeImage;
   Ref<SceneObject> Keyboard, Move;
 
+  // The task line, written by the task tracker.
+  Ref<ui::Text> TaskTip, TaskNum1, TaskNum2;
+  // Popups and the widgets inside them, found by path in the set-up.
+  Ref<SceneObject> Shop, Tip, CoverPanel, CoverMask, SureOK, HelpPanel, Change, MapShow, ShowGold, TaskOver,
+      WeaponShop, BuySucess;
+  Ref<ui::Text> TipWord, GoldNum, WeaponGoldNum;
+  Ref<ui::Button> CloseTip, HelpBtn, HelpPanelClose, Recover, dance, become, welcome, MapshowClose, Map;
+  Ref<ui::Image> changeEyes, City, CityFu;
+  Ref<ui::Slider> slider;
+  Ref<ui::Button> MapPoint1, MapPoint2, MapPoint3, MapPoint4, MapPoint5, MapPoint6, MapPoint7, MapPoint8,
+      MapPoint9, MapPoint10, MapPoint11, MapPoint12;
+
   // The flag block that Restart clears, in order.
   bool IsW = false, IsS = false, IsA = false, IsD = false, IsJump = false, IsNeck = false, IsDash = false,
        IsAttack = false, IsAttackS = false, IsF = false, IsPerspective = false, IsDashChange = false,
@@ -81,8 +98,47 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
   /// Whether a panel exists and, if so, a flag of it; with no panel every flag reads clear.
   static bool Flag(bool ButtonPanelManngers::*flag);
 
+  /// Removes the handlers that StartAD adds; StartAD wires the map, help, view, slider and civilian
+  /// buttons.
+  void ReMove();
+  void StartAD();
+  void CloseShopPanel();
+  void CloseTipPanel();
+  /// Teleports the player to map point `point` (1 to 12), closes the map and resumes.
+  void ToPonit(int point);
+  void ToPonit1(const std::string&) { ToPonit(1); }
+  void ToPonit2(const std::string&) { ToPonit(2); }
+  void ToPonit3(const std::string&) { ToPonit(3); }
+  void ToPonit4(const std::string&) { ToPonit(4); }
+  void ToPonit5(const std::string&) { ToPonit(5); }
+  void ToPonit6(const std::string&) { ToPonit(6); }
+  void ToPonit7(const std::string&) { ToPonit(7); }
+  void ToPonit8(const std::string&) { ToPonit(8); }
+  void ToPonit9(const std::string&) { ToPonit(9); }
+  void ToPonit10(const std::string&) { ToPonit(10); }
+  void ToPonit11(const std::string&) { ToPonit(11); }
+  void ToPonit12(const std::string&) { ToPonit(12); }
+
+  void OnFrame() override;
+
  private:
   void FindControls();
+  void FindWidgets();
+  /// Every 210 s of game time: pauses and opens the shop.
+  Routine showfull();
+  std::vector<Ref<ui::Button>> MapPoints() const;
+};
+
+/// Holds the twelve teleport targets of the map; the first one to start is the instance.
+class ChuanSong : public Behaviour {
+ public:
+  static void Describe(Type<ChuanSong>& type);
+  static inline Ref<ChuanSong> instance;
+  Ref<SceneObject> Point1, Point2, Point3, Point4, Point5, Point6, Point7, Point8, Point9, Point10, Point11,
+      Point12;
+  /// Target `point` (1 to 12), or none.
+  SceneObject* Point(int point) const;
+  void OnStart() override;
 };
 
 }  // namespace stagor

@@ -12,6 +12,8 @@ void RegisterGameControls() {
   Types::Register<ButtonPanelManngers>("ButtonPanelManngers");
   Types::Register<StickInputManager>("StickInputManager");
   Types::Register<EasyJoytisyMove>("EasyJoytisyMove");
+  Types::Register<ChuanSong>("ChuanSong");
+  Types::Register<MoveJoystick>("MoveJoystick");
 }
 
 }  // namespace stagor

@@ -24,8 +24,12 @@ constexpr const char* kLvKey = "LV";
 // The change under way: asked for by Load, and the loading scene's load once it has begun.
 struct Change {
   bool requested = false;
+  uint64_t frame = 0;  // when it was asked for
   std::shared_ptr<LoadProgress> load;
+  Ref<LoadSceneAcync> loader;
 };
+// The loading scene arrives with the next frame; a change whose loader never came is over.
+constexpr uint64_t kFramesToLoader = 2;
 Change& Current() {
   static Change change;
   return change;
@@ -49,7 +53,9 @@ void SceneChanger::Describe(Type<SceneChanger>& type) {
 
 bool SceneChanger::Changing() {
   const Change& change = Current();
-  return change.requested && !(change.load && (change.load->done || change.load->failed));
+  if (!change.requested) return false;
+  if (!change.load) return Time::FrameCount() - change.frame <= kFramesToLoader;
+  return !change.load->done && !change.load->failed && Alive(change.loader);
 }
 
 void SceneChanger::Load(const std::string& sceneName) {
@@ -62,7 +68,7 @@ void SceneChanger::Load(const std::string& sceneName) {
     Log::Error("there is no scene \"{}\"", kLoadingScene);
     return;
   }
-  Current() = {true, nullptr};
+  Current() = {true, Time::FrameCount(), nullptr, {}};
   InstantiateStencil(kLoadCanvas);
   Application::SetCursorVisible(true);
   Gamepad::Current().ResetHaptics();
@@ -106,8 +112,8 @@ void LoadSceneAcync::Describe(Type<LoadSceneAcync>& type) {
 }
 
 void LoadSceneAcync::OnCreate() {
-  if (Alive(neck)) neckBase_ = neck->LocalScale().y;
-  if (Alive(neck) && Alive(head)) headOffset_ = head->Position() - NeckTop();
+  if (Alive(neck)) neckBase_ = neck->GetTransform().LocalScale().y;
+  if (Alive(head)) headBase_ = head->anchoredPosition;
   Begin();
 }
 
@@ -128,6 +134,7 @@ void LoadSceneAcync::OnFrame() {
 Routine LoadSceneAcync::LoadRoutine() {
   std::shared_ptr<LoadProgress> load = World::LoadSceneAsync(sceneName, LoadMode::Single);
   Current().load = load;
+  Current().loader = this;
   float shown = 0;
   while (!load->done && !load->failed) {
     shown = math::Lerp(shown, load->progress, sliderMoveSpeed * Time::Delta());
@@ -137,17 +144,15 @@ Routine LoadSceneAcync::LoadRoutine() {
   if (load->failed) Log::Error("the scene \"{}\" could not be loaded", sceneName);
 }
 
-Vec3 LoadSceneAcync::NeckTop() const {
-  return neck->Position() + neck->Rotation() * Vec3(0, neck->LocalScale().y, 0);
-}
-
 void LoadSceneAcync::ShowProgress(float shown) {
   if (Alive(loadSlider)) loadSlider->UpdateBar(shown, 0, 1);
   if (!Alive(neck)) return;
-  Vec3 scale = neck->LocalScale();
+  Transform& stretch = neck->GetTransform();
+  Vec3 scale = stretch.LocalScale();
   scale.y = neckBase_ * (1 + neckGrowth * shown);
-  neck->SetLocalScale(scale);
-  if (Alive(head)) head->SetPosition(NeckTop() + headOffset_);
+  stretch.SetLocalScale(scale);
+  // The neck grows up from its pivot at the bottom; the head keeps to its top.
+  if (Alive(head)) head->anchoredPosition.y = headBase_.y + neck->sizeDelta.y * (scale.y - neckBase_);
 }
 
 // ---- Main and the manager container ----------------------------------------------------------------------

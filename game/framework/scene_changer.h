@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/scene_components.h"
 #include "game/framework/singleton.h"
 
@@ -41,8 +42,8 @@ class LoadSceneAcync : public Behaviour {
   void ChangeOther(const std::string& text);
 
   Ref<ProgressBar> loadSlider;  // the bar, 0..1
-  Ref<Transform> neck;          // grows from its authored height by neckGrowth times the progress
-  Ref<Transform> head;          // rides on the neck's top
+  Ref<ui::RectTransform> neck;  // grows from its authored height by neckGrowth times the progress
+  Ref<ui::RectTransform> head;  // rides on the neck's top
   std::string sceneName = "Main";
   float sliderMoveSpeed = 5;
   float neckGrowth = 3;
@@ -51,9 +52,8 @@ class LoadSceneAcync : public Behaviour {
   void Begin();
   Routine LoadRoutine();
   void ShowProgress(float shown);
-  Vec3 NeckTop() const;
   float neckBase_ = 1;
-  Vec3 headOffset_{0};
+  Vec2 headBase_{0};
   RoutineId routine_;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/controller_component.h"
+#include "engine/physics/physics_system.h"
 
 namespace stagor {
 
@@ -22,6 +24,19 @@ void JumpScene::Describe(Type<JumpScene>& type) {
 void JumpScene::ChangeScene() {
   Log::Info("SceneChange:{}", scene_index);
   World::LoadScene(scene_index);
+}
+
+void SceneMaster::OnLateFrame() {
+  auto* controller = GetComponent<CharacterController>();
+  if (!controller || detected_) return;
+  for (const ControllerHit& hit : controller->Hits()) {
+    Collider* collider = PhysicsSystem::Get().ColliderOf(hit.collider);
+    if (!collider || !collider->CompareTag(kTag)) continue;
+    Log::Info("SceneChanger_Detected");
+    detected_ = true;
+    if (auto* jump = collider->GetComponent<JumpScene>()) jump->ChangeScene();
+    return;
+  }
 }
 
 }  // namespace stagor

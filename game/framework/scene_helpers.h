@@ -1,5 +1,6 @@
 #pragma once
-// Scene helpers: a log switch, a direct scene jump by build index and a serializable scene name.
+// Scene helpers: a log switch, a direct scene jump by build index, a trigger for it, and a serializable
+// scene name.
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,6 +21,17 @@ class JumpScene : public Behaviour {
   void ChangeScene();
 
   int scene_index = 0;
+};
+
+/// On the object with the character controller: walking into an object tagged "SceneChanger" changes the
+/// scene through that object's JumpScene.
+class SceneMaster : public Behaviour {
+ public:
+  static constexpr const char* kTag = "SceneChanger";
+  void OnLateFrame() override;
+
+ private:
+  bool detected_ = false;  // the hit lists of later frames may repeat the same contact
 };
 
 namespace framework {

@@ -1,0 +1,43 @@
+// The screens' registration list.
+#include "engine/core/registration.h"
+#include "game/screens/controller_type.h"
+#include "game/screens/menus.h"
+#include "game/screens/tutorial.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
+#include "game/screens/widgets.h"
+
+namespace stagor {
+
+void RegisterGameScreens() {
+  RegisterEnumNames<ZoneType>("ZoneType", {"Other", "Othello", "EnemyEditor", "BossDog", "Bread",
+                                           "TimeTravel", "AnimalPuzzle", "BossDeer"});
+  RegisterEnumNames<CTRLType>("CTRLType", {"KEYBOARD", "XBOX", "PS4"});
+  Types::Register<ZoneImage>("ZoneImage");
+  Types::Register<UIAnimation>("UIAnimation");
+  Types::Register<SelectableButton>("SelectableButton");
+  Types::Register<SelectableButtonManager>("SelectableButtonManager");
+  Types::Register<SelectableButtonParent>("SelectableButtonParent");
+  Types::Register<MenuManagerWithoutUIManager>("MenuManagerWithoutUIManager");
+  Types::Register<UIManager>("UIManager");
+  Types::Register<MenuManager>("MenuManager");
+  Types::Register<TutorialManager>("TutorialManager");
+  Types::Register<ControllerManager>("ControllerManager");
+  Types::Register<ControllerTypeUI>("ControllerTypeUI");
+  Types::Register<ControllerDropDown>("ControllerDropDown");
+  RegisterEnumNames<ImageColorChanger::ColorType>("ColorType", {"Red", "Green", "Blue"});
+  Types::Register<XPButton>("XPButton");
+  Types::Register<InputName>("InputName");
+  Types::Register<VersionText>("VersionText");
+  Types::Register<SliderValueToText>("SliderValueToText");
+  Types::Register<FPSUI>("FPSUI");
+  Types::Register<FadeIn>("FadeIn");
+  Types::Register<FollowUI>("FollowUI");
+  Types::Register<LocalizeCommand>("LocalizeCommand");
+  Types::Register<LocalizeEnglish>("LocalizeEnglish");
+  Types::Register<ImageColorChanger>("ImageColorChanger");
+  Types::Register<GetFocusOnEnable>("GetFocusOnEnable");
+  Types::Register<PressEvents>("PressEvents");
+}
+
+}  // namespace stagor

@@ -31,6 +31,7 @@ class Vehicles : public ::testing::Test {
     World::Reset();
     SceneObject& ground = World::CreateObject("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.layer = 29;  // the roads' layer, which attack volumes pass through
     ground.AddComponent<BoxCollider>()->size = {1000, 1, 1000};
   }
   void TearDown() override { World::Reset(); }
@@ -385,7 +386,7 @@ TEST_F(Vehicles, ADentPushesNearVerticesAlongTheImpactAndLeavesTheSharedMeshAlon
   renderer->mesh = shared;
   auto* deformer = object.AddComponent<MeshDeformer>();
   deformer->overrideMeshFilter = renderer;
-  Run(kFrame);  // set up as it starts
+  Run(kFrame);                                    // set up as it starts
   ASSERT_NE(renderer->mesh.get(), shared.get());  // its own copy
   EXPECT_FLOAT_EQ(deformer->EffectiveClamp(), 1);
   // 20 m/s maps to a dent of (20 - 1) / 49 of a metre, down the impact.

@@ -17,6 +17,8 @@
 #include "game/player/free_look_camera.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
@@ -31,6 +33,7 @@ using Tallridge::Lanecraft::SolidController;
 namespace {
 constexpr int kJumpSound = 3;
 constexpr float kRumbleScale = 1.0f / 20;
+constexpr float kArmedSpeedShare = 0.5f;  // of full speed
 }  // namespace
 
 void RegisterVehicleEnums() {
@@ -197,10 +200,15 @@ void VehicleChanger::CargoTruckCheck(SceneObject*) {
 }
 
 void DVehicle::Describe(Type<DVehicle>& type) {
-  type.Field("vehicleType", &DVehicle::vehicleType).Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
+  type.Field("vehicleType", &DVehicle::vehicleType)
+      .Field("dHitColliderSpecial", &DVehicle::dHitColliderSpecial)
+      .Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
 }
 
-void DVehicle::OnCreate() { setupFin = true; }
+void DVehicle::OnCreate() {
+  setupFin = true;
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
+}
 
 void DVehicle::RideOn() {
   StagorManager* hub = StagorManager::Instance();
@@ -210,13 +218,19 @@ void DVehicle::RideOn() {
   if (hub && hub->CamTargetCTRL)
     if (VehicleManager* manager = VehicleManager::Instance())
       hub->CamTargetCTRL->ChangeCamZ(manager->VehicleCamZ(vehicleType));
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
 }
 
 void DVehicle::RideOff() {
   isRiding = false;
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
   if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get()) rig->IsHouse = false;
+  if (UIManager* ui = UIManager::Instance()) {
+    if (ui->JumpButton) ui->JumpButton->SetActive(false);
+    if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
+  }
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {
@@ -243,8 +257,13 @@ void DVehicleController::OnCreate() {
 void DVehicleController::UpdateMe() {
   float rumble = glm::length(StagorManager::MoveInput()) * kRumbleScale;
   DInputManager::Vibrate(rumble + 0.01f, 0);
+  DVehicle* vehicle = GetComponent<DVehicle>();
+  DHitColliderSpecial* ram = vehicle ? vehicle->dHitColliderSpecial.Get() : nullptr;
+  if (ram) ram->IsActive = rumble > 0;
   auto* solid = GetComponent<SolidController>();
   if (!solid) return;
+  // It hurts what it rams only at speed.
+  if (ram) ram->IsActive = solid->Speed() > kArmedSpeedShare * solid->FullThrottleVelocity;
   ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
   bool jump = (panel && panel->IsJump) || (InputUtility::GetButtonDown("Jump") && Time::Scale() != 0);
   if (jump && solid->Jump()) SoundManager::PlaySound(kJumpSound, 1);

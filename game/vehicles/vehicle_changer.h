@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/combat/hit_colliders.h"
 #include "game/framework/singleton.h"
 #include "game/framework/update_manager.h"
 
 namespace stagor {
 
+class DHitColliderSpecial;
 class MeshRenderer;
 class SceneObject;
 class Transform;
@@ -102,7 +104,8 @@ class DVehicle : public UpdateFromEx {
 
   bool isRiding = false;
   VehicleType vehicleType = VehicleType::Other;
-  Ref<Transform> dHitBoxTransform;  // where the creature's hit box sits while riding
+  Ref<DHitColliderSpecial> dHitColliderSpecial;  // the ram volume, armed while ridden
+  Ref<Transform> dHitBoxTransform;               // where the creature's hit box sits while riding
   bool setupFin = false;
 
   void OnCreate() override;

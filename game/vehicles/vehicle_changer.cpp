@@ -23,6 +23,7 @@
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
+#include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 
 namespace stagor {
@@ -195,8 +196,11 @@ void VehicleChanger::ActivateRigidbody(bool) {
   if (CarPath* path = GetComponent<CarPath>()) path->Stop();
 }
 
-void VehicleChanger::CargoTruckCheck(SceneObject*) {
-  // Only the future city's cargo truck turns heavier; the present city has no such era.
+void VehicleChanger::CargoTruckCheck(SceneObject* copy) {
+  if (!copy || EraManager::CurrentEra() != EraType::Future ||
+      cityVehicleType != CityVehicleType::Car_CargoTruck)
+    return;
+  if (auto* body = copy->GetComponent<Rigidbody>()) body->SetAngularDrag(1);
 }
 
 void DVehicle::Describe(Type<DVehicle>& type) {

@@ -167,6 +167,14 @@ void AgentPatrol::OnStateUpdate() {
   controller->MoveTo(points[next_]);
 }
 
+void AgentHold::OnStateBegin() {
+  if (AgentController* controller = Controller()) controller->Stop();
+}
+
+void AgentHold::OnStateEnd() {
+  if (AgentController* controller = Controller()) controller->Resume();
+}
+
 void LookAtTarget::Describe(Type<LookAtTarget>& type) {
   type.Field("target", &LookAtTarget::target).Field("degreesPerSecond", &LookAtTarget::degreesPerSecond);
 }

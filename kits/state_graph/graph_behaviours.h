@@ -90,6 +90,14 @@ class AgentPatrol : public AgentBehaviour {
   int next_ = 0;
 };
 
+/// Holds the character still while the state lasts.
+class AgentHold : public AgentBehaviour {
+ public:
+  static void Describe(Type<AgentHold>&) {}
+  void OnStateBegin() override;
+  void OnStateEnd() override;
+};
+
 /// Turns the graph's character about the vertical toward the target.
 class LookAtTarget : public GraphBehaviour {
  public:

@@ -19,6 +19,7 @@ void RegisterKitsStateGraph() {
   Types::Register<AgentFollow>("AgentFollow");
   Types::Register<AgentFlee>("AgentFlee");
   Types::Register<AgentPatrol>("AgentPatrol");
+  Types::Register<AgentHold>("AgentHold");
   Types::Register<LookAtTarget>("LookAtTarget");
   Types::Register<DistanceTransition>("DistanceTransition");
   Types::Register<DeathTransition>("DeathTransition");

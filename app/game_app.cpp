@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/desktop_ads.h"
 #include "engine/platform/process.h"
 
 namespace stagor {
@@ -97,6 +99,7 @@ int RunGame(int argc, char** argv) {
     RegisterCore();
     RegisterAll();
     RegisterCoreCommands();
+    DesktopAds::SetInputRelease(&Input::ReleaseAll);
     RegisterInputCommands();
     RegisterUiCommands();
     Layers::Load();

@@ -124,6 +124,20 @@ TEST_F(Ads, TheWalkRegistersAdaptersInDocumentOrderAndCreatesNothingElse) {
   EXPECT_FALSE(ADMgr::mHasInitSDK);
 }
 
+TEST_F(Ads, NativeVariantsShareTypesAndTheLaterKeyHoldsTheRegistry) {
+  auto recorder = Bridge::Record();
+  hub->InitSDK(R"({"XMNative1Mgr": {}, "XMNativeADMgr1": {}, "XMNative3Mgr": {"SetPOSID": "77"}})");
+  EXPECT_EQ(hub->mAllADType, (std::vector<int>{1105, 1105, 1107}));
+  EXPECT_EQ(ADMgr::mAdMgrDic.at(EADSDKType::XMADNative1).Adapter(), XMNativeADMgr1::Instance());
+  EXPECT_EQ(XMNative3Mgr::Instance()->Owner().name, "XMNativeADMgr")
+      << "it answers at the native adapter's name";
+  hub->LoadAD(1107, "UUID", true);
+  auto loads = recorder->CallsTo(DesktopAds::kBridgeClass, "LoadNativeAd");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(loads[0].args.at(0)), "77");
+  EXPECT_EQ(XMNative3Mgr::Instance()->m_WhenLoadFailTimes, 5) << "its loads never count down the budget";
+}
+
 TEST_F(Ads, AdPointRulesPickTheirPlacementOrLoadNothing) {
   auto record = std::make_shared<ConfigDyncmicClient>();
   for (int i = 1; i <= 18; ++i) record->AdPos[size_t(i)] = "pos" + std::to_string(i);

@@ -4,6 +4,10 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
@@ -142,6 +146,30 @@ TEST_F(ControlsTest, LeftStickMergesKeysAndFlagsWithoutNormalising) {
   Input::Pump();
   World::Frame(1.0f / 60);
   EXPECT_EQ(InputUtility::LeftStick(), Vec2(1, 1)) << "without a panel every flag reads clear";
+}
+
+TEST_F(ControlsTest, TheFloatingKnobStaysWithinThePadsRadius) {
+  ui::UiSystem::Get().SetScreenSize({1280, 720});
+  SceneObject& canvas = World::CreateObject("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  canvas.AddComponent<ui::RectTransform>()->Stretch();
+  SceneObject& pad = World::CreateObject("Pad", &canvas.GetTransform());
+  auto* rect = pad.AddComponent<ui::RectTransform>();
+  rect->anchorMin = rect->anchorMax = Vec2(0.5f);
+  rect->sizeDelta = Vec2(200);
+  SceneObject& bottom = World::CreateObject("Bottom", &pad.GetTransform());
+  bottom.AddComponent<ui::RectTransform>()->sizeDelta = Vec2(160);
+  auto* stick = World::CreateObject("Stick").AddComponent<MoveJoystick>();
+  stick->m_OnPad = &pad;
+  stick->m_Bottom = bottom.AddComponent<ui::Image>();
+  World::RunPendingStarts();
+  ui::UiSystem::Get().UpdateLayout();
+  stick->OnStart();
+  EXPECT_FLOAT_EQ(stick->m_DisLimit, 80);
+  EXPECT_EQ(stick->KnobFor({660, 340}), Vec2(20, 20)) << "screen y grows downwards";
+  Vec2 far = stick->KnobFor({640 + 300, 360});
+  EXPECT_FLOAT_EQ(far.x, 80);
+  EXPECT_FLOAT_EQ(far.y, 0);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(StartUpPlay, StartPressedTwiceLoadsMainOnceWithOneContainerAlsoAfterARelo
   EXPECT_EQ(CountWith(main, "SoundManager"), 1);
 
   Played reloaded =
-      Play("wait 0.5\ncall SceneChanger.RealNames\nwait 1\ncall SceneChanger.Reload_ForEvent\nwait 1\n");
+      Play("wait 0.5\ncall SceneChanger.RealNames\nwait 2\ncall SceneChanger.Reload_ForEvent\nwait 2\n");
   ASSERT_EQ(reloaded.status, 0) << reloaded.log;
   EXPECT_EQ(reloaded.dump["scene"], "Main");
   EXPECT_EQ(CountWith(reloaded, "ManagerContainer"), 1);

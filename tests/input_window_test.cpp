@@ -1,52 +1,50 @@
-// The whole start-up, headless: made input travels the window's own event queue, and losing focus
-// writes the preferences.
+// The game itself, headless, driven by a script: made key and mouse events travel the window's event
+// queue, the input and the UI, and move real widgets.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
-#include "engine/core/app_services.h"
-#include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/platform/preferences.h"
+#include "tests/run_program.h"
 
 namespace stagor {
 
-TEST(InputThroughTheWindow, MadeEventsArriveAndLosingFocusWritesThePreferences) {
+TEST(InputThroughTheWindow, ScriptedClicksAndDragsMoveWidgets) {
   namespace fs = std::filesystem;
-  fs::path profile = fs::temp_directory_path() / ("stagor-window-" + std::to_string(getpid()));
-  fs::remove_all(profile);
-  App::Settings().headless = true;
-  App::Settings().profile = profile.string();
-  App::RunStartup();
-  World::Frame(1.0f / 60);
+  fs::path folder = fs::temp_directory_path() / ("stagor-window-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::path dump = folder / "dump.json";
+  // The toggle and the slider's handle of the demo panel at 1280x720.
+  std::ofstream(folder / "script.txt") << "wait 0.2\n"
+                                          "drag 780 170 780 170 0.05\n"
+                                          "drag 953 236 800 236 0.3\n"
+                                          "key Tab tap\n"
+                                          "wait 0.1\n"
+                                          "dump "
+                                       << dump.string() << "\n";
+  setenv("STAGOR_TEST_CONTENT", "1", 1);
+  int status = testing::RunProgram(
+      "stagor", {"--headless", "--scene", "ui_demo", "--size", "1280x720", "--script",
+                 (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
+  ASSERT_EQ(status, 0);
 
-  Input::PushFocus(true);
-  Input::PushKey("Tab", true);
-  Input::PushMouseMove({200, 100});
-  Input::PushMouseButton(0, true);
-  App::PumpEvents();
-  World::Frame(1.0f / 60);
-  EXPECT_TRUE(Input::GetButtonDown("Menu"));
-  ASSERT_EQ(Input::TouchCount(), 1);
-  EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 100));
-
-  Preferences::SetString("Privacy", "Agreement");
-  Input::PushFocus(false);
-  App::PumpEvents();
-  World::Frame(1.0f / 60);
-  EXPECT_FALSE(Input::GetKey("Tab"));
-  auto start = std::chrono::steady_clock::now();
-  while (!fs::exists(profile / "prefs.json") &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(fs::exists(profile / "prefs.json"));
-
-  World::Reset();
-  App::RunShutdown();
-  fs::remove_all(profile);
+  auto state = nlohmann::json::parse(std::ifstream(dump), nullptr, false);
+  ASSERT_TRUE(state.is_object());
+  std::optional<bool> toggled;
+  std::optional<float> volume;
+  for (auto& object : state["objects"]) {
+    auto& components = object["components"];
+    if (components.contains("Toggle")) toggled = components["Toggle"].value("isOn", true);
+    if (components.contains("Slider")) volume = components["Slider"].value("value", -1.0f);
+  }
+  EXPECT_EQ(toggled, false);
+  ASSERT_TRUE(volume);
+  EXPECT_LT(*volume, 0.3f);
+  fs::remove_all(folder);
 }
 
 }  // namespace stagor

@@ -13,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -372,6 +373,19 @@ TEST(ControllerPrompts, ThePadsDecideTheKindAndLateWidgetsAreToldSafely) {
   World::Reset();
 }
 
+TEST_F(Hud, PickingAControllerShowsItsPromptsAndNamesIt) {
+  auto* dropdown = At<ui::Dropdown>("Settings/bg/Left/Controller/Dropdown");
+  Frame();
+  EXPECT_EQ(dropdown->options[1], "Xbox-style pad");
+  EXPECT_TRUE(Object("Settings/bg/Prompts/Keyboard").ActiveSelf());
+  dropdown->Set(2);
+  EXPECT_EQ(ControllerManager::Instance()->CurrentCTRL, CTRLType::PS4);
+  EXPECT_TRUE(Object("Settings/bg/Prompts/PlayStation").ActiveSelf());
+  EXPECT_FALSE(Object("Settings/bg/Prompts/Keyboard").ActiveSelf());
+  Frame();
+  EXPECT_EQ(dropdown->value, 2);
+}
+
 // ---- control panel popups ------------------------------------------------------------------------
 
 TEST_F(Hud, TheMapPausesAndAPointClosesItAndResumes) {
@@ -400,6 +414,11 @@ TEST_F(Hud, PanelButtonsSetTheirRequestsAndTheCoinsShowWhilePaused) {
   panel.welcome->Press();
   EXPECT_TRUE(panel.IsRightArrow && panel.NewIsRightArrow && panel.IsUpArrow && panel.NewIsUpArrow &&
               panel.IsLeftArrow && panel.NewIsLeftArrow);
+  auto* equip = At<PressEvents>("Context/EquipButton/Button");
+  equip->OnPointerDown({});
+  EXPECT_TRUE(panel.IsF) << "the equip button holds the action while pressed";
+  equip->OnPointerUp({});
+  EXPECT_FALSE(panel.IsF);
   panel.Recover->Press();
   EXPECT_TRUE(panel.changeEyes->Owner().ActiveSelf());
   panel.Recover->Press();

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "engine/core/app_services.h"
 #include "engine/core/content_json.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
@@ -13,6 +14,9 @@ namespace stagor {
 namespace {
 // How long an asynchronous load may build in one frame.
 constexpr double kAsyncBudgetSeconds = 0.006;
+// A scripted run builds a fixed share a frame instead, so that the same script loads in the same frames
+// on any machine.
+constexpr size_t kScriptedEntriesPerFrame = 64;
 
 std::string SceneFileFor(const std::string& name) {
   for (auto& info : World::BuildScenes())
@@ -164,6 +168,7 @@ void World::ProcessLoads() {
     ctx.pending = &load.pending;
     ctx.sceneRoots = &load.roots;
     auto start = std::chrono::steady_clock::now();
+    size_t built = 0;
     try {
       while (load.next < load.file.entries.size()) {
         auto& entry = load.file.entries[load.next++];
@@ -174,6 +179,10 @@ void World::ProcessLoads() {
           RefBase ref;
           ref.Set(object);
           load.rootRefs.push_back(ref);
+        }
+        if (App::Settings().scripted) {
+          if (++built >= kScriptedEntriesPerFrame) break;
+          continue;
         }
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (spent > kAsyncBudgetSeconds) break;

@@ -12,7 +12,6 @@
 
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
 #include "engine/platform/process.h"
 
@@ -88,6 +87,7 @@ struct State {
   float remaining = 0;
   bool controlWasDown = false;
   double lastTick = -1;
+  std::function<void()> releaseInput;
 };
 State& S() {
   static State state;
@@ -107,7 +107,7 @@ void Uncover() {
   bool full = cover.full;
   cover = {};
   S().covering = false;
-  if (full) Application::NotifyFocus(true);
+  if (full && S().releaseInput) S().releaseInput();
 }
 
 void Cover(Kind kind) {
@@ -140,7 +140,7 @@ void Cover(Kind kind) {
       break;
   }
   // Held keys and fingers are let go, as when the window loses focus.
-  if (cover.full) Application::NotifyFocus(false);
+  if (cover.full && s.releaseInput) s.releaseInput();
   Send(kind, CallsFor(kind).shown);
 }
 
@@ -277,9 +277,13 @@ void DesktopAds::Tick(float seconds) {
   }
 }
 
+void DesktopAds::SetInputRelease(std::function<void()> release) { S().releaseInput = std::move(release); }
+
 void DesktopAds::Reset() {
   if (S().covering) App::Cover() = {};
+  auto release = std::move(S().releaseInput);
   S() = {};
+  S().releaseInput = std::move(release);
 }
 
 }  // namespace stagor

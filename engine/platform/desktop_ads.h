@@ -4,6 +4,7 @@
 // interstitial covers the window with a plainly labelled placeholder that holds the game's frames and
 // swallows input; a video counts down 3 s and can be skipped, an interstitial can be closed. Banners and
 // native ads show themselves once loaded, as a small strip for a moment that takes no input.
+#include <functional>
 #include <string>
 
 namespace stagor {
@@ -25,6 +26,9 @@ class DesktopAds {
   static void Tick(float seconds);
   /// Presses the cover's control (skip or close), as a click on it does.
   static void PressControl();
+  /// What lets go of held keys, buttons and fingers (the input module's release); called when a full cover
+  /// comes and again when it goes, so that nothing pressed over the cover reaches the game.
+  static void SetInputRelease(std::function<void()> release);
   /// Forgets every load, cache and cover (tests).
   static void Reset();
 };

@@ -25,10 +25,10 @@ bool AdAdapter::DebugBuild() {
 }
 
 std::string AdAdapter::Text(const char* format) const {
-  return fmt::format(fmt::runtime(format), Owner().name);
+  return fmt::format(fmt::runtime(format), Owner().name, VIDEO_POSID);
 }
 
-void AdAdapter::Rename() { Owner().name = spec_->className; }
+void AdAdapter::Rename() { Owner().name = spec_->objectName ? spec_->objectName : spec_->className; }
 
 void AdAdapter::BaseADLoad(bool useCount) {
   if (!useCount) {

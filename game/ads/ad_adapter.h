@@ -29,7 +29,7 @@ struct AdCallback {
   const char* liveLog = "";     // written when a hub lives, before its event
 };
 
-/// Log texts may hold "{0}" for the adapter's object name.
+/// Log texts may hold "{0}" for the adapter's object name and "{1}" for its placement id.
 struct AdapterSpec {
   const char* className;
   const char* bridgeClass;
@@ -48,6 +48,7 @@ struct AdapterSpec {
   const char* newLoadSuffix;  // logged after the placement id by that load, or nullptr
   const char *initError, *loadLog, *loadError, *showLog, *showMissLog, *showHitLog, *showError, *cacheError;
   std::vector<AdCallback> callbacks;
+  const char* objectName = nullptr;  // the callback address when it is not the class name
 };
 
 class AdAdapter : public Behaviour, public IADManager {

@@ -39,6 +39,16 @@ void RegisterGameAds() {
   RegisterAdapter<XMBannerADMgr>("XMBannerADMgr");
   RegisterAdapter<XMNativeADMgr>("XMNativeADMgr");
   RegisterAdapter<XMKaiPingADMgr>("XMKaiPingADMgr");
+  RegisterAdapter<XMNative1Mgr>("XMNative1Mgr");
+  RegisterAdapter<XMNative2Mgr>("XMNative2Mgr");
+  RegisterAdapter<XMNative3Mgr>("XMNative3Mgr");
+  RegisterAdapter<XMNative4Mgr>("XMNative4Mgr");
+  RegisterAdapter<XMNative5Mgr>("XMNative5Mgr");
+  RegisterAdapter<XMNativeADMgr1>("XMNativeADMgr1");
+  RegisterAdapter<XMNativeADMgr2>("XMNativeADMgr2");
+  RegisterAdapter<XMNativeADMgr3>("XMNativeADMgr3");
+  RegisterAdapter<XMNativeADMgr4>("XMNativeADMgr4");
+  RegisterAdapter<XMNativeADMgr5>("XMNativeADMgr5");
   Types::Register<ADMgr>("ADMgr");
   Types::Register<ADMgrListener>("ADMgrListener");
   Types::Register<ADSystem>("ADSystem");

@@ -279,4 +279,49 @@ const AdapterSpec& XMSpecs::KaiPing() {
   return spec;
 }
 
+const AdapterSpec& XMSpecs::NativeVariant(bool newSeries, int number) {
+  static const std::array<AdapterSpec, 10> specs = [] {
+    static const char* names[] = {"XMNative1Mgr",   "XMNative2Mgr",   "XMNative3Mgr",   "XMNative4Mgr",
+                                  "XMNative5Mgr",   "XMNativeADMgr1", "XMNativeADMgr2", "XMNativeADMgr3",
+                                  "XMNativeADMgr4", "XMNativeADMgr5"};
+    std::array<AdapterSpec, 10> all;
+    for (int i = 0; i < 10; ++i) {
+      bool fresh = i >= 5;
+      bool third = i == 2;  // answers at the plain native adapter's name and logs its placement id
+      AdapterSpec& spec = all[size_t(i)];
+      spec = {
+          names[i],
+          kBridge,
+          EADSDKType(int(EADSDKType::XMADNative1) + i % 5),
+          EADStyle::FullScreenVideo,
+          kAppId,
+          kInterPos,
+          "LoadNativeAd",
+          false,
+          fresh ? "ShowNewNativeAD" : "ShowNativeAD",
+          fresh ? "hasNewNativeCache" : "hasNativeCache",
+          true,
+          true,
+          false,
+          nullptr,
+          nullptr,
+          "XMNativeADMgr init error: ",
+          third ? "{0} LoadNativeAd=={1}" : "{0} LoadNativeAd",
+          "XMNativeADMgr ADLoad Error: ",
+          "Xiaomi ShowNativeAD",
+          "",
+          "HasCached() == true",
+          "XMNativeADMgr ADShow Error:",
+          "XMNativeADMgr HasCached Error:",
+          {Always("AdShow", kShown, HubEvent::Show, kShowMsg), Always("InterClosed", kClosed),
+           Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
+           Always("LoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Always("AdClick", kClicked),
+           WithText("ADError", "MI InterShowFail :", false)}};
+      if (third) spec.objectName = "XMNativeADMgr";
+    }
+    return all;
+  }();
+  return specs.at(size_t((newSeries ? 5 : 0) + number - 1));
+}
+
 }  // namespace stagor

@@ -1,6 +1,7 @@
 #pragma once
 // The phone vendor's network: the rewarded video, interstitial, banner and native adapters the game drives,
-// and the numbered copies, the half-screen and the splash adapters that a configuration may name. Each is
+// and the numbered copies, the half-screen, the splash and the native variants that a configuration may
+// name. Each is
 // its spec and a few lines.
 #include "game/ads/ad_adapter.h"
 
@@ -15,6 +16,8 @@ struct XMSpecs {
   static const AdapterSpec& Banner();
   static const AdapterSpec& Native();
   static const AdapterSpec& KaiPing();
+  /// The two series of native variants: XMNative1Mgr..5 (old native calls) and XMNativeADMgr1..5.
+  static const AdapterSpec& NativeVariant(bool newSeries, int number);  // 1..5
 };
 
 // An adapter class over its spec: the constructor and the description.
@@ -40,6 +43,16 @@ STAGOR_XM_ADAPTER(XMHalfFullMrg, XMSpecs::HalfFull())
 STAGOR_XM_ADAPTER(XMBannerADMgr, XMSpecs::Banner())
 STAGOR_XM_ADAPTER(XMNativeADMgr, XMSpecs::Native())
 STAGOR_XM_ADAPTER(XMKaiPingADMgr, XMSpecs::KaiPing())
+STAGOR_XM_ADAPTER(XMNative1Mgr, XMSpecs::NativeVariant(false, 1))
+STAGOR_XM_ADAPTER(XMNative2Mgr, XMSpecs::NativeVariant(false, 2))
+STAGOR_XM_ADAPTER(XMNative3Mgr, XMSpecs::NativeVariant(false, 3))
+STAGOR_XM_ADAPTER(XMNative4Mgr, XMSpecs::NativeVariant(false, 4))
+STAGOR_XM_ADAPTER(XMNative5Mgr, XMSpecs::NativeVariant(false, 5))
+STAGOR_XM_ADAPTER(XMNativeADMgr1, XMSpecs::NativeVariant(true, 1))
+STAGOR_XM_ADAPTER(XMNativeADMgr2, XMSpecs::NativeVariant(true, 2))
+STAGOR_XM_ADAPTER(XMNativeADMgr3, XMSpecs::NativeVariant(true, 3))
+STAGOR_XM_ADAPTER(XMNativeADMgr4, XMSpecs::NativeVariant(true, 4))
+STAGOR_XM_ADAPTER(XMNativeADMgr5, XMSpecs::NativeVariant(true, 5))
 #undef STAGOR_XM_ADAPTER
 
 }  // namespace stagor

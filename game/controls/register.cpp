@@ -13,6 +13,7 @@ void RegisterGameControls() {
   Types::Register<StickInputManager>("StickInputManager");
   Types::Register<EasyJoytisyMove>("EasyJoytisyMove");
   Types::Register<ChuanSong>("ChuanSong");
+  Types::Register<MoveJoystick>("MoveJoystick");
 }
 
 }  // namespace stagor

@@ -11,6 +11,7 @@
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
 #include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
@@ -124,8 +125,15 @@ void DInputManager::Check_STAGOR() {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
+  if (DRider* rider = d->DRiderScript.Get()) {
+    // The mount button boards or gets off; the on-screen flag is a level and acts while held.
+    if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) rider->GetButtonDown_Mount();
+  }
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
+    case DSTATE::Ride:
+      if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
+      break;
     case DSTATE::Human:
       IsRobo = false;
       ShowPanel(kHumanPanel);

@@ -8,6 +8,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
 
 namespace stagor {
 
@@ -25,6 +26,7 @@ void DPosition::OnStart() {
   head = hub->HeadControllerScript;
   if (head) t_Character = &head->GetTransform();
   if (hub->DHumanScript) t_Human = &hub->DHumanScript->GetTransform();
+  if (hub->DRiderScript) t_Rider = &hub->DRiderScript->GetTransform();
 }
 
 void DPosition::UpdateMe() {

@@ -25,6 +25,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_setting.h"
+#include "game/vehicles/riding.h"
 #include "kits/ragdoll/puppet.h"
 
 namespace stagor {
@@ -45,6 +46,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
   type.Field("IsNoDamage", &StagorManager::IsNoDamage)
       .Field("IsMaxPower", &StagorManager::IsMaxPower)
       .Field("HeadControllerScript", &StagorManager::HeadControllerScript)
+      .Field("DRiderScript", &StagorManager::DRiderScript)
       .Field("DHumanScript", &StagorManager::DHumanScript)
       .Field("DHitboxScript", &StagorManager::DHitboxScript)
       .Field("SpeedEffectScript", &StagorManager::SpeedEffectScript)

@@ -23,6 +23,7 @@ class DHitbox;
 class DHuman;
 class DMesh;
 class DPhoto;
+class DRider;
 class DStatus;
 class HeadController;
 class MaterialAsset;
@@ -101,6 +102,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   Ref<DPhoto> DPhotoScript;
   Ref<DAttack> DAttackScript;
   Ref<DStatus> DStatusScript;
+  Ref<DRider> DRiderScript;  // the riding bridge; its transform is the seat while riding
   Ref<Camera> StagorCamera;
   Ref<Puppet> StagorPuppet;
   Ref<Rigidbody> StagorPuppetPelvisRigidbody;

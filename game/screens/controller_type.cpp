@@ -137,6 +137,11 @@ void ControllerDropDown::Refresh(CTRLType ctrl) {
 }
 
 void ControllerDropDown::OnEnable() {
+  // The drop-down's choice arrives with its index, which a bound event cannot carry.
+  if (auto* dropdown = GetComponent<ui::Dropdown>()) {
+    dropdown->valueChanged.DisconnectAll(this);
+    dropdown->valueChanged.Connect(this, [this](int index) { Change(index); });
+  }
   ControllerManager* manager = ControllerManager::Instance();
   if (!manager) return;
   manager->ControllerDropDowns.emplace_back(this);

@@ -37,6 +37,7 @@ void RegisterGameScreens() {
   Types::Register<LocalizeEnglish>("LocalizeEnglish");
   Types::Register<ImageColorChanger>("ImageColorChanger");
   Types::Register<GetFocusOnEnable>("GetFocusOnEnable");
+  Types::Register<PressEvents>("PressEvents");
 }
 
 }  // namespace stagor

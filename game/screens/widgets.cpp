@@ -284,6 +284,15 @@ void ImageColorChanger::OnChangedColor() {
   if (auto* image = GetComponent<ui::Image>()) image->color = *color;
 }
 
+void PressEvents::Describe(Type<PressEvents>& type) {
+  type.Extends<Behaviour>();
+  type.Field("onDown", &PressEvents::onDown);
+  type.Field("onUp", &PressEvents::onUp);
+}
+
+void PressEvents::OnPointerDown(const PointerEvent&) { onDown.Invoke(); }
+void PressEvents::OnPointerUp(const PointerEvent&) { onUp.Invoke(); }
+
 void GetFocusOnEnable::Describe(Type<GetFocusOnEnable>& type) { type.Extends<Behaviour>(); }
 
 void GetFocusOnEnable::OnEnable() {

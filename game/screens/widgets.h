@@ -145,6 +145,15 @@ class ImageColorChanger : public Behaviour {
   void OnChangedColor();
 };
 
+/// Events bound in data for a finger going down on its object and coming up again (held controls).
+class PressEvents : public Behaviour {
+ public:
+  static void Describe(Type<PressEvents>& type);
+  EventList onDown, onUp;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+};
+
 /// Takes the text focus for the field on its object whenever the object is enabled.
 class GetFocusOnEnable : public Behaviour {
  public:

@@ -1,6 +1,10 @@
 // The vehicles' registration list.
 #include "engine/core/registration.h"
+#include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/riding.h"
+#include "game/vehicles/solid_controller.h"
+#include "game/vehicles/vehicle_changer.h"
 
 namespace stagor {
 
@@ -8,6 +12,25 @@ void RegisterGameVehicles() {
   Types::Register<NodeListClass>("NodeListClass");
   Types::Register<NodeScript>("NodeScript");
   Types::Register<CarPath>("CarPath");
+  RegisterVehicleEnums();
+  using namespace Tallridge::Lanecraft;
+  RegisterEnumNames<SolidController::Gears>("Tallridge.Lanecraft.SolidController.Gears",
+                                            {"forward", "reverse"});
+  RegisterEnumNames<SolidWheelBehaviour::RollingOrientationEnum>(
+      "Tallridge.Lanecraft.SolidWheelBehaviour.RollingOrientationEnum", {"Normal", "Inverse"});
+  Types::Register<BaseController>("Tallridge.Lanecraft.BaseController");
+  Types::Register<SolidController>("Tallridge.Lanecraft.SolidController");
+  Types::Register<SolidWheelBehaviour>("Tallridge.Lanecraft.SolidWheelBehaviour");
+  Types::Register<InputManager>("Tallridge.Lanecraft.InputManager");
+  Types::Register<VehicleManager::CamZ>("VehicleManager.CamZ");
+  Types::Register<VehicleManager>("VehicleManager");
+  Types::Register<VehicleChanger>("VehicleChanger");
+  Types::Register<DVehicle>("DVehicle");
+  Types::Register<DVehicleController>("DVehicleController");
+  Types::Register<DVehicleChecker>("DVehicleChecker");
+  Types::Register<DRider>("DRider");
+  RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
+  Types::Register<CarAudio2>("CarAudio2");
 }
 
 }  // namespace stagor

@@ -1,0 +1,58 @@
+#pragma once
+// The engine note of a driven vehicle: up to four looping positional sources (low and high revs, each
+// accelerating and decelerating) whose pitch follows the revs and whose volumes cross-fade by revs and
+// by load, and a knock on hard collisions.
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "game/framework/update_manager.h"
+#include "game/vehicles/solid_controller.h"
+
+namespace stagor {
+
+class CarAudio2 : public UpdateFromEx {
+ public:
+  enum class EngineAudioOptions : int32_t { Simple = 0, FourChannel = 1 };
+  static constexpr float kHitImpulseSquared = 8000;
+
+  static void Describe(Type<CarAudio2>& type);
+  /// to × value + (1 − value) × from, unclamped.
+  static float ULerp(float from, float to, float value) { return to * value + (1 - value) * from; }
+
+  float Revs = 0;
+  float Accel = 0;
+  float test = 1;
+  EngineAudioOptions engineSoundStyle = EngineAudioOptions::FourChannel;
+  std::string lowAccelClip, lowDecelClip, highAccelClip, highDecelClip;
+  std::string hitClip = "sounds/metal_clang.wav";
+  float pitchMultiplier = 1;
+  float lowPitchMin = 1;
+  float lowPitchMax = 6;
+  float highPitchMultiplier = 0.25f;
+  float maxRolloffDistance = 500;
+  float dopplerLevel = 1;
+  bool useDoppler = true;
+
+  void OnStart() override { StartSound(); }
+  void UpdateMe() override;
+  void OnCollisionEnter(const Collision& collision) override;
+
+  void StartSound();
+  /// Removes every audio source of the object.
+  void StopSound();
+  /// Pitch and volumes for a speed of `speed` out of `fullSpeed`.
+  void Mix(float speed, float fullSpeed);
+
+  AudioSource* LowAccel() const { return lowAccel_.Get(); }
+  AudioSource* LowDecel() const { return lowDecel_.Get(); }
+  AudioSource* HighAccel() const { return highAccel_.Get(); }
+  AudioSource* HighDecel() const { return highDecel_.Get(); }
+
+ private:
+  AudioSource* SetUpEngineAudioSource(const std::string& clip);
+  Ref<Tallridge::Lanecraft::SolidController> controller_;
+  Ref<AudioSource> lowAccel_, lowDecel_, highAccel_, highDecel_, hit_;
+  bool started_ = false;
+};
+
+}  // namespace stagor

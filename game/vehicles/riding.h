@@ -1,0 +1,51 @@
+#pragma once
+// The player's riding bridge: the checker remembers the vehicle ride trigger the creature touches and
+// the vehicle it rides, boards and gets off; the rider answers the mount button and passes the stick to
+// a ridden vehicle. Its transform is the seat that the creature's body follows while riding.
+#include "engine/core/math.h"
+#include "game/framework/update_manager.h"
+
+namespace stagor {
+
+class Collider;
+class SceneObject;
+class VehicleChanger;
+
+class DVehicleChecker : public UpdateFromEx {
+ public:
+  static constexpr const char* kRideTriggerTag = "RideTrigger";
+  static void Describe(Type<DVehicleChecker>& type);
+
+  Ref<SceneObject> currentRideTrigger;
+  Ref<VehicleChanger> lastVehicleChanger;
+
+  bool IsRiding() const;
+  bool CanRide() const;
+  /// Boards the touched vehicle when possible.
+  bool RideCheck();
+  /// Gets off the ridden vehicle.
+  bool GetOffCheck();
+  bool GetButtonDown_Mount();
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  bool Ride(VehicleChanger& changer);
+  static void HoldBody(bool riding);
+};
+
+class DRider : public UpdateFromEx {
+ public:
+  static void Describe(Type<DRider>& type);
+
+  Ref<DVehicleChecker> DVehicleCheckerScript;
+
+  /// Boards or gets off; true when something happened.
+  bool GetButtonDown_Mount();
+  bool CanDismount() const;
+  /// Steers the ridden vehicle with the stick.
+  void Update_Rider(Vec2 leftStick);
+};
+
+}  // namespace stagor

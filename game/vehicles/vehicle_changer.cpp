@@ -1,0 +1,243 @@
+#include "game/vehicles/vehicle_changer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registration.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_components.h"
+#include "engine/physics/rigidbody.h"
+#include "game/controls/button_panel.h"
+#include "game/controls/input_utility.h"
+#include "game/framework/sound_manager.h"
+#include "game/player/camera_helpers.h"
+#include "game/player/d_hitbox.h"
+#include "game/player/d_input_manager.h"
+#include "game/player/free_look_camera.h"
+#include "game/player/head_controller.h"
+#include "game/player/stagor_manager.h"
+#include "game/vehicles/car_path.h"
+#include "game/vehicles/riding.h"
+#include "game/vehicles/solid_controller.h"
+#include "game/world/scene_helpers/spawn_folders.h"
+
+namespace stagor {
+
+using Tallridge::Lanecraft::BaseController;
+using Tallridge::Lanecraft::SolidController;
+
+namespace {
+constexpr int kJumpSound = 3;
+constexpr float kRumbleScale = 1.0f / 20;
+}  // namespace
+
+void RegisterVehicleEnums() {
+  RegisterEnumNames<CityVehicleType>(
+      "CityVehicleType", {"Other",           "Bike_Bike", "Bike_Scooter", "Car_Bus", "Car_CargoTruck",
+                          "Car_Large",       "Car_Small", "Car_Truck",    "Car_Van", "Plane_Ground_Jet",
+                          "Plane_Propellor", "Tram",      "Cow_Milk",     "Cow_VR",  "Robo",
+                          "AKIRA",           "Car_01",    "Car_02",       "Car_03",  "Car_04",
+                          "Car_05",          "Car_06",    "Car_07",       "Car_08",  "Car_09",
+                          "Car_10",          "Car_11",    "Car_12",       "Car_13",  "Car_14",
+                          "Car_15",          "Car_16",    "Car_17",       "Car_18",  "Car_19",
+                          "Car_20",          "Car_21",    "Car_22",       "Car_23",  "Car_24",
+                          "Car_25",          "Car_26",    "Car_27",       "Car_28",  "Car_29"});
+  RegisterEnumNames<VehicleType>(
+      "VehicleType", {"Car", "Dragon", "Cow", "Other", "Raccoon", "Zebra", "Horse", "Train", "Robo"});
+}
+
+void VehicleManager::CamZ::Describe(Type<CamZ>& type) {
+  type.Field("vehicleType", &CamZ::vehicleType).Field("camZ", &CamZ::camZ);
+}
+
+void VehicleManager::Describe(Type<VehicleManager>& type) {
+  type.Field("CityVehicleList", &VehicleManager::CityVehicleList)
+      .Field("WheelRayMask", &VehicleManager::WheelRayMask)
+      .Field("VehicleCamZs", &VehicleManager::VehicleCamZs);
+}
+
+float VehicleManager::VehicleCamZ(VehicleType vehicleType) const {
+  for (const CamZ& row : VehicleCamZs)
+    if (row.vehicleType == vehicleType) return row.camZ;
+  Log::Info("CamZなかった");
+  return kDefaultCamZ;
+}
+
+void VehicleChanger::Describe(Type<VehicleChanger>& type) {
+  type.Field("cityVehicleType", &VehicleChanger::cityVehicleType)
+      .Field("isFlyingCar", &VehicleChanger::isFlyingCar)
+      .Field("meshIndex", &VehicleChanger::meshIndex)
+      .Field("spawnPosition", &VehicleChanger::spawnPosition)
+      .Method("Ride", &VehicleChanger::Ride)
+      .Method("RideOnly", &VehicleChanger::RideOnly)
+      .Method("GetOff", &VehicleChanger::GetOff);
+}
+
+bool VehicleChanger::Ride() {
+  if (AkiraCheck()) return true;
+  return RideOnly();
+}
+
+bool VehicleChanger::AkiraCheck() {
+  // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
+  // have none yet, so it boards at once.
+  return false;
+}
+
+bool VehicleChanger::RideOnly() {
+  VehicleManager* manager = VehicleManager::Instance();
+  int index = int(cityVehicleType);
+  SceneObject* source = nullptr;
+  if (manager && index >= 0 && index < int(manager->CityVehicleList.size()))
+    source = manager->CityVehicleList[index].Get();
+  if (!source) {
+    Log::Warn("no drivable template for vehicle kind {} on {}", index, Owner().name);
+    return false;
+  }
+  // The previous copy stays hidden for good otherwise: one copy per vehicle at a time.
+  if (SceneObject* old = newObj.Get()) World::Destroy(old);
+
+  Transform& anchor = spawnPosition ? *spawnPosition : GetTransform();
+  Transform* folder = nullptr;
+  if (SpawnParentManager* folders = SpawnParentManager::Instance()) folder = folders->Vehicles.Get();
+  SceneObject& copy = World::Instantiate(*source, anchor.Position(), anchor.Rotation(), folder);
+  newObj = &copy;
+  if (!spawnPosition) copy.GetTransform().SetEulerAngles({0, GetTransform().EulerAngles().y, 0});
+
+  auto* controller = copy.GetComponent<DVehicleController>();
+  if (!controller) {
+    Log::Warn("drivable template of {} has no DVehicleController", Owner().name);
+    World::Destroy(&copy);
+    newObj = nullptr;
+    return false;
+  }
+  if (BaseController* base = copy.GetComponent<BaseController>()) base->EnableControls(0);
+  Owner().SetActive(false);
+  if (DVehicle* vehicle = copy.GetComponent<DVehicle>()) {
+    if (cityVehicleType == CityVehicleType::Robo) {
+      if (DInputManager* input = DInputManager::Instance()) input->IsRobo = true;
+      if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get(); rig && rig->Pivot())
+        rig->Pivot()->SetLocalPosition({0, 1.7f, 5.9f});
+    }
+    vehicle->RideOn();
+  }
+  SetDeer(true, controller->RidePosition());
+  CargoTruckCheck(&copy);
+  return true;
+}
+
+void VehicleChanger::SetDeer(bool active, Transform* rideParent) {
+  StagorManager* hub = StagorManager::Instance();
+  if (!hub || !hub->DRiderScript || !rideParent) return;
+  Transform& rider = hub->DRiderScript->GetTransform();
+  Vec3 seat = rideParent->Position() + math::kUp * kSeatLift;
+  if (active) {
+    rider.SetParent(rideParent);
+    rider.SetPositionAndRotation(seat, rideParent->Rotation());
+    return;
+  }
+  Transform* home = hub->HeadControllerScript ? hub->HeadControllerScript->GetTransform().Parent() : nullptr;
+  rider.SetParent(home);
+  rider.SetPositionAndRotation(seat, math::Euler(0, rideParent->EulerAngles().y, 0));
+}
+
+void VehicleChanger::DeerUpPosition() {
+  SceneObject* copy = newObj.Get();
+  if (auto* controller = copy ? copy->GetComponent<DVehicleController>() : nullptr)
+    SetDeer(false, controller->RidePosition());
+  StagorManager* hub = StagorManager::Instance();
+  if (!hub || !hub->HeadControllerScript) return;
+  HeadController& head = *hub->HeadControllerScript;
+  Vec3 at = hub->DRiderScript ? hub->DRiderScript->GetTransform().Position() : head.GetTransform().Position();
+  head.GetTransform().SetPosition(at + math::kUp * kGetOffLift);
+  head.GetTransform().SetEulerAngles({0, GetTransform().EulerAngles().y, 0});
+  head.ModifyPuppetPelvisPosition();
+}
+
+void VehicleChanger::GetOff() {
+  SceneObject* copy = newObj.Get();
+  if (!copy) return;
+  DeerUpPosition();
+  auto* controller = copy->GetComponent<DVehicleController>();
+  Transform& copyTransform = copy->GetTransform();
+  Transform* getOff =
+      controller && controller->GetOffPosition ? controller->GetOffPosition.Get() : &copyTransform;
+  Vec3 position = getOff->Position();
+  Quat rotation = getOff->Rotation();
+  DVehicle* vehicle = copy->GetComponent<DVehicle>();
+  copy->SetActive(false);
+  Owner().SetActive(true);
+  GetTransform().SetPositionAndRotation(position, rotation);
+  if (vehicle) vehicle->RideOff();
+  if (cityVehicleType == CityVehicleType::AKIRA)
+    GetTransform().SetLocalEulerAngles({0, GetTransform().LocalEulerAngles().y, 0});
+  ActivateRigidbody(false);
+  copyTransform.SetPosition(copyTransform.Position() + math::kUp * kHiddenLift);
+}
+
+void VehicleChanger::ActivateRigidbody(bool) {
+  if (GetComponent<Rigidbody>() || !GetComponent<Collider>()) return;
+  Rigidbody* body = Owner().AddComponent<Rigidbody>();
+  body->SetMass(kParkedMass);
+  if (CarPath* path = GetComponent<CarPath>()) path->Stop();
+}
+
+void VehicleChanger::CargoTruckCheck(SceneObject*) {
+  // Only the future city's cargo truck turns heavier; the present city has no such era.
+}
+
+void DVehicle::Describe(Type<DVehicle>& type) {
+  type.Field("vehicleType", &DVehicle::vehicleType).Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
+}
+
+void DVehicle::OnCreate() { setupFin = true; }
+
+void DVehicle::RideOn() {
+  StagorManager* hub = StagorManager::Instance();
+  if (Owner().CompareTag("house"))
+    if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get()) rig->IsHouse = true;
+  isRiding = true;
+  if (hub && hub->CamTargetCTRL)
+    if (VehicleManager* manager = VehicleManager::Instance())
+      hub->CamTargetCTRL->ChangeCamZ(manager->VehicleCamZ(vehicleType));
+  if (hub && hub->DHitboxScript && dHitBoxTransform)
+    hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
+}
+
+void DVehicle::RideOff() {
+  isRiding = false;
+  if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get()) rig->IsHouse = false;
+}
+
+void DVehicleController::Describe(Type<DVehicleController>& type) {
+  type.Field("meshTransform", &DVehicleController::meshTransform)
+      .Field("ridePosition", &DVehicleController::ridePosition)
+      .Field("GetOffPosition", &DVehicleController::GetOffPosition);
+}
+
+Transform* DVehicleController::RidePosition() {
+  if (!ridePosition) ridePosition = &GetTransform();
+  return ridePosition.Get();
+}
+
+void DVehicleController::OnCreate() {
+  if (StagorManager::CurrentSTATEValue() != DSTATE::Ride) {
+    Log::Info("State Rideじゃないので破壊 ");
+    World::DestroyImmediate(&Owner());
+    return;
+  }
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DRiderScript)
+    riderTransform_ = &hub->DRiderScript->GetTransform();
+}
+
+void DVehicleController::UpdateMe() {
+  float rumble = glm::length(StagorManager::MoveInput()) * kRumbleScale;
+  DInputManager::Vibrate(rumble + 0.01f, 0);
+  auto* solid = GetComponent<SolidController>();
+  if (!solid) return;
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  bool jump = (panel && panel->IsJump) || (InputUtility::GetButtonDown("Jump") && Time::Scale() != 0);
+  if (jump && solid->Jump()) SoundManager::PlaySound(kJumpSound, 1);
+}
+
+}  // namespace stagor

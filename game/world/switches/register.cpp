@@ -1,0 +1,15 @@
+// The switches' registration list.
+#include "engine/core/registration.h"
+#include "game/world/switches/switches.h"
+
+namespace stagor {
+
+void RegisterGameWorldSwitches() {
+  RegisterEnumNames<SwitchKeyType>("SwitchKeyType", {"Other", "Deer", "Cow", "Rhino", "Dog"});
+  Types::Register<SwitchKey>("SwitchKey");
+  Types::Register<Switch>("Switch");
+  Types::Register<SwitchTimeTravel>("SwitchTimeTravel");
+  Types::Register<SwitchCallRobo>("SwitchCallRobo");
+}
+
+}  // namespace stagor

@@ -1,0 +1,14 @@
+// The task tracker's and the coins' registration list.
+#include "engine/core/registration.h"
+#include "game/world/tasks/coins.h"
+#include "game/world/tasks/game_date.h"
+
+namespace stagor {
+
+void RegisterGameWorldTasks() {
+  Types::Register<GameDate>("GameDate");
+  Types::Register<Coin>("Coin");
+  Types::Register<CoinMangger>("CoinMangger");
+}
+
+}  // namespace stagor

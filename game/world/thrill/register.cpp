@@ -1,0 +1,31 @@
+// The thrill meter's and the city sequences' registration list.
+#include "engine/core/registration.h"
+#include "game/framework/game_links.h"
+#include "game/world/thrill/city_timeline_manager.h"
+#include "game/world/thrill/thrill_manager.h"
+
+namespace stagor {
+
+void RegisterGameWorldThrill() {
+  Types::RegisterEnum<PlayableType>("PlayableType", {{"Other", 0},
+                                                     {"Robo", 1},
+                                                     {"Gun", 2},
+                                                     {"BossDog", 3},
+                                                     {"Bread", 4},
+                                                     {"AKIRA", 5},
+                                                     {"TimeTravel", 6},
+                                                     {"BossDeerStand", 8},
+                                                     {"BossDeerEnd", 9}});
+  Types::Register<NormalPlayable>("NormalPlayable");
+  Types::Register<CityTimelineManager>("CityTimelineManager");
+  Types::Register<PlayableBGMController>("PlayableBGMController");
+  Types::Register<ThrillLevel>("ThrillLevel");
+  Types::Register<ThrillManager>("ThrillManager");
+  GameLinks::currentDisasterLevel = []() -> std::optional<DisasterLevel> {
+    ThrillManager* thrill = ThrillManager::Instance();
+    if (!thrill) return std::nullopt;
+    return thrill->CurrentDisasterLV;
+  };
+}
+
+}  // namespace stagor

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
+#include "game/combat/chainsaw.h"
 #include "game/combat/equipment.h"
 #include "game/combat/guns.h"
 #include "game/combat/projectiles.h"
@@ -132,6 +133,30 @@ TEST_F(EquipmentTest, AShotWithoutDirectionStaysAndEndsAfterItsLife) {
   EXPECT_EQ(bullet.GetTransform().Position(), Vec3(1, 2, 3));
   for (int frame = 0; frame < 20; ++frame) Frame();
   EXPECT_FALSE(Alive(held));  // no pool to take it back: gone
+}
+
+TEST_F(EquipmentTest, ASawCutEndsWhenWhatItCutIsGoneAndTheNextCutCanStart) {
+  SceneObject& saw = World::CreateObject("Saw");
+  ChainSaw_Controller* controller = saw.AddComponent<ChainSaw_Controller>();
+  Frame();
+  controller->Enable();
+  SceneObject& tree = World::CreateObject("Tree");
+  Collider* trunk = tree.AddComponent<CapsuleCollider>();
+  controller->OnZoneEnter(*trunk);
+  controller->Start_Cutting();
+  // Broken and removed inside the zone: it never reports leaving.
+  World::DestroyImmediate(&tree);
+  controller->UpdateMe();
+  EXPECT_TRUE(controller->collider_list.empty());
+  EXPECT_FALSE(controller->is_cutting);
+  EXPECT_TRUE(controller->is_ready);
+
+  SceneObject& next = World::CreateObject("Next");
+  Collider* other = next.AddComponent<CapsuleCollider>();
+  controller->OnZoneEnter(*other);
+  next.SetActive(false);  // switched off inside the zone counts as gone too
+  controller->UpdateMe();
+  EXPECT_TRUE(controller->collider_list.empty());
 }
 
 }  // namespace

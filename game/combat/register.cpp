@@ -1,5 +1,6 @@
 // The combat registration list.
 #include "engine/core/registration.h"
+#include "game/combat/chainsaw.h"
 #include "game/combat/destructible.h"
 #include "game/combat/equipment.h"
 #include "game/combat/grenades.h"
@@ -38,6 +39,8 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<ChainSaw_Controller>("ChainSaw_Controller");
+  Types::Register<DEquip_ChainSaw>("DEquip_ChainSaw");
   Types::Register<ItemDropManager>("ItemDropManager");
   Types::Register<DefaultBullet>("DefaultBullet");
   Types::Register<RabbitGun>("RabbitGun");

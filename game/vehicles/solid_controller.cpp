@@ -41,11 +41,6 @@ void SolidController::Describe(Type<SolidController>& type) {
 
 void SolidController::OnCreate() {
   BaseController::OnCreate();
-  if (Rigidbody* body = body_.Get()) {
-    Vec3 own = body->HasBody() ? GetTransform().InverseTransformPoint(body->WorldCenterOfMass())
-                               : (body->automaticCenterOfMass ? Vec3{0} : body->centerOfMass);
-    body->SetCenterOfMass(own + CenterOfMass);
-  }
   startPosition_ = GetTransform().Position();
   startRotation_ = GetTransform().Rotation();
   CurrentGear = Gears::forward;
@@ -89,6 +84,15 @@ void SolidController::Respawn() {
   Rigidbody* body = body_.Get();
   if (body) body->SetVelocity(Vec3{0});
   GetTransform().SetPositionAndRotation(startPosition_, startRotation_);
+}
+
+void SolidController::OnStart() {
+  // The body's own centre is known once every collider of the copy has joined it, which is after waking.
+  Rigidbody* body = body_.Get();
+  if (!body) return;
+  Vec3 own =
+      body->HasBody() ? GetTransform().InverseTransformPoint(body->WorldCenterOfMass()) : body->centerOfMass;
+  body->SetCenterOfMass(own + CenterOfMass);
 }
 
 void SolidController::OnFrame() { UpdateGroundSituation(); }

@@ -1,0 +1,193 @@
+// The city's systems: the future trips' countdown, floor switches and the portal, zones, time travel and
+// the city sequences.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_components.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/save_file.h"
+#include "engine/ui/text.h"
+#include "game/framework/save_keys.h"
+#include "game/framework/time_scale_manager.h"
+#include "game/framework/update_manager.h"
+#include "game/world/countdown/city_coming.h"
+#include "game/world/era/era_manager.h"
+#include "game/world/switches/switches.h"
+#include "game/world/tasks/game_date.h"
+#include "game/world/thrill/city_timeline_manager.h"
+#include "game/world/zones/zones.h"
+
+namespace stagor {
+
+namespace {
+
+class WorldSystemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    World::CreateObject("Updates").AddComponent<UpdateManager>();
+  }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    World::Reset();
+    Preferences::DeleteAll();
+    SaveFile::Main().DeleteAll();
+    Time::SetWallClockOffset(0);
+    Log::ResetErrors();
+  }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) World::Frame(1.0f / 60);
+  }
+};
+
+TEST_F(WorldSystemsTest, TheCountdownOpensTwelveHoursAfterTheFirstStart) {
+  SceneObject& panel = World::CreateObject("Panel");
+  for (const char* name : {"FutureCity", "FutureBoss"}) {
+    SceneObject& button = World::CreateObject(name, &panel.GetTransform());
+    World::CreateObject("time", &button.GetTransform()).AddComponent<ui::Text>();
+  }
+  panel.AddComponent<CityComing>();
+  auto shown = [&] {
+    return panel.GetTransform().Find("FutureBoss/time")->Owner().GetComponent<ui::Text>()->text;
+  };
+  Frames(1);
+  EXPECT_TRUE(shown() == "12小时0分钟0秒" || shown() == "11小时59分钟59秒") << shown();
+  EXPECT_EQ(Preferences::GetInt("EndTime", -1), 0);
+  Time::SetWallClockOffset(-3600);  // a clock set back still counts down
+  Frames(1);
+  EXPECT_EQ(shown().rfind("11小时0分钟", 0), 0u) << "the difference counts either way: " << shown();
+  Time::SetWallClockOffset(12 * 3600);
+  Frames(1);
+  EXPECT_EQ(shown(), "已开启");
+  EXPECT_EQ(Preferences::GetInt("EndTime"), 1);
+}
+
+TEST_F(WorldSystemsTest, AnUnreadableStartRestartsTheCountdownAndKeepsTheUnlock) {
+  Preferences::SetString("startTime", "12/29/2026 3:49:09 PM");
+  Preferences::SetInt("EndTime", 1);
+  World::CreateObject("Panel").AddComponent<CityComing>();
+  Frames(1);
+  EXPECT_TRUE(CityComing::ParseTime(Preferences::GetString("startTime")));
+  EXPECT_EQ(Preferences::GetInt("EndTime"), 1);
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "1970-01-01T00:00:00Z"}, Case{1798516149, "2026-12-29T03:49:09Z"},
+                        Case{951782400, "2000-02-29T00:00:00Z"}}) {
+    EXPECT_EQ(CityComing::FormatTime(c.seconds), c.text);
+    EXPECT_EQ(CityComing::ParseTime(c.text), c.seconds);
+  }
+  EXPECT_FALSE(CityComing::ParseTime("2026-13-01T00:00:00Z"));
+}
+
+class SwitchTest : public WorldSystemsTest {
+ protected:
+  Switch* MakeSwitch(const char* name, SwitchKeyType key) {
+    auto* plate = World::CreateObject(name).AddComponent<Switch>();
+    plate->Z_Normal = 0, plate->Z_Pressd = -0.2f, plate->duration = 0.5f, plate->keyType = key;
+    return plate;
+  }
+};
+
+TEST_F(SwitchTest, KeyedSwitchesTakeOnlyTheirKeyAndAReleaseReversesThePress) {
+  Switch* deer = MakeSwitch("Deer", SwitchKeyType::Deer);
+  SceneObject& hurtBox = World::CreateObject("Hurt Box");
+  auto* box = hurtBox.AddComponent<BoxCollider>();
+  SceneObject& other = World::CreateObject("Other");
+  auto* plain = other.AddComponent<BoxCollider>();
+  EXPECT_FALSE(deer->IsAvailable(*box));
+  hurtBox.AddComponent<SwitchKey>()->KeyType = SwitchKeyType::Deer;
+  EXPECT_TRUE(deer->IsAvailable(*box));
+  EXPECT_FALSE(deer->IsAvailable(*plain));
+  EXPECT_TRUE(MakeSwitch("Any", SwitchKeyType::Other)->IsAvailable(*plain));
+
+  deer->Press(true);
+  Frames(10);
+  deer->Press(false);  // in mid-press
+  Frames(40);
+  EXPECT_TRUE(deer->IsNotPressed());
+  deer->OnPressed();
+  EXPECT_FALSE(deer->IsPressed()) << "a reversed press fires nothing";
+  deer->Press(true);
+  Frames(40);
+  EXPECT_TRUE(deer->IsPressed());
+}
+
+TEST_F(SwitchTest, BothSwitchesHeldOpenThePortalForGood) {
+  Switch* deer = MakeSwitch("Deer", SwitchKeyType::Deer);
+  Switch* dog = MakeSwitch("Dog", SwitchKeyType::Dog);
+  SceneObject& portal = World::CreateObject("Portal");
+  portal.SetActive(false);
+  auto* gate = World::CreateObject("Yard").AddComponent<SwitchTimeTravel>();
+  gate->switch_Deer = deer, gate->switch_Dog = dog, gate->portal = &portal, gate->timeleft = 1;
+  deer->AlreadyPressed();
+  Frames(70);
+  EXPECT_FALSE(portal.ActiveSelf()) << "one switch is not enough";
+  dog->AlreadyPressed();
+  Frames(62);
+  EXPECT_TRUE(SaveFile::Main().Get<bool>(SaveKeyUtility::TimeTravelOpened, false));
+  Frames(32);
+  EXPECT_TRUE(portal.ActiveSelf());
+  dog->Press(false);
+  Frames(120);
+  EXPECT_TRUE(portal.ActiveSelf());
+}
+
+TEST_F(WorldSystemsTest, ZoneActionsThatCannotRunAnswerFalse) {
+  World::CreateObject("Zones").AddComponent<ZoneManager>()->zones = nullptr;
+  Frames(1);
+  struct Case {
+    ZoneType zone;
+    int errors;
+  };
+  for (const Case& c : {Case{ZoneType::Other, 0}, Case{ZoneType::BossDog, 0}, Case{ZoneType::EnemyEditor, 0},
+                        Case{ZoneType::Othello, 1}, Case{ZoneType::AnimalPuzzle, 1}}) {
+    Log::ResetErrors();
+    ZoneManager::Instance()->currentZoneType = c.zone;
+    EXPECT_FALSE(ZoneManager::LoadZoneScnene()) << int(c.zone);
+    EXPECT_EQ(Log::ErrorCount(), c.errors) << int(c.zone);
+  }
+  Log::ResetErrors();
+}
+
+TEST_F(WorldSystemsTest, TravelFreezesTheGameAndSavesAtOnce) {
+  auto* era = World::CreateObject("Era").AddComponent<EraManager>();
+  era->_CurrentEra = EraType::BossDeer;
+  era->GoTo();
+  EXPECT_FALSE(EraManager::IsTravering()) << "the arena has no other era to go to";
+  era->_CurrentEra = EraType::Normal;
+  era->GoTo();
+  EXPECT_TRUE(EraManager::IsTravering());
+  EXPECT_EQ(TimeScaleManager::TimeScale(), 0);
+  EXPECT_TRUE(SaveFile::Main().Get<bool>(SaveKeyUtility::TimeTraveled, false));
+}
+
+TEST_F(WorldSystemsTest, StoryRequestsGiveTheGameBackAndTheDogEntersItsTaskOnce) {
+  World::CreateObject("GameDate").AddComponent<GameDate>();
+  auto* sequences = World::CreateObject("Sequences").AddComponent<CityTimelineManager>();
+  SceneObject& dog = World::CreateObject("Boss Dog");
+  dog.SetActive(false);
+  sequences->BossDog = &dog;
+  sequences->NormalPlayables.push_back({PlayableType::BossDog, &World::CreateObject("Dog Sequence")});
+  Frames(1);
+  for (PlayableType kind : {PlayableType::Robo, PlayableType::Bread, PlayableType::BossDog}) {
+    CityTimelineManager::PlayTimeline(kind);
+    EXPECT_EQ(TimeScaleManager::TimeScale(), 1) << int(kind);
+    EXPECT_FALSE(sequences->IsTimelinePlaying());
+  }
+  EXPECT_FALSE(dog.ActiveSelf()) << "without \"LV\" 1 the dog's sequence changes nothing";
+  Preferences::SetInt("LV", 1);
+  CityTimelineManager::PlayTimeline(PlayableType::BossDog);
+  CityTimelineManager::PlayTimeline(PlayableType::BossDog);
+  EXPECT_TRUE(dog.ActiveSelf());
+  EXPECT_EQ(Preferences::GetInt("TaskRank"), 1);
+  EXPECT_EQ(Preferences::GetString("TaskShow"), "任务：击败Boss柯基一个;");
+}
+
+}  // namespace
+}  // namespace stagor

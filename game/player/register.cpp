@@ -1,9 +1,9 @@
 // The player's registration list.
 #include "engine/core/registration.h"
 #include "game/framework/game_links.h"
-#include "game/player/civil_checker.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
+#include "game/player/civil_checker.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_input_manager.h"

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider_components.h"
+#include "game/combat/damage_manager.h"
 #include "game/controls/button_panel.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/civilians.h"
@@ -114,6 +115,7 @@ TEST_F(Townspeople, HitsCountThroughTheIntervalAndAFatalOneEndsInTheDeadState) {
   EXPECT_LE(who.HP, 0);
 
   who.isInvincible = true;
+  Frame();
   who.GetDamage(10);
   EXPECT_EQ(attacked, 3);
 }
@@ -161,6 +163,22 @@ TEST_F(Townspeople, ARightArrowWaitsForALivingCivilianAndTheExitTakesOnlyCivilia
   World::Frame(0);
   EXPECT_TRUE(Alive(Ref<SceneObject>(&wall)));
   EXPECT_FALSE(Alive(Ref<EnemyController>(&alive)));
+}
+
+TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {
+  EnemyController& who = Civilian({10, 0, 0});
+  SceneObject& hurt = World::CreateObject("Hurt Box", &who.GetTransform());
+  hurt.AddComponent<EnemyHitBox>()->Durability = 2;
+  SceneObject& stone = World::CreateObject("Stone");
+  Frame();
+  EXPECT_TRUE(DamageManager::DamageFromDeer(hurt.GetTransform(), 30, 0, false));
+  EXPECT_FLOAT_EQ(who.HP, 85);
+  EXPECT_FALSE(DamageManager::DamageFromDeer(stone.GetTransform(), 30, 0, false));
+  who.Grabbed = true;
+  EXPECT_FALSE(DamageManager::DamageFromDeer(hurt.GetTransform(), 30, 0, false));
+  who.Grabbed = false;
+  who.HP = 0;
+  EXPECT_FALSE(DamageManager::DamageFromDeer(hurt.GetTransform(), 30, 0, false));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/npc/enemy_controller.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -103,6 +104,33 @@ AgentController* EnemyController::GetAgentController() {
 
 EnemyAgentController* EnemyController::GetEnemyAgentController() {
   return dynamic_cast<EnemyAgentController*>(GetAgentController());
+}
+
+}  // namespace stagor
+
+namespace stagor {
+
+void EnemyHitBox::Describe(Type<EnemyHitBox>& type) {
+  type.Field("enemyController", &EnemyHitBox::enemyController).Field("Durability", &EnemyHitBox::Durability);
+}
+
+EnemyController* EnemyHitBox::EnemyControllerScript() {
+  if (!enemyController) enemyController = GetComponentInParent<EnemyController>();
+  return enemyController.Get();
+}
+
+void EnemyHitBox::GetDamage(float damage, float damageInterval, bool activateRagdoll) {
+  EnemyController* controller = EnemyControllerScript();
+  if (!controller) {
+    Log::Error("エネミーエラー　: {}", Owner().name);
+    return;
+  }
+  controller->GetDamageWithInterval(damage / Durability, damageInterval, activateRagdoll);
+}
+
+SceneObject* EnemyHitBox::EnemyObject() {
+  EnemyController* controller = EnemyControllerScript();
+  return controller ? &controller->Owner() : nullptr;
 }
 
 }  // namespace stagor

@@ -55,3 +55,21 @@ class EnemyController : public UpdateFromEx {
 };
 
 }  // namespace stagor
+
+namespace stagor {
+
+/// A character's hurt box: divides a hit by its own durability and hands it to the character's controller.
+class EnemyHitBox : public UpdateFromEx {
+ public:
+  static void Describe(Type<EnemyHitBox>& type);
+  Ref<EnemyController> enemyController;
+  float Durability = 1;
+
+  /// The nearest controller on this object or above, found once.
+  EnemyController* EnemyControllerScript();
+  void GetDamage(float damage, bool activateRagdoll) { GetDamage(damage, 0, activateRagdoll); }
+  virtual void GetDamage(float damage, float damageInterval, bool activateRagdoll);
+  SceneObject* EnemyObject();
+};
+
+}  // namespace stagor

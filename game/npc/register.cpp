@@ -14,6 +14,7 @@ void RegisterGameNpc() {
        "BigSaru", "Snake",     "SheepMuscle", "Deer_Future", "Soldier", "Zombie",    "HouGe",  "JiJia"});
   RegisterEnumNames<AgentMode>("AgentMode", {"Idle", "Escape", "Attack", "Follow", "Greet", "Dance"});
   Types::Register<EnemyController>("EnemyController");
+  Types::Register<EnemyHitBox>("EnemyHitBox");
   Types::Register<EnemyAgentController>("EnemyAgentController");
   Types::Register<AgentModeTransition>("AgentModeTransition");
   Types::Register<AgentFriendTransition>("AgentFriendTransition");

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/world/tasks/coins.h"
 #include "game/world/tasks/game_date.h"
+#include "game/world/tasks/money.h"
 
 namespace stagor {
 
@@ -9,6 +10,9 @@ void RegisterGameWorldTasks() {
   Types::Register<GameDate>("GameDate");
   Types::Register<Coin>("Coin");
   Types::Register<CoinMangger>("CoinMangger");
+  Types::Register<Money>("Money");
+  Types::Register<MoneyManager>("MoneyManager");
+  Types::Register<GetItemCollider>("GetItemCollider");
 }
 
 }  // namespace stagor

@@ -85,6 +85,16 @@ void PhysicsWorld::AddForceAtPosition(BodyId id, const Vec3& force, const Vec3& 
   BodyRecord* body = Pushable(*impl_, id, force, "force");
   if (!body || !CheckFinite(worldPoint, "force position")) return;
   Vec3 arm = worldPoint - ToVec(body->rigid->getWorldTransform().getOrigin());
+  // A mass-free mode still turns the body through its inertia: it is the force that gives every part of
+  // the body that acceleration, applied at the point.
+  float inverseMass = body->rigid->getInvMass();
+  if ((mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) && inverseMass > 0) {
+    Vec3 scaled = force / inverseMass;
+    ForceMode plain = mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse;
+    AddForce(id, scaled, plain);
+    AddTorque(id, glm::cross(arm, scaled), plain);
+    return;
+  }
   AddForce(id, force, mode);
   AddTorque(id, glm::cross(arm, force), mode);
 }

@@ -59,8 +59,31 @@ void EffectDataScriptable::Describe(Type<EffectDataScriptable>& type) {
       .Field("SE_CAR_DecelLow_SF", &EffectDataScriptable::SE_CAR_DecelLow_SF);
 }
 
+void DeerAttack::Describe(Type<DeerAttack>& type) {
+  type.Field("dAttackType", &DeerAttack::dAttackType)
+      .Field("Damage", &DeerAttack::Damage)
+      .Field("DamageInterval", &DeerAttack::DamageInterval)
+      .Field("activateRagdoll", &DeerAttack::activateRagdoll)
+      .Field("effectType", &DeerAttack::effectType);
+}
+
+void DeerAttackDataScriptable::Describe(Type<DeerAttackDataScriptable>& type) {
+  type.Field("AttackList", &DeerAttackDataScriptable::AttackList);
+}
+
+const DeerAttack* DeerAttackDataScriptable::Row(DAttackType kind) const {
+  size_t index = size_t(kind);
+  if (int(kind) < 0 || index >= AttackList.size()) {
+    Log::Error("the attack table has no row {}", int(kind));
+    return nullptr;
+  }
+  return &AttackList[index];
+}
+
 void DatassetManager::Describe(Type<DatassetManager>& type) {
-  type.Field("EffectData", &DatassetManager::effectData_).Field("Constant", &DatassetManager::constant_);
+  type.Field("EffectData", &DatassetManager::effectData_)
+      .Field("Constant", &DatassetManager::constant_)
+      .Field("DeerAttackData", &DatassetManager::deerAttackData_);
 }
 
 DatassetManager* DatassetManager::Required() {
@@ -72,6 +95,11 @@ DatassetManager* DatassetManager::Required() {
 EffectDataScriptable* DatassetManager::EffectData() {
   DatassetManager* manager = Required();
   return manager ? manager->effectData_.get() : nullptr;
+}
+
+DeerAttackDataScriptable* DatassetManager::DeerAttackData() {
+  DatassetManager* manager = Required();
+  return manager ? manager->deerAttackData_.get() : nullptr;
 }
 
 ConstantScriptable* DatassetManager::Constant() {

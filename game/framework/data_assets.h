@@ -81,6 +81,25 @@ class EffectDataScriptable : public DataAsset {
   std::string SE_CAR_AccelHigh_SF, SE_CAR_AccelLow_SF, SE_CAR_DecelHigh_SF, SE_CAR_DecelLow_SF;
 };
 
+/// One row of the player attack table.
+struct DeerAttack {
+  static void Describe(Type<DeerAttack>& type);
+  stagor::DAttackType dAttackType = stagor::DAttackType::Other;  // a label; the table is indexed by position
+  int Damage = 0;
+  float DamageInterval = 0;  // seconds between two accepted hits on one target; 0 or less: no limit
+  bool activateRagdoll = false;
+  stagor::EffectType effectType = stagor::EffectType::None;  // spawned at the hit point
+};
+
+/// The player attack table: row i describes DAttackType value i.
+class DeerAttackDataScriptable : public DataAsset {
+ public:
+  static void Describe(Type<DeerAttackDataScriptable>& type);
+  std::vector<DeerAttack> AttackList;
+  /// The row of a kind, or nullptr (logged) when the table has none.
+  const DeerAttack* Row(DAttackType kind) const;
+};
+
 /// Serves the data assets set on it in the scene. The getters log an error and give nullptr when no
 /// manager is in the loaded scenes.
 class DatassetManager : public SingletonBehaver<DatassetManager> {
@@ -89,12 +108,14 @@ class DatassetManager : public SingletonBehaver<DatassetManager> {
 
   static EffectDataScriptable* EffectData();
   static ConstantScriptable* Constant();
+  static DeerAttackDataScriptable* DeerAttackData();
 
  private:
   static DatassetManager* Required();
 
   AssetRef<EffectDataScriptable> effectData_;
   AssetRef<ConstantScriptable> constant_;
+  AssetRef<DeerAttackDataScriptable> deerAttackData_;
 };
 
 }  // namespace stagor

@@ -26,6 +26,8 @@ struct GameLinks {
   static inline std::function<std::optional<DisasterLevel>()> currentDisasterLevel;
   /// The enemy checker's remaining seconds, or nothing without one in the scene.
   static inline std::function<std::optional<float>()> enemyCheckerRemainTime;
+  /// Raises the thrill meter; nothing when empty.
+  static inline std::function<void(float amount)> addThrill;
   /// Reads and clears the task tracker's ComingGame flag; false when empty.
   static inline std::function<bool()> takeComingGame;
 

@@ -58,4 +58,41 @@ enum class GunType : int32_t {
   EG01 = 19,
 };
 
+/// Kinds of player attack; each value is also the row of the attack table.
+enum class DAttackType : int32_t {
+  Other = 0,
+  Foot = 1,
+  Beam = 2,
+  Beam_Big = 3,
+  Car_Tackle = 4,
+  Human_Tackle = 5,
+  Horse_Tackle = 6,
+  Horse_Attack = 7,
+  ChainSaw = 8,
+  Truck_Tackle = 9,
+  DesertEagle = 10,
+  AK47 = 11,
+  FishWater = 12,
+  Grenade = 13,
+  RabbitGun = 14,
+  SubMachineGun = 15,
+  RoboGun = 16,
+  PunchRuch = 17,
+  PunchFinish = 18,
+  Katana = 19,
+  LightSaber = 20,
+  Revolver = 21,
+  P01 = 22,
+  GLA01 = 23,
+  GAT01 = 24,
+  SG01 = 25,
+  FT01 = 26,
+  DMR01 = 27,
+  SMG02 = 28,
+  LMG01 = 29,
+  Rocketpods = 30,
+  EG01 = 31,
+  Car_Tackle_Future = 32,
+};
+
 }  // namespace stagor

@@ -36,6 +36,17 @@ void RegisterGameFramework() {
       "GunType", {"Other",   "DesertEagle", "AK47",  "RabbitGun",  "FishWater", "Grenade", "SubMachineGun",
                   "RoboGun", "Revolver",    "P01",   "GLA01",      "GAT01",     "SG01",    "FT01",
                   "DMR01",   "SMG02",       "LMG01", "Rocketpods", "LA",        "EG01"});
+  RegisterEnumNames<DAttackType>("DAttackType", {"Other",         "Foot",         "Beam",
+                                                 "Beam_Big",      "Car_Tackle",   "Human_Tackle",
+                                                 "Horse_Tackle",  "Horse_Attack", "ChainSaw",
+                                                 "Truck_Tackle",  "DesertEagle",  "AK47",
+                                                 "FishWater",     "Grenade",      "RabbitGun",
+                                                 "SubMachineGun", "RoboGun",      "PunchRuch",
+                                                 "PunchFinish",   "Katana",       "LightSaber",
+                                                 "Revolver",      "P01",          "GLA01",
+                                                 "GAT01",         "SG01",         "FT01",
+                                                 "DMR01",         "SMG02",        "LMG01",
+                                                 "Rocketpods",    "EG01",         "Car_Tackle_Future"});
 
   Types::Register<BehaverWithInit>("BehaverWithInit");
   Types::Register<SerializedBehaverWithInit>("SerializedBehaverWithInit");
@@ -48,6 +59,8 @@ void RegisterGameFramework() {
   Types::Register<Effect>("Effect");
   Types::Register<Effect_Gun>("Effect_Gun");
   Types::Register<BGM>("BGM");
+  Types::Register<DeerAttack>("DeerAttack");
+  Types::Register<DeerAttackDataScriptable>("DeerAttackDataScriptable");
   Types::Register<ConstantScriptable>("ConstantScriptable");
   Types::Register<EffectDataScriptable>("EffectDataScriptable");
   Types::Register<DatassetManager>("DatassetManager");

@@ -11,6 +11,7 @@
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/riding.h"
 
 namespace stagor {
 
@@ -91,6 +92,8 @@ void DBlowOff::BlowOff(const Vec3& hitPos) {
 }
 
 void DBlowOff::OnTriggerEnter(Collider& other) {
+  // A car's ride trigger reaches past its body: only the car itself knocks the deer down.
+  if (other.Owner().CompareTag(DVehicleChecker::kRideTriggerTag)) return;
   CarPath* path = other.GetComponentInParent<CarPath>();
   if (!path || !path->IsRunning) return;
   Vec3 point = other.ClosestPoint(GetTransform().Position());

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
+#include "game/combat/equipment.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
@@ -125,9 +126,13 @@ void DInputManager::Check_STAGOR() {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
-  if (DRider* rider = d->DRiderScript.Get()) {
-    // The mount button boards or gets off; the on-screen flag is a level and acts while held.
-    if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) rider->GetButtonDown_Mount();
+  // The mount button puts on a touched pickup first, else boards or gets off; the on-screen flag is a
+  // level and acts while held.
+  bool mountTaken = false;
+  if (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) {
+    if (DEquipChecker* checker = d->DEquipCheckerScript.Get()) mountTaken = checker->GetButtonDown_Mount();
+    if (DRider* rider = d->DRiderScript.Get(); rider && !mountTaken)
+      mountTaken = rider->GetButtonDown_Mount();
   }
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
@@ -137,6 +142,8 @@ void DInputManager::Check_STAGOR() {
     case DSTATE::Human:
       IsRobo = false;
       ShowPanel(kHumanPanel);
+      Check_Mount(mountTaken);
+      // The human form swings its own way; worn equipment does not take the press here.
       if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
       break;
     case DSTATE::Normal:
@@ -160,11 +167,35 @@ void DInputManager::Check_STAGOR() {
         // The press that entered the form must not count as the release that leaves it.
         if (panel) panel->IsNotPonitDash = false;
       }
-      // Worn equipment, when there is some, takes the press first in the deer forms.
-      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
+      Check_Mount(mountTaken);
+      // Worn equipment, when there is some, takes the press first in the deer forms; a gun consumes it.
+      if (attackPressed && !(d->DEquipCheckerScript && d->DEquipCheckerScript->GetButtonDown_Attack()) &&
+          d->DAttackScript)
+        d->DAttackScript->GetButtonDown_Attack();
       break;
     default:
       break;
+  }
+}
+
+void DInputManager::Check_Mount(bool pressTaken) {
+  DEquipChecker* checker = d->DEquipCheckerScript.Get();
+  if (!checker) return;
+  ButtonPanelManngers* panel = Panel();
+  bool held = InputUtility::GetButton("Mount") || (panel && (panel->IsF || panel->IsPerspective));
+  if (pressTaken) {
+    mountEquipped = true;
+    return;
+  }
+  // Holding Mount takes items off, one a frame; a hold whose press put something on or boarded keeps it
+  // until released.
+  if (held && !mountEquipped) checker->GetButton_Mount();
+  if (!held) {
+    mountEquipped = false;
+    if (panel && panel->IsNotPonitF) {
+      panel->IsNotPonitF = false;
+      checker->GetButtonUp_Mount();
+    }
   }
 }
 

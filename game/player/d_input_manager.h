@@ -31,10 +31,13 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   bool IsEnableInput = true;
   bool isEnableMenu = false;
   bool isAttacking = false;
+  bool mountEquipped = false;  // the Mount hold began by putting an item on or boarding
   bool IsRobo = false;
 
  private:
   void Check_STAGOR();
+  /// Mount held: takes the most recent item off, unless the press was taken by an equip or a boarding.
+  void Check_Mount(bool pressTaken);
   Routine StopMoment();
   Routine EnableMenuLater();
 

@@ -14,8 +14,11 @@
 #include "engine/render/render_assets.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
+#include "game/combat/equipment.h"
+#include "game/combat/projectiles.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/bgm_manager.h"
+#include "game/framework/pool_manager.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
@@ -49,6 +52,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("DRiderScript", &StagorManager::DRiderScript)
       .Field("DHumanScript", &StagorManager::DHumanScript)
       .Field("DHitboxScript", &StagorManager::DHitboxScript)
+      .Field("DEquipCheckerScript", &StagorManager::DEquipCheckerScript)
       .Field("SpeedEffectScript", &StagorManager::SpeedEffectScript)
       .Field("CameraShakeScript", &StagorManager::CameraShakeScript)
       .Field("PostProcessVolume_Dead", &StagorManager::PostProcessVolume_Dead)
@@ -130,6 +134,8 @@ void StagorManager::OnCreate() {
     if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
   }
   if (inPauseCollider) inPauseCollider->SetEnabled(false);
+  PoolManager::Initialize();
+  ProjectileManager::Initialize();
   CamTargetCTRL = GetComponent<CamTargetController>();
   DMeshScript = GetComponent<DMesh>();
   DPhotoScript = GetComponent<DPhoto>();
@@ -157,6 +163,7 @@ void StagorManager::StateChanged(DSTATE state) {
   if (DPhotoScript) DPhotoScript->DoSelfie(false);
   if (DAttackScript) DAttackScript->StateChanged(state);
   AttackFinish();
+  if (DEquipCheckerScript) DEquipCheckerScript->StateChanged(state);
   switch (state) {
     case DSTATE::Normal:
       if (DHitboxScript) DHitboxScript->SetHitBoxPoint_Normal();
@@ -212,6 +219,7 @@ bool StagorManager::HasHumanForm() const {
 
 void StagorManager::AttackFinish() {
   if (DAttackScript) DAttackScript->GetButtonUp_Attack();
+  if (DEquipCheckerScript) DEquipCheckerScript->GetButtonUp_Attack();
 }
 
 void StagorManager::AddHP(int hp) {

@@ -19,6 +19,7 @@ class Collider;
 class CameraShake;
 class CamTargetController;
 class DAttack;
+class DEquipChecker;
 class DHitbox;
 class DHuman;
 class DMesh;
@@ -91,6 +92,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   Ref<HeadController> HeadControllerScript;
   Ref<DHuman> DHumanScript;
   Ref<DHitbox> DHitboxScript;
+  Ref<DEquipChecker> DEquipCheckerScript;
   Ref<SpeedEffect> SpeedEffectScript;
   Ref<CameraShake> CameraShakeScript;
   /// Activated when the form becomes Dead: the dead look (a colour-graded environment).

@@ -41,11 +41,6 @@ void SolidController::Describe(Type<SolidController>& type) {
 
 void SolidController::OnCreate() {
   BaseController::OnCreate();
-  if (Rigidbody* body = body_.Get()) {
-    Vec3 own = body->HasBody() ? GetTransform().InverseTransformPoint(body->WorldCenterOfMass())
-                               : (body->automaticCenterOfMass ? Vec3{0} : body->centerOfMass);
-    body->SetCenterOfMass(own + CenterOfMass);
-  }
   startPosition_ = GetTransform().Position();
   startRotation_ = GetTransform().Rotation();
   CurrentGear = Gears::forward;
@@ -91,11 +86,22 @@ void SolidController::Respawn() {
   GetTransform().SetPositionAndRotation(startPosition_, startRotation_);
 }
 
+void SolidController::OnStart() {
+  // The body's own centre is known once every collider of the copy has joined it, which is after waking.
+  Rigidbody* body = body_.Get();
+  if (!body) return;
+  Vec3 own =
+      body->HasBody() ? GetTransform().InverseTransformPoint(body->WorldCenterOfMass()) : body->centerOfMass;
+  body->SetCenterOfMass(own + CenterOfMass);
+}
+
 void SolidController::OnFrame() { UpdateGroundSituation(); }
 
+// The probes stand on solid ground only: zones and sensors are triggers that a wheel must not ride on.
 void SolidController::UpdateGroundSituation() {
   const Transform& self = GetTransform();
-  isGrounded_ = Physics::Raycast(self.Position(), -self.Up(), groundHit_, GroundDistance);
+  isGrounded_ = Physics::Raycast(self.Position(), -self.Up(), groundHit_, GroundDistance, kDefaultQueryLayers,
+                                 QueryTriggers::Ignore);
   Transform* hit = groundHit_.GetTransform();
   groundObject_ = hit ? &hit->Owner() : nullptr;
 }
@@ -172,7 +178,9 @@ void SolidWheelBehaviour::OnFixedStep() {
   if (!controller) return;
   wheelDistance_ = controller->RestLength + controller->RadiusWheel;
   const Transform& anchor = GetTransform();
-  if (!Physics::Raycast(anchor.Position(), -anchor.Up(), physicsHit_, wheelDistance_, mask_)) return;
+  if (!Physics::Raycast(anchor.Position(), -anchor.Up(), physicsHit_, wheelDistance_, mask_,
+                        QueryTriggers::Ignore))
+    return;
   IsGrounded = true;
   SpringPhysics();
   EnginePhysics();
@@ -225,7 +233,7 @@ void SolidWheelBehaviour::UpdateWheelHeight() {
   float dt = Time::Delta();
   Vec3 target;
   float length = controller.RestLength + controller.RadiusWheel;
-  if (Physics::Raycast(anchor.Position(), -anchor.Up(), frameHit_, length, mask_)) {
+  if (Physics::Raycast(anchor.Position(), -anchor.Up(), frameHit_, length, mask_, QueryTriggers::Ignore)) {
     target = anchor.Position() - anchor.Up() * (frameHit_.distance - controller.RadiusWheel);
     if (wheel.Position().y >= target.y)
       target.y = math::Lerp(wheel.Position().y, target.y, dt * kWheelSinkRate);

@@ -60,6 +60,7 @@ class SolidController : public BaseController {
   void Respawn() override;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
   void OnFixedStep() override;
 

@@ -1,0 +1,72 @@
+#pragma once
+// The creature's guns: items that fire at their interval while the attack button is held. DEquip_Gun holds
+// the attack row of its hits, the gun type that picks its projectile and effects, the muzzles and shell
+// ejectors; subclasses change one step each.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/combat/equipment.h"
+#include "game/framework/data_assets.h"
+
+namespace stagor {
+
+class ParticleSystem;
+class RayController;
+
+class DEquip_Gun : public DEquipment {
+ public:
+  static void Describe(Type<DEquip_Gun>& type);
+  void OnEquip() override;
+  void FixedUpdateMe() override;
+  /// One shot.
+  virtual void Fire();
+  /// Muzzle effect, shell, sound, camera shake and recoil of one shot; gives the muzzle position.
+  Vec3 FireFXOnly();
+  void DeerBlowOff();
+  void Setup();
+  /// Where the shot goes: the aim ray's stick point, else its far end.
+  Vec3 AimTarget() const;
+
+  stagor::DAttackType DAttackType = stagor::DAttackType::Other;
+  GunType gunType = GunType::Other;
+  std::vector<Ref<Transform>> FireFXParent, ShellFXParent;
+  std::vector<Ref<ParticleSystem>> FireFXList, ShellFXList;
+  Effect_Gun effect_Gun;
+  int currentGunIndex = 0;
+  float lastFiredTime = -1e9f;
+  Ref<RayController> RayCTRL;
+  Ref<DEquipChecker> dEquipChecker;
+
+ private:
+  bool effectsBuilt_ = false;
+};
+
+class DEquip_DesertEagle : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_DesertEagle>& type) { type.Extends<DEquip_Gun>(); }
+};
+
+class DEquip_AK47 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_AK47>& type) { type.Extends<DEquip_Gun>(); }
+};
+
+/// Barrels that spin a step before every shot.
+class DEquip_GAT01 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_GAT01>& type);
+  void Fire() override;
+  Ref<Transform> Barrel_R, Barrel_L;
+  Vec3 rotate{0};  // local Euler degrees per shot
+};
+
+/// One shot from the muzzle, then pellets from the gun with a spread that grows along the burst.
+class DEquip_SG01 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_SG01>& type);
+  void Fire() override;
+  int bulletCount = 5;
+  float random = 5;  // metres added to each axis of the aim per pellet, at most
+};
+
+}  // namespace stagor

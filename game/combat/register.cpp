@@ -1,0 +1,59 @@
+// The combat registration list.
+#include "engine/core/registration.h"
+#include "game/combat/chainsaw.h"
+#include "game/combat/destructible.h"
+#include "game/combat/equipment.h"
+#include "game/combat/grenades.h"
+#include "game/combat/guns.h"
+#include "game/combat/health_bar_manager.h"
+#include "game/combat/hit_colliders.h"
+#include "game/combat/item_drop_manager.h"
+#include "game/combat/projectiles.h"
+#include "game/combat/rocket_pods.h"
+#include "game/combat/simple_equipment.h"
+
+namespace stagor {
+
+void RegisterGameCombat() {
+  Types::RegisterEnum<HitType>(
+      "HitType",
+      {{"Other", 0}, {"LEFT_HAND", 1}, {"RIGHT_HAND", 2}, {"LEFT_LEG", 4}, {"RIGHT_LEG", 8}, {"HEAD", 16}});
+  Types::Register<HitCollider>("HitCollider");
+  Types::Register<Fighter>("Fighter");
+  Types::Register<DHitCollider>("DHitCollider");
+  Types::Register<DHitColliderSpecial>("DHitColliderSpecial");
+  Types::Register<AttackStateMachineBehaviour>("AttackStateMachineBehaviour");
+  Types::Register<ObjectHasHealthBar>("ObjectHasHealthBar");
+  Types::Register<HealthBarManager>("HealthBarManager");
+
+  RegisterEnumNames<DEquipType>(
+      "DEquipType",
+      {"Other",      "Chainsaw",   "DesertEagle", "AK47",          "MiniGun",  "Remington", "Rpg",
+       "RocketPods", "Grenade",    "RabbitGun",   "SubMachineGun", "Revolver", "Boots",     "P01",
+       "GLA01",      "GAT01",      "SG01",        "FT01",          "DMR01",    "SMG02",     "LMG01",
+       "LA",         "FlightUnit", "EG01",        "Juke",          "NoDamage", "MaxPower"});
+  Types::Register<DEquipChanger>("DEquipChanger");
+  Types::Register<DEquipment>("DEquipment");
+  Types::Register<DEquipChecker::DEquipInfo>("DEquipChecker.DEquipInfo");
+  Types::Register<DEquipChecker>("DEquipChecker");
+  Types::Register<DEquip_Gun>("DEquip_Gun");
+  Types::Register<DEquip_DesertEagle>("DEquip_DesertEagle");
+  Types::Register<DEquip_AK47>("DEquip_AK47");
+  Types::Register<DEquip_GAT01>("DEquip_GAT01");
+  Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<HomingMissile>("HomingMissile");
+  Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
+  Types::Register<DEquip_FlightUnit>("DEquip_FlightUnit");
+  Types::Register<DEquip_Juke>("DEquip_Juke");
+  Types::Register<DEquip_MaxPower>("DEquip_MaxPower");
+  Types::Register<DEquip_NoDamage>("DEquip_NoDamage");
+  Types::Register<ChainSaw_Controller>("ChainSaw_Controller");
+  Types::Register<DEquip_ChainSaw>("DEquip_ChainSaw");
+  Types::Register<ItemDropManager>("ItemDropManager");
+  Types::Register<DefaultBullet>("DefaultBullet");
+  Types::Register<RabbitGun>("RabbitGun");
+  Types::Register<Grenade>("Grenade");
+  Types::Register<GLA01>("GLA01");
+}
+
+}  // namespace stagor

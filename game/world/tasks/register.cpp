@@ -1,5 +1,6 @@
 // The task tracker's and the coins' registration list.
 #include "engine/core/registration.h"
+#include "game/framework/game_links.h"
 #include "game/world/tasks/coins.h"
 #include "game/world/tasks/game_date.h"
 #include "game/world/tasks/money.h"
@@ -13,6 +14,12 @@ void RegisterGameWorldTasks() {
   Types::Register<Money>("Money");
   Types::Register<MoneyManager>("MoneyManager");
   Types::Register<GetItemCollider>("GetItemCollider");
+  GameLinks::takeComingGame = [] {
+    GameDate* tracker = GameDate::instance.Get();
+    if (!tracker || !tracker->ComingGame) return false;
+    tracker->ComingGame = false;
+    return true;
+  };
 }
 
 }  // namespace stagor

@@ -5,10 +5,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/chainsaw.h"
 #include "game/combat/equipment.h"
 #include "game/combat/guns.h"
 #include "game/combat/projectiles.h"
+#include "game/combat/rocket_pods.h"
 #include "game/framework/update_manager.h"
 #include "tests/framework_fixture.h"
 
@@ -157,6 +159,36 @@ TEST_F(EquipmentTest, ASawCutEndsWhenWhatItCutIsGoneAndTheNextCutCanStart) {
   next.SetActive(false);  // switched off inside the zone counts as gone too
   controller->UpdateMe();
   EXPECT_TRUE(controller->collider_list.empty());
+}
+
+TEST_F(EquipmentTest, RocketPodsLockOneTargetPerMarkAndForgetThemWhenTakenOff) {
+  SceneObject& pods = World::CreateObject("Pods");
+  DEquip_RocketPods* gun = pods.AddComponent<DEquip_RocketPods>();
+  Frame();  // starts taken off
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& mark = World::CreateObject("Mark");
+    mark.SetActive(false);
+    gun->TargetDictionary.emplace_back(mark.AddComponent<ui::RectTransform>(), Ref<Collider>{});
+  }
+  std::vector<Collider*> targets;
+  for (int i = 0; i < 3; ++i) targets.push_back(World::CreateObject("Target").AddComponent<BoxCollider>());
+  gun->DicitionaryAdd(*targets[0]);
+  EXPECT_TRUE(gun->DictionaryContainsOrMax(*targets[0]));  // locked already
+  EXPECT_FALSE(gun->DictionaryContainsOrMax(*targets[1]));
+  gun->DicitionaryAdd(*targets[1]);
+  EXPECT_TRUE(gun->DictionaryContainsOrMax(*targets[2]));  // every mark taken
+  EXPECT_TRUE(gun->TargetDictionary[1].first->Owner().ActiveSelf());
+  // A destroyed target frees its mark for a new one.
+  World::DestroyImmediate(&targets[0]->Owner());
+  EXPECT_FALSE(gun->DictionaryContainsOrMax(*targets[2]));
+
+  SceneObject& shown = gun->TargetDictionary[1].first->Owner();
+  gun->IsUsing = true;
+  gun->isFired = false;
+  gun->OnUnequip();
+  EXPECT_FALSE(shown.ActiveSelf());
+  EXPECT_TRUE(gun->isFired);  // nothing launches by itself later
+  for (auto& [mark, target] : gun->TargetDictionary) EXPECT_FALSE(target);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void ChainSaw_Controller::UpdateMe() {
 
 void ChainSaw_Controller::DropGone() {
   std::erase_if(collider_list,
-                [](const Ref<Collider>& collider) { return !collider || !collider->Enabled(); });
+                [](const Ref<Collider>& collider) { return !collider || !collider->IsActiveAndEnabled(); });
   if (collider_list.empty()) End_Cutting();
 }
 

@@ -7,10 +7,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
+#include "engine/ui/image.h"
 #include "game/combat/guns.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
 
 namespace stagor {
 
@@ -77,7 +80,24 @@ bool DEquipChecker::CanEquip() const { return currentDEquipChanger && StagorMana
 
 bool DEquipChecker::CanUnquip() const { return IsEquiped() && StagorManager::StateIsNormalOrHuman(); }
 
-bool DEquipChecker::GetButtonDown_Mount() { return CanEquip() && Equip(); }
+bool DEquipChecker::GetButtonDown_Mount() {
+  ClearUnequipTimer();
+  return CanEquip() && Equip();
+}
+
+void DEquipChecker::ClearUnequipTimer() {
+  if (UIManager* ui = UIManager::Instance(); ui && ui->UnequipTimer) ui->UnequipTimer->fillAmount = 0;
+}
+
+void DEquipChecker::UpdateMe() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  auto show = [](const Ref<UIAnimation>& button, bool active) {
+    if (button && button->IsActive() != active) button->SetActive(active);
+  };
+  show(ui->EquipButton, CanEquip());
+  show(ui->UnequipButton, CanUnquip());
+}
 
 const DEquipChecker::DEquipInfo* DEquipChecker::Entry(DEquipType kind) const {
   for (const DEquipInfo& info : DEquipments)

@@ -78,6 +78,8 @@ class DEquipChecker : public UpdateFromExSerialized {
   };
 
   static void Describe(Type<DEquipChecker>& type);
+  /// Shows the HUD's equip and unequip buttons while they can act.
+  void UpdateMe() override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
@@ -86,7 +88,7 @@ class DEquipChecker : public UpdateFromExSerialized {
   bool CanUnquip() const;
   bool GetButtonDown_Mount();
   void GetButton_Mount() { Unequip(); }
-  void GetButtonUp_Mount() {}
+  void GetButtonUp_Mount() { ClearUnequipTimer(); }
   bool Equip();
   void AddEquip();
   bool Unequip();
@@ -115,6 +117,7 @@ class DEquipChecker : public UpdateFromExSerialized {
 
  private:
   void Wear(DEquipType kind);
+  void ClearUnequipTimer();
 };
 
 }  // namespace stagor

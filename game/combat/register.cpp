@@ -9,6 +9,8 @@
 #include "game/combat/hit_colliders.h"
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/projectiles.h"
+#include "game/combat/rocket_pods.h"
+#include "game/combat/simple_equipment.h"
 
 namespace stagor {
 
@@ -39,6 +41,12 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<HomingMissile>("HomingMissile");
+  Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
+  Types::Register<DEquip_FlightUnit>("DEquip_FlightUnit");
+  Types::Register<DEquip_Juke>("DEquip_Juke");
+  Types::Register<DEquip_MaxPower>("DEquip_MaxPower");
+  Types::Register<DEquip_NoDamage>("DEquip_NoDamage");
   Types::Register<ChainSaw_Controller>("ChainSaw_Controller");
   Types::Register<DEquip_ChainSaw>("DEquip_ChainSaw");
   Types::Register<ItemDropManager>("ItemDropManager");

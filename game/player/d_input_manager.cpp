@@ -143,10 +143,8 @@ void DInputManager::Check_STAGOR() {
       IsRobo = false;
       ShowPanel(kHumanPanel);
       Check_Mount(mountTaken);
-      if (attackPressed) {
-        if (d->DEquipCheckerScript) d->DEquipCheckerScript->GetButtonDown_Attack();
-        if (d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
-      }
+      // The human form swings its own way; worn equipment does not take the press here.
+      if (attackPressed && d->DAttackScript) d->DAttackScript->GetButtonDown_Attack();
       break;
     case DSTATE::Normal:
     case DSTATE::Ragdoll:

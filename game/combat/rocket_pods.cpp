@@ -1,0 +1,186 @@
+#include "game/combat/rocket_pods.h"
+
+#include <glm/gtx/vector_angle.hpp>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider_components.h"
+#include "engine/physics/physics_queries.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/world_projection.h"
+#include "game/combat/destructible.h"
+#include "game/framework/sound_manager.h"
+#include "game/player/ray_controller.h"
+#include "game/screens/ui_manager.h"
+
+namespace stagor {
+
+namespace {
+constexpr float kRayLength = 1;  // metres ahead of a rocket
+
+/// The way from `from` toward `to` by `t` of the angle between them, the length going along.
+Vec3 Slerp(const Vec3& from, const Vec3& to, float t) {
+  t = math::Clamp01(t);
+  float a = glm::length(from), b = glm::length(to);
+  if (a < 1e-5f || b < 1e-5f) return glm::mix(from, to, t);
+  Vec3 u = from / a, w = to / b;
+  float angle = std::acos(std::clamp(glm::dot(u, w), -1.f, 1.f));
+  Vec3 direction =
+      angle < 1e-4f ? w : glm::normalize(std::sin((1 - t) * angle) * u + std::sin(t * angle) * w);
+  return direction * glm::mix(a, b, t);
+}
+
+Vec3 Center(const Collider& collider) {
+  Aabb box = collider.WorldBounds();
+  return box.Center();
+}
+}  // namespace
+
+void HomingMissile::Describe(Type<HomingMissile>& type) {
+  type.Field("speed", &HomingMissile::speed)
+      .Field("maxSpeed", &HomingMissile::maxSpeed)
+      .Field("homingDelay", &HomingMissile::homingDelay);
+}
+
+void HomingMissile::OnStart() {
+  m_System = GetComponent<ParticleSystem>();
+  if (m_System) m_Particles.resize(size_t(m_System->maxParticles));
+  projectileData.DAttackType = DAttackType::Rocketpods;
+  projectileData.HitLayerMask = ProjectileManager::hitLayerMask_FromDeer;
+}
+
+void HomingMissile::Fire(Collider& newTarget) {
+  target = &newTarget;
+  if (m_System) m_System->Emit(1);
+}
+
+void HomingMissile::UpdateMe() {
+  if (!target || !m_System) return;
+  int n = m_System->GetParticles(m_Particles);
+  Vec3 c = Center(*target);
+  Vec3 offset = c - GetTransform().Position();
+  float D = glm::dot(offset, offset) + 0.001f;
+  float blend = Time::Delta() / (homingDelay + 0.0001f) * 100;
+  for (int i = 0; i < n; ++i) {
+    Particle& particle = m_Particles[size_t(i)];
+    Vec3 toTarget = c - particle.position;
+    float m = glm::dot(toTarget, toTarget);
+    float along = glm::dot(math::Normalize(particle.velocity), math::Normalize(toTarget));
+    float k = D * std::fabs((D - m) / D) * (along + 1.001f);
+    Vec3 goal = particle.velocity + toTarget * speed * 0.01f * k;
+    Vec3 velocity = Slerp(particle.velocity, goal, blend);
+    if (glm::length(velocity) > maxSpeed) velocity = glm::normalize(velocity) * maxSpeed;
+    particle.velocity = velocity;
+    if (target) RayCheck(particle);
+  }
+  m_System->SetParticles(std::span<const Particle>(m_Particles.data(), size_t(n)), n);
+}
+
+void HomingMissile::RayCheck(const Particle& particle) {
+  PhysicsHit hit;
+  if (particle.velocity == Vec3(0)) return;
+  if (!Physics::Raycast(particle.position, math::Normalize(particle.velocity), hit, kRayLength,
+                        projectileData.HitLayerMask))
+    return;
+  if (!hit.collider || hit.collider->Owner().layer == 29) return;  // the ground
+  hitData = ProjectileManager::RayCastHitToHitData(hit);
+  ProjectileManager::ProjectileDamage(projectileData, hitData);
+  target = {};
+}
+
+// ---- DEquip_RocketPods ----------------------------------------------------------------------------------
+
+void DEquip_RocketPods::Describe(Type<DEquip_RocketPods>& type) {
+  type.Extends<DEquip_Gun>()
+      .Field("Missiles", &DEquip_RocketPods::Missiles)
+      .Field("coolTime", &DEquip_RocketPods::coolTime);
+}
+
+void DEquip_RocketPods::OnEquip() {
+  DEquip_Gun::OnEquip();
+  if (TargetDictionary.empty()) DicitionaryInit();
+}
+
+void DEquip_RocketPods::OnUnequip() {
+  for (auto& [mark, target] : TargetDictionary)
+    if (mark) mark->Owner().SetActive(false);
+  DicitionaryInit();
+  isFired = true;
+  DEquip_Gun::OnUnequip();
+}
+
+void DEquip_RocketPods::DicitionaryInit() {
+  TargetDictionary.clear();
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !ui->MissileTargetParent) return;
+  for (Transform* child : ui->MissileTargetParent->Children())
+    TargetDictionary.emplace_back(child->Owner().GetComponent<ui::RectTransform>(), Ref<Collider>{});
+}
+
+void DEquip_RocketPods::UpdateMe() {
+  if (IsUsing) {
+    isFired = false;
+    AddTargetCheck();
+  } else if (!isFired) {
+    FireMissle();
+  }
+  UpdateMarks();
+}
+
+void DEquip_RocketPods::AddTargetCheck() {
+  SceneObject* aimed = RayCTRL ? RayCTRL->StickObj() : nullptr;
+  if (!aimed) return;
+  Collider* collider = aimed->GetComponent<Collider>();
+  if (!collider || DictionaryContainsOrMax(*collider) || !aimed->GetComponent<ObjectHasHealthBar>()) return;
+  SoundManager::PlaySound(kSoundLock);
+  DicitionaryAdd(*collider);
+}
+
+bool DEquip_RocketPods::DictionaryContainsOrMax(const Collider& collider) const {
+  bool full = true;
+  for (const auto& [mark, target] : TargetDictionary) {
+    if (target.Get() == &collider) return true;
+    if (!target) full = false;
+  }
+  return full;
+}
+
+void DEquip_RocketPods::DicitionaryAdd(Collider& collider) {
+  for (auto& [mark, target] : TargetDictionary) {
+    if (target) continue;
+    target = &collider;
+    if (mark) mark->Owner().SetActive(true);
+    return;
+  }
+}
+
+void DEquip_RocketPods::FireMissle() {
+  if (Time::Now() - firedTime < coolTime) return;
+  firedTime = Time::Now();
+  isFired = true;
+  size_t launcher = 0;
+  for (auto& [mark, target] : TargetDictionary) {
+    if (!target) continue;
+    if (launcher < Missiles.size() && Missiles[launcher]) Missiles[launcher]->Fire(*target);
+    ++launcher;
+  }
+  FireFXOnly();
+  DicitionaryInit();
+  if (dEquipChecker) dEquipChecker->Fire_Spine();
+}
+
+void DEquip_RocketPods::UpdateMarks() {
+  Vec2 screen = ui::UiSystem::Get().ScreenSize();
+  for (auto& [mark, target] : TargetDictionary) {
+    if (!mark) continue;
+    bool show = target && IsUsing;
+    if (mark->Owner().ActiveSelf() != show) mark->Owner().SetActive(show);
+    if (!target) continue;
+    if (auto projected = ui::ProjectToScreen(Center(*target), screen))
+      ui::PlaceAtScreenPoint(*mark, projected->screen);
+  }
+}
+
+}  // namespace stagor

@@ -14,6 +14,7 @@
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/police.h"
+#include "game/player/civil_checker.h"
 #include "kits/state_graph/graph_behaviours.h"
 #include "kits/state_graph/state_graph.h"
 #include "tests/framework_fixture.h"
@@ -165,6 +166,39 @@ TEST_F(Townspeople, ARightArrowWaitsForALivingCivilianAndTheExitTakesOnlyCivilia
   World::Frame(0);
   EXPECT_TRUE(Alive(Ref<SceneObject>(&wall)));
   EXPECT_FALSE(Alive(Ref<EnemyController>(&alive)));
+}
+
+TEST_F(Townspeople, TheLookTargetsALivingCivilianAndUpTogglesFriendship) {
+  auto* panel = World::CreateObject("Control Panel").AddComponent<ButtonPanelManngers>();
+  EnemyController& who = Civilian({0, 0, 5});
+  SceneObject& body = who.GetTransform().Children().front()->Owner();
+  body.GetComponent<BoxCollider>()->size = {1, 2, 1};
+  auto* look = World::CreateObject("Look").AddComponent<DCivilChecker>();
+  look->startDistance = 0.5f;
+  look->distance = 10;
+  Frame();
+  Frame();
+  ASSERT_EQ(look->enemyController.Get(), &who);
+  panel->IsUpArrow = true;
+  Frame();
+  EXPECT_FALSE(panel->IsUpArrow);
+  EXPECT_EQ(look->Friends.size(), 1u);
+  EXPECT_TRUE(Agent(who).IsFriend());
+  panel->IsUpArrow = true;
+  Frame();
+  EXPECT_TRUE(look->Friends.empty());
+  EXPECT_FALSE(Agent(who).IsFriend());
+  EXPECT_EQ(Graph(who).CurrentName(), "Walk");  // sent away: back to its round
+
+  // A wall in between keeps the target; a death lets it go in the next update.
+  SceneObject& wall = World::CreateObject("Wall");
+  wall.GetTransform().SetPosition({0, 0, 3});
+  wall.AddComponent<BoxCollider>()->size = {3, 3, 0.2f};
+  Frame();
+  EXPECT_EQ(look->enemyController.Get(), &who);
+  who.HP = 0;
+  Frame();
+  EXPECT_EQ(look->enemyController.Get(), nullptr);
 }
 
 TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_components.h"
 #include "engine/physics/collider_components.h"
 #include "game/combat/damage_manager.h"
 #include "game/controls/button_panel.h"
@@ -12,6 +13,8 @@
 #include "game/npc/civilians.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_controller.h"
+#include "game/npc/police.h"
+#include "game/player/civil_checker.h"
 #include "kits/state_graph/graph_behaviours.h"
 #include "kits/state_graph/state_graph.h"
 #include "tests/framework_fixture.h"
@@ -165,6 +168,39 @@ TEST_F(Townspeople, ARightArrowWaitsForALivingCivilianAndTheExitTakesOnlyCivilia
   EXPECT_FALSE(Alive(Ref<EnemyController>(&alive)));
 }
 
+TEST_F(Townspeople, TheLookTargetsALivingCivilianAndUpTogglesFriendship) {
+  auto* panel = World::CreateObject("Control Panel").AddComponent<ButtonPanelManngers>();
+  EnemyController& who = Civilian({0, 0, 5});
+  SceneObject& body = who.GetTransform().Children().front()->Owner();
+  body.GetComponent<BoxCollider>()->size = {1, 2, 1};
+  auto* look = World::CreateObject("Look").AddComponent<DCivilChecker>();
+  look->startDistance = 0.5f;
+  look->distance = 10;
+  Frame();
+  Frame();
+  ASSERT_EQ(look->enemyController.Get(), &who);
+  panel->IsUpArrow = true;
+  Frame();
+  EXPECT_FALSE(panel->IsUpArrow);
+  EXPECT_EQ(look->Friends.size(), 1u);
+  EXPECT_TRUE(Agent(who).IsFriend());
+  panel->IsUpArrow = true;
+  Frame();
+  EXPECT_TRUE(look->Friends.empty());
+  EXPECT_FALSE(Agent(who).IsFriend());
+  EXPECT_EQ(Graph(who).CurrentName(), "Walk");  // sent away: back to its round
+
+  // A wall in between keeps the target; a death lets it go in the next update.
+  SceneObject& wall = World::CreateObject("Wall");
+  wall.GetTransform().SetPosition({0, 0, 3});
+  wall.AddComponent<BoxCollider>()->size = {3, 3, 0.2f};
+  Frame();
+  EXPECT_EQ(look->enemyController.Get(), &who);
+  who.HP = 0;
+  Frame();
+  EXPECT_EQ(look->enemyController.Get(), nullptr);
+}
+
 TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {
   EnemyController& who = Civilian({10, 0, 0});
   SceneObject& hurt = World::CreateObject("Hurt Box", &who.GetTransform());
@@ -179,6 +215,71 @@ TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {
   who.Grabbed = false;
   who.HP = 0;
   EXPECT_FALSE(DamageManager::DamageFromDeer(hurt.GetTransform(), 30, 0, false));
+}
+
+}  // namespace
+}  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+/// An officer at its post on a walkable floor, a suspect and a timeline of frames.
+struct Officers : FrameworkTest {
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    World::CreateObject("Managers").AddComponent<UpdateManager>();
+    SceneObject& floor = World::CreateObject("Floor");
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    auto* box = floor.AddComponent<BoxCollider>();
+    box->size = {80, 1, 80};
+    box->SetEnabled(false);
+    box->SetEnabled(true);
+    ASSERT_TRUE(World::CreateObject("Navigation").AddComponent<NavMeshSurface>()->Build());
+    SceneObject& body = World::CreateObject("Officer");
+    body.AddComponent<NavMeshAgent>()->stoppingDistance = 0.5f;
+    police_ = body.AddComponent<Police>();
+    gun_ = World::CreateObject("Gun", &body.GetTransform()).AddComponent<GunFire>();
+    police_->guns = {gun_};
+    suspect_ = &World::CreateObject("Suspect");
+    Frame();
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) Frame();
+  }
+  Police* police_ = nullptr;
+  GunFire* gun_ = nullptr;
+  SceneObject* suspect_ = nullptr;
+};
+
+TEST_F(Officers, FireOnlyWithinTenMetresAndWalkBackAfterAMinute) {
+  EXPECT_TRUE(police_->Waiting());
+  suspect_->GetTransform().SetPosition({10.01f, 0, 0});
+  police_->StartAttacking(&suspect_->GetTransform());
+  police_->navMeshAgent->SetEnabled(false);  // held in place: only the range decides the fire
+  Frame();
+  EXPECT_FALSE(gun_->isFire);
+  suspect_->GetTransform().SetPosition({10, 0, 0});
+  Frame();
+  EXPECT_TRUE(gun_->isFire);
+  police_->navMeshAgent->SetEnabled(true);
+  suspect_->GetTransform().SetPosition({20, 0, 0});
+  Run(Police::kChaseSeconds);
+  EXPECT_FALSE(gun_->isFire);
+  EXPECT_EQ(police_->state, Police::State::Return);
+  Run(15);
+  EXPECT_TRUE(police_->Waiting());
+  EXPECT_LT(glm::length(police_->GetTransform().Position() - police_->initialPosition), 0.8f);
+}
+
+TEST_F(Officers, AVanishedSuspectSendsTheOfficerBackToThePost) {
+  suspect_->GetTransform().SetPosition({6, 0, 0});
+  police_->StartAttacking(&suspect_->GetTransform());
+  Run(0.5f);
+  EXPECT_TRUE(gun_->isFire);
+  World::DestroyImmediate(suspect_);
+  Frame();
+  EXPECT_FALSE(gun_->isFire);
+  EXPECT_EQ(police_->state, Police::State::Return);
 }
 
 }  // namespace

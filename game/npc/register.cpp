@@ -3,6 +3,7 @@
 #include "game/npc/civilians.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_controller.h"
+#include "game/npc/police.h"
 
 namespace stagor {
 
@@ -25,6 +26,9 @@ void RegisterGameNpc() {
   Types::Register<HuManContorl>("HuManContorl");
   Types::Register<HuManControl>("HuManControl");
   Types::Register<HumanDesort>("HumanDesort");
+  Types::Register<GunFire>("GunFire");
+  Types::Register<Police>("Police");
+  Types::Register<PolicePost>("PolicePost");
 }
 
 }  // namespace stagor

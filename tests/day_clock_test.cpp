@@ -67,6 +67,17 @@ TEST_F(DayClockTest, SchedulesFireOnceWhenTheirMinuteComes) {
   EXPECT_EQ(probe->rings, 2) << "setting the clock onto the minute it is on fires nothing";
 }
 
+TEST_F(DayClockTest, TheScheduleComesRoundAgainAfterMidnight) {
+  AddSchedule(8, 0);
+  Frames(1);
+  TimeManager::ChangeTime(23, 59);
+  Frames(1);
+  clock->counter += 8 * 3600 + 60;  // the next day's 08:00
+  Frames(1);
+  EXPECT_EQ(probe->rings, 2);
+  EXPECT_NEAR(TimeManager::DayProgress(), 100.0f / 3, 0.1f) << "the sky follows the time of day";
+}
+
 TEST(SkyCycle, TheLookBlendsBetweenKeysAndWrapsRoundTheDay) {
   DayNightCycle sky;
   SkyKey night, noon;

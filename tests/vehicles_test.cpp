@@ -7,9 +7,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/renderers.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
@@ -28,6 +31,7 @@ class Vehicles : public ::testing::Test {
     World::Reset();
     SceneObject& ground = World::CreateObject("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.layer = 29;  // the roads' layer, which attack volumes pass through
     ground.AddComponent<BoxCollider>()->size = {1000, 1, 1000};
   }
   void TearDown() override { World::Reset(); }
@@ -339,6 +343,69 @@ TEST_F(Vehicles, AMassFreePushAtAPointTurnsAHeavyBodyLikeALightOne) {
   EXPECT_NEAR(bodies[1]->Velocity().z, bodies[0]->Velocity().z, 1e-3f);
   EXPECT_GT(glm::length(bodies[0]->AngularVelocity()), 0.5f);
   EXPECT_NEAR(glm::length(bodies[1]->AngularVelocity()), glm::length(bodies[0]->AngularVelocity()), 1e-2f);
+}
+
+TEST(MeshDeformer, ChunksHoldEveryVertexOnceAndSplittingEndsOnCoincidentVertices) {
+  std::vector<Vec3> vertices;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j) vertices.push_back({i * 0.1f, j * 0.05f, (i * j % 7) * 0.1f});
+  for (int i = 0; i < 300; ++i) vertices.push_back({0.5f, 0.5f, 0.5f});  // one point, many vertices
+  Bounds box{vertices[0], vertices[0]};
+  for (const Vec3& v : vertices) box.Encapsulate(v);
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    std::vector<DeformChunk> chunks = MeshDeformer::BuildChunks(vertices, box, n, 50);
+    std::vector<int> seen(vertices.size(), 0);
+    for (const DeformChunk& chunk : chunks)
+      for (int index : chunk.vertexIndexes) {
+        ++seen[index];
+        if (n > 1) {  // a point on a face counts as inside
+          EXPECT_TRUE(glm::all(glm::greaterThanEqual(vertices[index], chunk.chunkBounds.min)));
+          EXPECT_TRUE(glm::all(glm::lessThanEqual(vertices[index], chunk.chunkBounds.max)));
+        }
+      }
+    for (int count : seen) ASSERT_EQ(count, 1);
+    if (n == 1) {
+      EXPECT_EQ(chunks.size(), 1u);
+    }
+  }
+}
+
+TEST_F(Vehicles, ADentPushesNearVerticesAlongTheImpactAndLeavesTheSharedMeshAlone) {
+  // A flat 2 m square of 21 × 21 vertices.
+  auto shared = std::make_shared<MeshAsset>();
+  for (int i = 0; i <= 20; ++i)
+    for (int j = 0; j <= 20; ++j) shared->data.positions.push_back({i * 0.1f - 1, 0, j * 0.1f - 1});
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j) {
+      uint32_t a = i * 21 + j;
+      shared->data.indices.insert(shared->data.indices.end(), {a, a + 1, a + 21, a + 1, a + 22, a + 21});
+    }
+  SceneObject& object = World::CreateObject("Panel");
+  auto* renderer = object.AddComponent<MeshRenderer>();
+  renderer->mesh = shared;
+  auto* deformer = object.AddComponent<MeshDeformer>();
+  deformer->overrideMeshFilter = renderer;
+  Run(kFrame);                                    // set up as it starts
+  ASSERT_NE(renderer->mesh.get(), shared.get());  // its own copy
+  EXPECT_FLOAT_EQ(deformer->EffectiveClamp(), 1);
+  // 20 m/s maps to a dent of (20 - 1) / 49 of a metre, down the impact.
+  deformer->DeformMesh({0, 0, 0}, {0, -20, 0});
+  const float depth = 19.0f / 49;
+  const int centre = 10 * 21 + 10, near = 10 * 21 + 11, far = 10 * 21 + 15;
+  EXPECT_NEAR(deformer->currentVertices[centre].y, -depth, 1e-4f);
+  EXPECT_NEAR(deformer->currentVertices[near].y, -depth * (1 - 0.1f / depth), 1e-4f);
+  EXPECT_FLOAT_EQ(deformer->currentVertices[far].y, 0);
+  EXPECT_TRUE(deformer->changedMesh);
+  Run(kFrame);
+  EXPECT_FALSE(deformer->changedMesh);
+  EXPECT_NEAR(renderer->mesh->data.positions[centre].y, -depth, 1e-4f);
+  EXPECT_FLOAT_EQ(shared->data.positions[centre].y, 0);
+  EXPECT_EQ(MeshDeformer::RemapVector3(Vec3(0), 1, 50, 0, 1), Vec3(0));
+  // Refining keeps the surface and brings the vertices within the spacing.
+  MeshData dense = RefineMesh(shared->data, 0.03f);
+  EXPECT_GT(dense.positions.size(), shared->data.indices.size() * 8);
+  for (const Vec3& p : dense.positions) ASSERT_FLOAT_EQ(p.y, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider_components.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
@@ -14,8 +15,10 @@
 #include "game/framework/save_keys.h"
 #include "game/framework/time_scale_manager.h"
 #include "game/framework/update_manager.h"
+#include "game/world/bread/d_bread.h"
 #include "game/world/countdown/city_coming.h"
 #include "game/world/era/era_manager.h"
+#include "game/world/promo/promo.h"
 #include "game/world/switches/switches.h"
 #include "game/world/tasks/game_date.h"
 #include "game/world/thrill/city_timeline_manager.h"
@@ -187,6 +190,37 @@ TEST_F(WorldSystemsTest, StoryRequestsGiveTheGameBackAndTheDogEntersItsTaskOnce)
   EXPECT_TRUE(dog.ActiveSelf());
   EXPECT_EQ(Preferences::GetInt("TaskRank"), 1);
   EXPECT_EQ(Preferences::GetString("TaskShow"), "任务：击败Boss柯基一个;");
+}
+
+TEST_F(WorldSystemsTest, TheIdleWatcherCountsRealTimeAndAsksOnce) {
+  Input::LoadTable("data/input.json");
+  auto* watcher = World::CreateObject("Promo Watch").AddComponent<PVTimeChecker>();
+  watcher->loadPVTime = 1;
+  TimeScaleManager::ToZero();
+  Frames(30);
+  EXPECT_FALSE(watcher->isSceneChanging);
+  Frames(32);
+  EXPECT_TRUE(watcher->isSceneChanging) << "a paused game still leads to the reel";
+  EXPECT_FALSE(watcher->Check_PVTime());
+  Log::ResetErrors();
+}
+
+TEST_F(WorldSystemsTest, BreadIsPutOnOnceAndComesOffOnFoot) {
+  auto* bread = World::CreateObject("Player").AddComponent<DBread>();
+  SceneObject& loaf = World::CreateObject("Loaf");
+  bread->bread = &loaf;
+  SceneObject& anchor = World::CreateObject("Anchor");
+  bread->BreadPositions.push_back({DSTATE::Normal, &anchor.GetTransform()});
+  Frames(1);
+  EXPECT_FALSE(loaf.ActiveSelf());
+  EXPECT_TRUE(bread->BreadChangeStart());
+  EXPECT_FALSE(bread->BreadChangeStart()) << "already bread";
+  EXPECT_TRUE(loaf.ActiveSelf());
+  EXPECT_EQ(loaf.GetTransform().Parent(), &anchor.GetTransform());
+  bread->BreadChangeFinish();
+  EXPECT_FALSE(bread->DeerIsBread);
+  EXPECT_FALSE(loaf.ActiveSelf());
+  Log::ResetErrors();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/combat/destructible.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/vehicle_changer.h"
@@ -33,14 +34,24 @@ bool DamageManager::DamageFromDeer(Collider& other, DAttackType dAttackType, Vec
   return true;
 }
 
-bool DamageManager::DamageFromDeer(Transform& target, float damage, float damageInterval, bool) {
+bool DamageManager::DamageFromDeer(Transform& target, float damage, float damageInterval,
+                                   bool activateRagdoll) {
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->IsMaxPower) damage = kMaxPowerDamage;
   ObjectHasHealthBar* destructible = target.GetComponent<ObjectHasHealthBar>();
   if (destructible && destructible->HP > 0) {
     destructible->GetDamage(damage, damageInterval);
     return true;
   }
-  return false;
+  EnemyHitBox* hitBox = target.GetComponent<EnemyHitBox>();
+  if (!hitBox) return false;
+  EnemyController* enemy = hitBox->EnemyControllerScript();
+  if (!enemy) {
+    Log::Info("ECSない！！ + {}", target.Owner().name);
+    return false;
+  }
+  if (enemy->HP <= 0 || enemy->Grabbed) return false;
+  hitBox->GetDamage(damage, damageInterval, activateRagdoll);
+  return true;
 }
 
 void DamageManager::VehicleActivateRigidbody(Transform& target) {

@@ -77,6 +77,8 @@ struct PanelLayout {
 };
 constexpr PanelLayout kDeerPanel{true, false, true, true, true, true, true, false};
 constexpr PanelLayout kHumanPanel{true, false, true, true, true, true, false, true};
+// Riding hides Jump and Dash: the HUD's own jump and up-down buttons stand in for them where a ride has them.
+constexpr PanelLayout kRidePanel{true, false, true, true, false, true, false, false};
 
 void ShowPanel(const PanelLayout& layout) {
   ButtonPanelManngers* panel = Panel();
@@ -137,6 +139,7 @@ void DInputManager::Check_STAGOR() {
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
     case DSTATE::Ride:
+      ShowPanel(kRidePanel);
       if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
       break;
     case DSTATE::Human:

@@ -3,6 +3,7 @@
 #include "game/framework/game_links.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
+#include "game/player/civil_checker.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_input_manager.h"
@@ -34,6 +35,7 @@ void RegisterGamePlayer() {
   Types::Register<DeerHook>("DeerHook");
   Types::Register<DHead>("DHead");
   Types::Register<RaycastDraw>("RaycastDraw");
+  Types::Register<DCivilChecker>("DCivilChecker");
   Types::Register<RayController>("RayController");
   Types::Register<CharacterMove>("CharacterMove");
   Types::Register<GravityController>("GravityController");

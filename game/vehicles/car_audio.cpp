@@ -7,6 +7,7 @@
 #include "game/framework/data_assets.h"
 #include "game/framework/sound_manager.h"
 #include "game/vehicles/solid_controller.h"
+#include "game/world/era/era_manager.h"
 
 namespace stagor {
 
@@ -29,12 +30,13 @@ void CarAudio2::Describe(Type<CarAudio2>& type) {
 }
 
 void CarAudio2::StartSound() {
-  // The present city's set; the tag "AKIRA" keeps it in every era.
+  // The future's hover set, except on the vehicle tagged "AKIRA", which keeps its engine in every era.
   if (const EffectDataScriptable* data = DatassetManager::EffectData()) {
-    highAccelClip = data->SE_CAR_AccelHigh;
-    lowAccelClip = data->SE_CAR_AccelLow;
-    highDecelClip = data->SE_CAR_DecelHigh;
-    lowDecelClip = data->SE_CAR_DecelLow;
+    bool future = EraManager::CurrentEra() == EraType::Future && !Owner().CompareTag("AKIRA");
+    highAccelClip = future ? data->SE_CAR_AccelHigh_SF : data->SE_CAR_AccelHigh;
+    lowAccelClip = future ? data->SE_CAR_AccelLow_SF : data->SE_CAR_AccelLow;
+    highDecelClip = future ? data->SE_CAR_DecelHigh_SF : data->SE_CAR_DecelHigh;
+    lowDecelClip = future ? data->SE_CAR_DecelLow_SF : data->SE_CAR_DecelLow;
   }
   controller_ = GetComponent<Tallridge::Lanecraft::SolidController>();
   highAccel_ = SetUpEngineAudioSource(highAccelClip);

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
@@ -31,6 +32,8 @@ void RegisterGameVehicles() {
   Types::Register<DRider>("DRider");
   RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
   Types::Register<CarAudio2>("CarAudio2");
+  Types::Register<MeshDeformer>("MeshDeformer");
+  Types::Register<DVehicleDeformer>("DVehicleDeformer");
 }
 
 }  // namespace stagor

@@ -8,6 +8,8 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
 #include "game/vehicles/vehicle_changer.h"
 #include "game/vehicles/vehicle_input.h"
 
@@ -93,6 +95,17 @@ bool DRider::GetButtonDown_Mount() {
 bool DRider::CanDismount() const {
   DVehicleChecker* checker = DVehicleCheckerScript.Get();
   return checker && checker->IsRiding();
+}
+
+void DRider::UpdateMe() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  auto show = [](UIAnimation* button, bool shown) {
+    if (button && button->IsActive() != shown) button->SetActive(shown);
+  };
+  DVehicleChecker* checker = DVehicleCheckerScript.Get();
+  show(ui->RideButton.Get(), checker && checker->CanRide());
+  show(ui->GetOffButton.Get(), CanDismount());
 }
 
 void DRider::Update_Rider(Vec2 leftStick) {

@@ -46,6 +46,8 @@ class DRider : public UpdateFromEx {
   bool CanDismount() const;
   /// Steers the ridden vehicle with the stick.
   void Update_Rider(Vec2 leftStick);
+  /// Shows the ride button while something can be boarded and the get-off button while riding.
+  void UpdateMe() override;
 };
 
 }  // namespace stagor

@@ -97,9 +97,11 @@ void SolidController::OnStart() {
 
 void SolidController::OnFrame() { UpdateGroundSituation(); }
 
+// The probes stand on solid ground only: zones and sensors are triggers that a wheel must not ride on.
 void SolidController::UpdateGroundSituation() {
   const Transform& self = GetTransform();
-  isGrounded_ = Physics::Raycast(self.Position(), -self.Up(), groundHit_, GroundDistance);
+  isGrounded_ = Physics::Raycast(self.Position(), -self.Up(), groundHit_, GroundDistance, kDefaultQueryLayers,
+                                 QueryTriggers::Ignore);
   Transform* hit = groundHit_.GetTransform();
   groundObject_ = hit ? &hit->Owner() : nullptr;
 }
@@ -176,7 +178,9 @@ void SolidWheelBehaviour::OnFixedStep() {
   if (!controller) return;
   wheelDistance_ = controller->RestLength + controller->RadiusWheel;
   const Transform& anchor = GetTransform();
-  if (!Physics::Raycast(anchor.Position(), -anchor.Up(), physicsHit_, wheelDistance_, mask_)) return;
+  if (!Physics::Raycast(anchor.Position(), -anchor.Up(), physicsHit_, wheelDistance_, mask_,
+                        QueryTriggers::Ignore))
+    return;
   IsGrounded = true;
   SpringPhysics();
   EnginePhysics();
@@ -229,7 +233,7 @@ void SolidWheelBehaviour::UpdateWheelHeight() {
   float dt = Time::Delta();
   Vec3 target;
   float length = controller.RestLength + controller.RadiusWheel;
-  if (Physics::Raycast(anchor.Position(), -anchor.Up(), frameHit_, length, mask_)) {
+  if (Physics::Raycast(anchor.Position(), -anchor.Up(), frameHit_, length, mask_, QueryTriggers::Ignore)) {
     target = anchor.Position() - anchor.Up() * (frameHit_.distance - controller.RadiusWheel);
     if (wheel.Position().y >= target.y)
       target.y = math::Lerp(wheel.Position().y, target.y, dt * kWheelSinkRate);

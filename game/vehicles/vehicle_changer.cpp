@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
@@ -16,9 +17,13 @@
 #include "game/player/free_look_camera.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
+#include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 
 namespace stagor {
@@ -29,6 +34,7 @@ using Tallridge::Lanecraft::SolidController;
 namespace {
 constexpr int kJumpSound = 3;
 constexpr float kRumbleScale = 1.0f / 20;
+constexpr float kArmedSpeedShare = 0.5f;  // of full speed
 }  // namespace
 
 void RegisterVehicleEnums() {
@@ -67,6 +73,7 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
   type.Field("cityVehicleType", &VehicleChanger::cityVehicleType)
       .Field("isFlyingCar", &VehicleChanger::isFlyingCar)
       .Field("meshIndex", &VehicleChanger::meshIndex)
+      .Field("meshFilter", &VehicleChanger::meshFilter)
       .Field("spawnPosition", &VehicleChanger::spawnPosition)
       .Method("Ride", &VehicleChanger::Ride)
       .Method("RideOnly", &VehicleChanger::RideOnly)
@@ -167,6 +174,13 @@ void VehicleChanger::GetOff() {
   DVehicle* vehicle = copy->GetComponent<DVehicle>();
   copy->SetActive(false);
   Owner().SetActive(true);
+  if (auto* deformer = copy->GetComponent<DVehicleDeformer>()) {
+    MeshRenderer* filter = meshFilter.Get();
+    if (!filter)
+      if (Transform* body = GetTransform().FindDeep("Body"))
+        filter = body->Owner().GetComponent<MeshRenderer>();
+    deformer->MeshChange_GetOff(filter);
+  }
   GetTransform().SetPositionAndRotation(position, rotation);
   if (vehicle) vehicle->RideOff();
   if (cityVehicleType == CityVehicleType::AKIRA)
@@ -182,15 +196,23 @@ void VehicleChanger::ActivateRigidbody(bool) {
   if (CarPath* path = GetComponent<CarPath>()) path->Stop();
 }
 
-void VehicleChanger::CargoTruckCheck(SceneObject*) {
-  // Only the future city's cargo truck turns heavier; the present city has no such era.
+void VehicleChanger::CargoTruckCheck(SceneObject* copy) {
+  if (!copy || EraManager::CurrentEra() != EraType::Future ||
+      cityVehicleType != CityVehicleType::Car_CargoTruck)
+    return;
+  if (auto* body = copy->GetComponent<Rigidbody>()) body->SetAngularDrag(1);
 }
 
 void DVehicle::Describe(Type<DVehicle>& type) {
-  type.Field("vehicleType", &DVehicle::vehicleType).Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
+  type.Field("vehicleType", &DVehicle::vehicleType)
+      .Field("dHitColliderSpecial", &DVehicle::dHitColliderSpecial)
+      .Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
 }
 
-void DVehicle::OnCreate() { setupFin = true; }
+void DVehicle::OnCreate() {
+  setupFin = true;
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
+}
 
 void DVehicle::RideOn() {
   StagorManager* hub = StagorManager::Instance();
@@ -200,13 +222,19 @@ void DVehicle::RideOn() {
   if (hub && hub->CamTargetCTRL)
     if (VehicleManager* manager = VehicleManager::Instance())
       hub->CamTargetCTRL->ChangeCamZ(manager->VehicleCamZ(vehicleType));
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
 }
 
 void DVehicle::RideOff() {
   isRiding = false;
+  if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
   if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get()) rig->IsHouse = false;
+  if (UIManager* ui = UIManager::Instance()) {
+    if (ui->JumpButton) ui->JumpButton->SetActive(false);
+    if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
+  }
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {
@@ -233,8 +261,13 @@ void DVehicleController::OnCreate() {
 void DVehicleController::UpdateMe() {
   float rumble = glm::length(StagorManager::MoveInput()) * kRumbleScale;
   DInputManager::Vibrate(rumble + 0.01f, 0);
+  DVehicle* vehicle = GetComponent<DVehicle>();
+  DHitColliderSpecial* ram = vehicle ? vehicle->dHitColliderSpecial.Get() : nullptr;
+  if (ram) ram->IsActive = rumble > 0;
   auto* solid = GetComponent<SolidController>();
   if (!solid) return;
+  // It hurts what it rams only at speed.
+  if (ram) ram->IsActive = solid->Speed() > kArmedSpeedShare * solid->FullThrottleVelocity;
   ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
   bool jump = (panel && panel->IsJump) || (InputUtility::GetButtonDown("Jump") && Time::Scale() != 0);
   if (jump && solid->Jump()) SoundManager::PlaySound(kJumpSound, 1);

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/combat/hit_colliders.h"
 #include "game/framework/singleton.h"
 #include "game/framework/update_manager.h"
 
 namespace stagor {
 
+class DHitColliderSpecial;
+class MeshRenderer;
 class SceneObject;
 class Transform;
 
@@ -76,6 +79,7 @@ class VehicleChanger : public Behaviour {
   CityVehicleType cityVehicleType = CityVehicleType::Other;
   bool isFlyingCar = false;
   int meshIndex = 0;
+  Ref<MeshRenderer> meshFilter;  // takes the copy's dented body on getting off; none: the "Body" child's
   Ref<SceneObject> newObj;       // the copy of the last boarding
   Ref<Transform> spawnPosition;  // where the copy goes; none: the vehicle's own pose, upright
   bool isRidedOnce = false;
@@ -100,7 +104,8 @@ class DVehicle : public UpdateFromEx {
 
   bool isRiding = false;
   VehicleType vehicleType = VehicleType::Other;
-  Ref<Transform> dHitBoxTransform;  // where the creature's hit box sits while riding
+  Ref<DHitColliderSpecial> dHitColliderSpecial;  // the ram volume, armed while ridden
+  Ref<Transform> dHitBoxTransform;               // where the creature's hit box sits while riding
   bool setupFin = false;
 
   void OnCreate() override;

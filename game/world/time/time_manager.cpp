@@ -1,5 +1,7 @@
 #include "game/world/time/time_manager.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
@@ -76,7 +78,7 @@ void TimeManager::Minute(int value) {
 
 float TimeManager::DayProgress() {
   TimeManager* clock = Instance();
-  return clock ? clock->counter / kDaySeconds * 100 : 0;
+  return clock ? std::fmod(clock->counter, kDaySeconds) / kDaySeconds * 100 : 0;
 }
 
 void TimeManager::ChangeTime(int hour, int minute) {
@@ -103,7 +105,8 @@ void TimeManager::UpdateMe() {
   counter += Time::Delta() * timeScale;
   currentTimeText = fmt::format("{:02}:{:02}", Hour(), Minute());
   if (Alive(timeDisplay)) timeDisplay->SetText(currentTimeText);
-  int key = int(counter) / 60;
+  // The minute of the day, so that the schedule comes round again after midnight.
+  int key = int(counter) / 60 % (24 * 60);
   if (key == scheduleCounter) return;
   scheduleCounter = key;
   auto found = scheduleDict.find(key);

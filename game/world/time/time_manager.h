@@ -53,7 +53,7 @@ class TimeManager : public UpdateFromEx {
   static void Hour(int value);
   static int Minute();
   static void Minute(int value);
-  /// Percent of the first day gone by; above 100 after a whole day.
+  /// Percent of the current day gone by.
   static float DayProgress();
   static void ChangeTime(int hour, int minute);
 

@@ -1,0 +1,136 @@
+#include "game/npc/enemy_controller.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "game/npc/enemy_agent.h"
+#include "game/player/d_input_manager.h"
+#include "kits/state_graph/state_graph.h"
+
+namespace stagor {
+
+void EnemyController::Describe(Type<EnemyController>& type) {
+  type.Field("isInvincible", &EnemyController::isInvincible)
+      .Field("HP", &EnemyController::HP)
+      .Field("Durability", &EnemyController::Durability)
+      .Field("enemyType", &EnemyController::enemyType)
+      .Field("isBoss", &EnemyController::isBoss)
+      .Field("destroyObject", &EnemyController::destroyObject)
+      .Field("animator", &EnemyController::animator)
+      .Field("HPBarAndRagdollPosition", &EnemyController::HPBarAndRagdollPosition)
+      .Field("statraFSM", &EnemyController::statraFSM)
+      .Method("GetDamage", &EnemyController::GetDamage)
+      .Method("ModeChange", &EnemyController::ModeChange)
+      .Method("Die", &EnemyController::Die);
+}
+
+void EnemyController::OnStart() {
+  if (!HPBarAndRagdollPosition) HPBarAndRagdollPosition = &GetTransform();
+  PublishLife();
+}
+
+void EnemyController::UpdateMe() {
+  if (statraFSM && statraFSM->GetFloat("HP") != HP) PublishLife();  // HP set from outside
+  if (HP > 0) return;
+  if (enemyType == EnemyType::CivilMale && animator && animator->HasParameter("DeadRun"))
+    animator->SetBool("DeadRun", true);
+}
+
+void EnemyController::PublishLife() {
+  if (statraFSM) statraFSM->SetFloat("HP", HP);
+}
+
+void EnemyController::MoveGraph(const char* state) {
+  if (statraFSM) statraFSM->JumpTo(state);
+}
+
+void EnemyController::GetDamage(float damage) {
+  if (enemyType == EnemyType::Deer_Future) {
+    if (damage == 200)
+      damage = 70;
+    else if (damage == 40)
+      damage = 150;
+  }
+  if (isInvincible) return;
+  Attacked.Raise();
+  MoveGraph("Attacked");
+  if (HP <= 0) return;
+  if (Durability <= 0) {
+    Die(true);
+    return;
+  }
+  HP -= damage / Durability;
+  PublishLife();
+  if (HP <= 0) {
+    Die(true);
+    return;
+  }
+  DInputManager::Vibrate(0, 0.5f, 0.1f);
+  if (animator && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
+}
+
+void EnemyController::GetDamageWithInterval(float damage, float damageInterval, bool /*activateRagdoll*/) {
+  if (damageInterval <= 0) {
+    GetDamage(damage);
+    return;
+  }
+  if (Time::Now() - lastDamagedTime < damageInterval) return;
+  GetDamage(damage);
+  lastDamagedTime = Time::Now();
+}
+
+void EnemyController::ModeChange(AgentMode agentMode) {
+  if (HP <= 0) return;
+  EnemyAgentController* agent = GetEnemyAgentController();
+  if (!agent) return;
+  agent->SetAgentMode(agentMode);
+  MoveGraph("AgentTransition");
+}
+
+void EnemyController::Die(bool /*thrillUp*/) {
+  if (diedThisLife_ && HP <= 0) return;  // this life has already ended
+  diedThisLife_ = true;
+  DInputManager::Vibrate(1, 1, 0.1f);
+  HP = 0;
+  PublishLife();
+}
+
+AgentController* EnemyController::GetAgentController() {
+  if (!agentController_ && statraFSM) agentController_ = statraFSM->GetComponent<AgentController>();
+  return agentController_.Get();
+}
+
+EnemyAgentController* EnemyController::GetEnemyAgentController() {
+  return dynamic_cast<EnemyAgentController*>(GetAgentController());
+}
+
+}  // namespace stagor
+
+namespace stagor {
+
+void EnemyHitBox::Describe(Type<EnemyHitBox>& type) {
+  type.Field("enemyController", &EnemyHitBox::enemyController).Field("Durability", &EnemyHitBox::Durability);
+}
+
+EnemyController* EnemyHitBox::EnemyControllerScript() {
+  if (!enemyController) enemyController = GetComponentInParent<EnemyController>();
+  return enemyController.Get();
+}
+
+void EnemyHitBox::GetDamage(float damage, float damageInterval, bool activateRagdoll) {
+  EnemyController* controller = EnemyControllerScript();
+  if (!controller) {
+    Log::Error("エネミーエラー　: {}", Owner().name);
+    return;
+  }
+  controller->GetDamageWithInterval(damage / Durability, damageInterval, activateRagdoll);
+}
+
+SceneObject* EnemyHitBox::EnemyObject() {
+  EnemyController* controller = EnemyControllerScript();
+  return controller ? &controller->Owner() : nullptr;
+}
+
+}  // namespace stagor

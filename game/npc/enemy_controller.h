@@ -1,0 +1,75 @@
+#pragma once
+// The one component that makes an object an enemy or a civilian of the city: its life and durability,
+// the hits it takes, its mode changes, and its death, once per life. Its state graph hears about hits and
+// mode changes by state name ("Attacked", "AgentTransition") and reads the life from its "HP" parameter.
+#include "engine/core/signal.h"
+#include "game/framework/update_manager.h"
+#include "game/npc/enemy_types.h"
+
+namespace stagor {
+
+class Animator;
+class StateGraph;
+class AgentController;
+class EnemyAgentController;
+class SceneObject;
+class Transform;
+
+class EnemyController : public UpdateFromEx {
+ public:
+  static void Describe(Type<EnemyController>& type);
+
+  bool isInvincible = false;
+  float HP = 100;
+  float Durability = 1;
+  EnemyType enemyType = EnemyType::Other;
+  bool isBoss = false;
+  Ref<SceneObject> destroyObject;
+  Ref<Animator> animator;
+  Ref<Transform> HPBarAndRagdollPosition;
+  Ref<StateGraph> statraFSM;
+  Signal<> Attacked;
+  bool Grabbed = false;
+  float lastDamagedTime = 0;
+
+  void OnStart() override;
+  void UpdateMe() override;
+
+  /// One hit (see the class comment); a dead character only raises Attacked and enters "Attacked".
+  virtual void GetDamage(float damage);
+  /// The entry of hit volumes: a hit counts only when `damageInterval` has passed since the last one.
+  void GetDamageWithInterval(float damage, float damageInterval, bool activateRagdoll);
+  void ModeChange(AgentMode agentMode);
+  /// The death: once per life; setting HP above 0 again begins a new life.
+  void Die(bool thrillUp);
+  bool IsDead() const { return HP <= 0; }
+
+  AgentController* GetAgentController();
+  EnemyAgentController* GetEnemyAgentController();
+
+ private:
+  void PublishLife();
+  void MoveGraph(const char* state);
+  Ref<AgentController> agentController_;
+  bool diedThisLife_ = false;
+};
+
+}  // namespace stagor
+
+namespace stagor {
+
+/// A character's hurt box: divides a hit by its own durability and hands it to the character's controller.
+class EnemyHitBox : public UpdateFromEx {
+ public:
+  static void Describe(Type<EnemyHitBox>& type);
+  Ref<EnemyController> enemyController;
+  float Durability = 1;
+
+  /// The nearest controller on this object or above, found once.
+  EnemyController* EnemyControllerScript();
+  void GetDamage(float damage, bool activateRagdoll) { GetDamage(damage, 0, activateRagdoll); }
+  virtual void GetDamage(float damage, float damageInterval, bool activateRagdoll);
+  SceneObject* EnemyObject();
+};
+
+}  // namespace stagor

@@ -1,0 +1,151 @@
+#include "kits/state_graph/state_graph.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+
+namespace stagor {
+
+void GraphParameter::Describe(Type<GraphParameter>& type) {
+  type.Field("name", &GraphParameter::name).Field("value", &GraphParameter::value);
+}
+
+void GraphBool::Describe(Type<GraphBool>& type) {
+  type.Field("value", &GraphBool::value).Field("parameter", &GraphBool::parameter);
+}
+
+bool GraphBool::Get(const StateGraph* graph) const {
+  if (parameter.empty() || !graph) return value;
+  return graph->GetBool(parameter);
+}
+
+StateGraph* GraphBehaviour::Graph() const { return GetComponentInParent<StateGraph>(); }
+
+void GraphBehaviour::Transition(const Ref<GraphState>& link) const {
+  if (!link) return;
+  if (StateGraph* graph = Graph()) graph->Transition(link.Get());
+}
+
+std::vector<GraphBehaviour*> GraphState::Behaviours() const {
+  return Owner().GetComponents<GraphBehaviour>();
+}
+
+void StateGraph::Describe(Type<StateGraph>& type) {
+  type.Field("startState", &StateGraph::startState)
+      .Field("parameters", &StateGraph::parameters)
+      .Method("JumpTo", &StateGraph::JumpTo)
+      .Method("Stop", &StateGraph::Stop);
+}
+
+void StateGraph::OnStart() {
+  StartBehaviours();
+  if (current_) return;  // a jump came before the first frame
+  GraphState* first = startState ? startState.Get() : nullptr;
+  if (!first) {
+    for (Transform* child : GetTransform().Children())
+      if ((first = child->Owner().GetComponent<GraphState>())) break;
+  }
+  Transition(first);
+}
+
+void StateGraph::StartBehaviours() {
+  if (started_) return;
+  started_ = true;
+  for (GraphBehaviour* behaviour : Owner().GetComponentsInChildren<GraphBehaviour>(true))
+    behaviour->OnGraphStart();
+}
+
+void StateGraph::OnFrame() {
+  GraphState* state = current_.Get();
+  if (!state || moving_) return;
+  std::vector<Ref<GraphBehaviour>> behaviours = begun_;
+  for (Ref<GraphBehaviour>& behaviour : behaviours) {
+    if (!behaviour || !behaviour->Enabled()) continue;
+    behaviour->OnStateUpdate();
+    if (current_.Get() != state) return;  // it moved the graph on
+  }
+}
+
+void StateGraph::OnDestroy() { EndCurrent(); }
+
+GraphState* StateGraph::FindState(const std::string& stateName) const {
+  for (GraphState* state : Owner().GetComponentsInChildren<GraphState>(true))
+    if (state->Name() == stateName) return state;
+  return nullptr;
+}
+
+bool StateGraph::JumpTo(const std::string& stateName) {
+  GraphState* state = FindState(stateName);
+  if (!state) return false;
+  StartBehaviours();
+  Transition(state);
+  return true;
+}
+
+void StateGraph::EndCurrent() {
+  std::vector<Ref<GraphBehaviour>> ending;
+  ending.swap(begun_);
+  for (Ref<GraphBehaviour>& behaviour : ending)
+    if (behaviour) behaviour->OnStateEnd();
+  current_ = nullptr;
+}
+
+void StateGraph::Stop() {
+  if (moving_) return;
+  EndCurrent();
+}
+
+void StateGraph::Transition(GraphState* target) {
+  if (!target) return;
+  if (moving_) {
+    if (beginning_) pending_ = target;  // taken up once this state's begins stop
+    return;
+  }
+  moving_ = true;
+  GraphState* next = target;
+  for (int moves = 0; next; ++moves) {
+    if (moves == kMaxChain) {
+      Log::Warn("{}: the graph keeps moving (a loop of states); it stays in \"{}\"", Path(), CurrentName());
+      break;
+    }
+    EndCurrent();
+    current_ = next;
+    pending_ = nullptr;
+    beginning_ = true;
+    for (GraphBehaviour* behaviour : next->Behaviours()) {
+      if (!behaviour->Enabled()) continue;
+      begun_.push_back(behaviour);
+      behaviour->OnStateBegin();
+      if (pending_) break;
+    }
+    beginning_ = false;
+    next = pending_;
+  }
+  pending_ = nullptr;
+  moving_ = false;
+}
+
+std::string StateGraph::CurrentName() const { return current_ ? current_->Name() : std::string(); }
+
+float StateGraph::GetFloat(const std::string& name) const {
+  for (const GraphParameter& parameter : parameters)
+    if (parameter.name == name) return parameter.value;
+  return 0;
+}
+
+void StateGraph::SetFloat(const std::string& name, float value) {
+  for (GraphParameter& parameter : parameters)
+    if (parameter.name == name) {
+      parameter.value = value;
+      return;
+    }
+  parameters.push_back({name, value});
+}
+
+bool StateGraph::HasParameter(const std::string& name) const {
+  for (const GraphParameter& parameter : parameters)
+    if (parameter.name == name) return true;
+  return false;
+}
+
+}  // namespace stagor

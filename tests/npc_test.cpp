@@ -9,6 +9,7 @@
 #include "engine/physics/collider_components.h"
 #include "game/combat/damage_manager.h"
 #include "game/controls/button_panel.h"
+#include "game/framework/data_assets.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/civilians.h"
 #include "game/npc/enemy_agent.h"
@@ -199,6 +200,20 @@ TEST_F(Townspeople, TheLookTargetsALivingCivilianAndUpTogglesFriendship) {
   who.HP = 0;
   Frame();
   EXPECT_EQ(look->enemyController.Get(), nullptr);
+}
+
+TEST(EnemyData, WavesCountTheFirstEntryOfATypeAndRecordsGoByPosition) {
+  EnemySpawn wave;
+  wave.EnemySpawnCountList = {{EnemyType::Police, 6}, {EnemyType::Zombie, 2}, {EnemyType::Police, 9}};
+  EXPECT_EQ(wave.EnemySpawnCount(EnemyType::Police), 6);
+  EXPECT_EQ(wave.EnemySpawnCount(EnemyType::Dog), 0);
+  EnemyDataScriptable data;
+  data.EnemyList.resize(4);
+  data.EnemyList[3].enemyType = EnemyType::Other;  // the label is not what counts
+  data.EnemyList[3].Durability = 2.5f;
+  ASSERT_NE(data.Record(EnemyType::Police), nullptr);
+  EXPECT_FLOAT_EQ(data.Record(EnemyType::Police)->Durability, 2.5f);
+  EXPECT_EQ(data.Record(EnemyType::JiJia), nullptr);
 }
 
 TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {

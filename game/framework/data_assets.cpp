@@ -83,7 +83,8 @@ const DeerAttack* DeerAttackDataScriptable::Row(DAttackType kind) const {
 void DatassetManager::Describe(Type<DatassetManager>& type) {
   type.Field("EffectData", &DatassetManager::effectData_)
       .Field("Constant", &DatassetManager::constant_)
-      .Field("DeerAttackData", &DatassetManager::deerAttackData_);
+      .Field("DeerAttackData", &DatassetManager::deerAttackData_)
+      .Field("EnemyData", &DatassetManager::enemyData_);
 }
 
 DatassetManager* DatassetManager::Required() {
@@ -95,6 +96,58 @@ DatassetManager* DatassetManager::Required() {
 EffectDataScriptable* DatassetManager::EffectData() {
   DatassetManager* manager = Required();
   return manager ? manager->effectData_.get() : nullptr;
+}
+
+void EnemyAttack::Describe(Type<EnemyAttack>& type) {
+  type.Field("AttackName", &EnemyAttack::AttackName)
+      .Field("Damage", &EnemyAttack::Damage)
+      .Field("DamageInterval", &EnemyAttack::DamageInterval)
+      .Field("activateRagdoll", &EnemyAttack::activateRagdoll)
+      .Field("effectType", &EnemyAttack::effectType);
+}
+
+void Enemy::Describe(Type<Enemy>& type) {
+  type.Field("enemyType", &Enemy::enemyType)
+      .Field("EnemyAttackList", &Enemy::EnemyAttackList)
+      .Field("EnemyStencil", &Enemy::EnemyStencil)
+      .Field("Durability", &Enemy::Durability)
+      .Field("IsPolice", &Enemy::IsPolice)
+      .Field("Voices_Damaged", &Enemy::Voices_Damaged)
+      .Field("Voices_Dead", &Enemy::Voices_Dead)
+      .Field("DeadRagdoll", &Enemy::DeadRagdoll);
+}
+
+void EnemySpawnCount::Describe(Type<EnemySpawnCount>& type) {
+  type.Field("enemyType", &EnemySpawnCount::enemyType).Field("Count", &EnemySpawnCount::Count);
+}
+
+void EnemySpawn::Describe(Type<EnemySpawn>& type) {
+  type.Field("disasterLevel", &EnemySpawn::disasterLevel)
+      .Field("EnemySpawnCountList", &EnemySpawn::EnemySpawnCountList)
+      .Field("NecessaryThrill", &EnemySpawn::NecessaryThrill)
+      .Field("Hour", &EnemySpawn::Hour);
+}
+
+int EnemySpawn::EnemySpawnCount(stagor::EnemyType type) const {
+  for (const stagor::EnemySpawnCount& entry : EnemySpawnCountList)
+    if (entry.enemyType == type) return entry.Count;
+  return 0;
+}
+
+void EnemyDataScriptable::Describe(Type<EnemyDataScriptable>& type) {
+  type.Field("EnemyList", &EnemyDataScriptable::EnemyList)
+      .Field("EnemySpawnList", &EnemyDataScriptable::EnemySpawnList)
+      .Field("EnemySpawnList_Future", &EnemyDataScriptable::EnemySpawnList_Future);
+}
+
+Enemy* EnemyDataScriptable::Record(stagor::EnemyType type) {
+  auto index = static_cast<size_t>(type);
+  return index < EnemyList.size() ? &EnemyList[index] : nullptr;
+}
+
+EnemyDataScriptable* DatassetManager::EnemyData() {
+  DatassetManager* manager = Instance();  // optional: scenes without enemies carry none
+  return manager ? manager->enemyData_.get() : nullptr;
 }
 
 DeerAttackDataScriptable* DatassetManager::DeerAttackData() {

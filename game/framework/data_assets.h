@@ -100,6 +100,55 @@ class DeerAttackDataScriptable : public DataAsset {
   const DeerAttack* Row(DAttackType kind) const;
 };
 
+/// One attack of an enemy kind; attack components copy it whole.
+struct EnemyAttack {
+  static void Describe(Type<EnemyAttack>& type);
+  std::string AttackName;  // a label
+  int Damage = 0;
+  float DamageInterval = 0;  // seconds between two accepted hits; 0 or less: no limit
+  bool activateRagdoll = false;
+  stagor::EffectType effectType = stagor::EffectType::None;
+};
+
+/// What the game knows of one enemy kind.
+struct Enemy {
+  static void Describe(Type<Enemy>& type);
+  stagor::EnemyType enemyType = stagor::EnemyType::Other;  // a label; the list is indexed by position
+  std::vector<EnemyAttack> EnemyAttackList;
+  Ref<SceneObject> EnemyStencil;  // what the spawner makes
+  float Durability = 1;           // incoming damage is divided by it; 0 or less: any hit is fatal
+  bool IsPolice = false;          // a wave enemy: counted while alive
+  std::vector<std::string> Voices_Damaged, Voices_Dead;
+  Ref<SceneObject> DeadRagdoll;  // the corpse swapped in when the character has no ragdoll
+};
+
+struct EnemySpawnCount {
+  static void Describe(Type<EnemySpawnCount>& type);
+  stagor::EnemyType enemyType = stagor::EnemyType::Other;
+  int Count = 0;
+};
+
+/// The wave, the thrill threshold and the clock hour of one disaster level.
+struct EnemySpawn {
+  static void Describe(Type<EnemySpawn>& type);
+  stagor::DisasterLevel disasterLevel = stagor::DisasterLevel::E;  // a label
+  std::vector<stagor::EnemySpawnCount> EnemySpawnCountList;
+  float NecessaryThrill = 0;
+  int Hour = 14;
+  /// The count of the first entry of that type, 0 when the wave has none.
+  int EnemySpawnCount(stagor::EnemyType type) const;
+};
+
+class EnemyDataScriptable : public DataAsset {
+ public:
+  static void Describe(Type<EnemyDataScriptable>& type);
+  std::vector<Enemy> EnemyList;                   // indexed by EnemyType
+  std::vector<EnemySpawn> EnemySpawnList;         // indexed by DisasterLevel, the present era
+  std::vector<EnemySpawn> EnemySpawnList_Future;  // the same for the future era
+  /// The record of a kind, or nullptr when the list has none.
+  Enemy* Record(stagor::EnemyType type);
+};
+
 /// Serves the data assets set on it in the scene. The getters log an error and give nullptr when no
 /// manager is in the loaded scenes.
 class DatassetManager : public SingletonBehaver<DatassetManager> {
@@ -109,6 +158,7 @@ class DatassetManager : public SingletonBehaver<DatassetManager> {
   static EffectDataScriptable* EffectData();
   static ConstantScriptable* Constant();
   static DeerAttackDataScriptable* DeerAttackData();
+  static EnemyDataScriptable* EnemyData();
 
  private:
   static DatassetManager* Required();
@@ -116,6 +166,7 @@ class DatassetManager : public SingletonBehaver<DatassetManager> {
   AssetRef<EffectDataScriptable> effectData_;
   AssetRef<ConstantScriptable> constant_;
   AssetRef<DeerAttackDataScriptable> deerAttackData_;
+  AssetRef<EnemyDataScriptable> enemyData_;
 };
 
 }  // namespace stagor

@@ -11,6 +11,34 @@ enum class EraType : int32_t { Normal = 0, Future = 1, BossDeer = 2 };
 /// The disaster level of the thrill meter, lowest first.
 enum class DisasterLevel : int32_t { E = 0, D = 1, C = 2, B = 3, A = 4, S = 5 };
 
+/// The kinds of the city's characters; the enemy data holds one record per value.
+enum class EnemyType {
+  Other = 0,
+  CivilMale,
+  CivilFemale,
+  Police,
+  Sheep,
+  Car_Panda,
+  Rabbit,
+  TVMan,
+  Fish,
+  Dragon,
+  Mech,
+  GunSpawner,
+  Dog,
+  BossDog,
+  Robot,
+  Koala_Big,
+  BigSaru,
+  Snake,
+  SheepMuscle,
+  Deer_Future,
+  Soldier,
+  Zombie,
+  HouGe,
+  JiJia = 23,
+};
+
 /// Kinds of particle effect; each value indexes the effect list of the effect data.
 enum class EffectType : int32_t {
   Foot = 0,

@@ -27,6 +27,11 @@ namespace stagor {
 void RegisterGameFramework() {
   RegisterEnumNames<EraType>("EraType", {"Normal", "Future", "BossDeer"});
   RegisterEnumNames<DisasterLevel>("DisasterLevel", {"E", "D", "C", "B", "A", "S"});
+  RegisterEnumNames<EnemyType>(
+      "EnemyType",
+      {"Other",   "CivilMale", "CivilFemale", "Police",      "Sheep",   "Car_Panda", "Rabbit", "TVMan",
+       "Fish",    "Dragon",    "Mech",        "GunSpawner",  "Dog",     "BossDog",   "Robot",  "Koala_Big",
+       "BigSaru", "Snake",     "SheepMuscle", "Deer_Future", "Soldier", "Zombie",    "HouGe",  "JiJia"});
   RegisterEnumNames<EffectType>(
       "EffectType",
       {"Foot", "BlowOff_Car", "HumanAttack", "AntlersStuck", "Explosion_S", "Explosion_M", "Explosion_L",
@@ -61,6 +66,11 @@ void RegisterGameFramework() {
   Types::Register<BGM>("BGM");
   Types::Register<DeerAttack>("DeerAttack");
   Types::Register<DeerAttackDataScriptable>("DeerAttackDataScriptable");
+  Types::Register<EnemyAttack>("EnemyAttack");
+  Types::Register<Enemy>("Enemy");
+  Types::Register<EnemySpawnCount>("EnemySpawnCount");
+  Types::Register<EnemySpawn>("EnemySpawn");
+  Types::Register<EnemyDataScriptable>("EnemyDataScriptable");
   Types::Register<ConstantScriptable>("ConstantScriptable");
   Types::Register<EffectDataScriptable>("EffectDataScriptable");
   Types::Register<DatassetManager>("DatassetManager");

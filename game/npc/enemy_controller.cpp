@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/framework/data_assets.h"
 #include "game/npc/enemy_agent.h"
 #include "game/player/d_input_manager.h"
 #include "kits/state_graph/state_graph.h"
@@ -27,6 +28,8 @@ void EnemyController::Describe(Type<EnemyController>& type) {
 }
 
 void EnemyController::OnStart() {
+  if (EnemyDataScriptable* data = DatassetManager::EnemyData()) enemy = data->Record(enemyType);
+  if (enemy) Durability = enemy->Durability;
   if (!HPBarAndRagdollPosition) HPBarAndRagdollPosition = &GetTransform();
   PublishLife();
 }

@@ -9,6 +9,7 @@
 namespace stagor {
 
 class Animator;
+struct Enemy;
 class StateGraph;
 class AgentController;
 class EnemyAgentController;
@@ -24,6 +25,7 @@ class EnemyController : public UpdateFromEx {
   float Durability = 1;
   EnemyType enemyType = EnemyType::Other;
   bool isBoss = false;
+  Enemy* enemy = nullptr;  // the kind's record, taken at start
   Ref<SceneObject> destroyObject;
   Ref<Animator> animator;
   Ref<Transform> HPBarAndRagdollPosition;

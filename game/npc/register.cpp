@@ -8,11 +8,6 @@
 namespace stagor {
 
 void RegisterGameNpc() {
-  RegisterEnumNames<EnemyType>(
-      "EnemyType",
-      {"Other",   "CivilMale", "CivilFemale", "Police",      "Sheep",   "Car_Panda", "Rabbit", "TVMan",
-       "Fish",    "Dragon",    "Mech",        "GunSpawner",  "Dog",     "BossDog",   "Robot",  "Koala_Big",
-       "BigSaru", "Snake",     "SheepMuscle", "Deer_Future", "Soldier", "Zombie",    "HouGe",  "JiJia"});
   RegisterEnumNames<AgentMode>("AgentMode", {"Idle", "Escape", "Attack", "Follow", "Greet", "Dance"});
   Types::Register<EnemyController>("EnemyController");
   Types::Register<EnemyHitBox>("EnemyHitBox");

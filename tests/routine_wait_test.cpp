@@ -18,7 +18,8 @@ class Waiter : public Behaviour {
     shared = flag;
     for (int round = 0; round < 3; ++round) {
       int expected = round;
-      co_await WaitUntil([flag, expected, this] { return *flag && rounds == expected; });
+      auto ready = [flag, expected, this] { return *flag && rounds == expected; };
+      co_await WaitUntil(ready);
       *flag = false;
       ++rounds;
     }

@@ -104,8 +104,39 @@ inline detail::WaitAwaiter NextFrame() { return detail::MakeWait(Wait::NextFrame
 inline detail::WaitAwaiter EndOfFrame() { return detail::MakeWait(Wait::EndOfFrame, 0); }
 /// Resumes after the next fixed step.
 inline detail::WaitAwaiter FixedStep() { return detail::MakeWait(Wait::FixedStep, 0); }
-/// Resumes in the first frame in which the condition holds (checked after the frame hooks).
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+namespace detail {
+// Holds the condition itself and gives it up to the routine as it suspends. GCC 12 may destroy a
+// temporary of a co_await expression twice: a condition with captures must therefore be a named
+// variable, `auto ready = [this] { return done; }; co_await WaitUntil(ready);`, never a lambda written
+// inside the co_await, whose captured values would be released twice.
+template <class Condition>
+struct UntilAwaiter {
+  Condition condition;
+  bool negate = false;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) {
+    Wait& wait = handle.promise().wait;
+    wait = Wait{};
+    wait.kind = Wait::Until;
+    if (negate)
+      wait.condition = [condition = std::move(condition)]() mutable { return !condition(); };
+    else
+      wait.condition = std::move(condition);
+    BeginWait(wait);
+  }
+  void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+/// Resumes in the first frame in which the condition holds (checked after the frame hooks). Pass a named
+/// condition (see UntilAwaiter).
+template <class Condition>
+detail::UntilAwaiter<std::decay_t<Condition>> WaitUntil(Condition&& condition) {
+  return {std::forward<Condition>(condition), false};
+}
+template <class Condition>
+detail::UntilAwaiter<std::decay_t<Condition>> WaitWhile(Condition&& condition) {
+  return {std::forward<Condition>(condition), true};
+}
 
 }  // namespace stagor

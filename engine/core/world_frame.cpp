@@ -105,16 +105,6 @@ void BeginWait(Wait& wait) {
 }
 }  // namespace detail
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  Wait wait;
-  wait.kind = Wait::Until;
-  wait.condition = std::move(condition);
-  return {std::move(wait)};
-}
-
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([condition = std::move(condition)] { return !condition(); });
-}
 
 bool Routine::await_suspend(Handle parent) {
   handle_.resume();

@@ -72,7 +72,7 @@ class WebRequest {
 };
 
 /// A routine's wait for a request to finish.
-inline detail::WaitAwaiter WaitFor(std::shared_ptr<WebRequest> request) {
+inline auto WaitFor(std::shared_ptr<WebRequest> request) {
   return WaitUntil([request = std::move(request)] { return request->Done(); });
 }
 

@@ -1,6 +1,7 @@
 // Navigation: meshes baked from static colliders, sampling, agents that walk round walls and take links,
 // and the bake cache.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -178,7 +179,8 @@ TEST_F(Navigation, AnOffMeshLinkCarriesAgentsOverAGap) {
 }
 
 TEST_F(Navigation, AnUnchangedSceneLoadsItsBakeFromTheCache) {
-  std::filesystem::path profile = std::filesystem::temp_directory_path() / "stagor-nav-cache-test";
+  std::filesystem::path profile =
+      std::filesystem::temp_directory_path() / ("stagor-nav-cache-" + std::to_string(::getpid()));
   std::filesystem::remove_all(profile);
   App::Settings().profile = profile.string();
   RegisterTestTypes();

@@ -65,7 +65,9 @@ std::string WriteTriangleModel() {
   model.scenes.push_back(scene);
   model.defaultScene = 0;
   model.asset.version = "2.0";
-  std::string path = (std::filesystem::temp_directory_path() / "stagor_render_triangle.glb").string();
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("stagor_render_triangle_" + std::to_string(::getpid()) + ".glb"))
+                         .string();
   tinygltf::TinyGLTF writer;
   EXPECT_TRUE(writer.WriteGltfSceneToFile(&model, path, true, true, false, true));
   return path;
@@ -140,7 +142,7 @@ TEST_F(RenderTest, PlacedModelSkinsWithBonesMovedByCode) {
 
 TEST(RenderGame, DrawsTheTestSceneHeadless) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "stagor_render_game";
+  fs::path folder = fs::temp_directory_path() / ("stagor_render_game_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::path script = folder / "shot.txt", picture = folder / "creature.png";
   fs::remove(picture);

@@ -1,6 +1,7 @@
 // The demo screen played by the game program: script clicks go through the finger path and work the
 // controls, at a phone's wide screen, and the screen draws.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 
 TEST(UiPlay, ScriptClicksWorkTheDemoScreen) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "stagor_ui_play";
+  fs::path folder = fs::temp_directory_path() / ("stagor_ui_play_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::path script = folder / "play.txt", dump = folder / "state.json", picture = folder / "ui.png";
   fs::remove(dump);

@@ -71,5 +71,32 @@ TEST(VehiclesPlay, FBoardsAParkedCarWDrivesItAndFPutsItBackWhereTheDriveEnded) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(VehiclesPlay, RammingAParkedCarAtSpeedHurtsItAndThrowsItLoose) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vehicles_ram_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  // Down the street from the hatchback stands a police car at (25.2, 0, -72).
+  std::ofstream(folder / "script.txt") << "wait 1.5\n"
+                                          "move \"Player/Stagor Root/CharacterController\" 23.1 0.3 -14\n"
+                                          "wait 0.7\n"
+                                          "key F tap\n"
+                                          "wait 0.5\n"
+                                          "key W down\n"
+                                          "wait 3.5\n"
+                                          "dump "
+                                       << (folder / "ram.json").string() << "\n";
+  ASSERT_EQ(
+      RunProgram("stagor", {"--scene", "Main", "--headless", "--size", "320x180", "--script",
+                            (folder / "script.txt").string(), "--profile", (folder / "profile").string()}),
+      0);
+  std::ifstream file(folder / "ram.json");
+  json dump = json::parse(file);
+  const json* police = Find(dump, "CarPolice");
+  ASSERT_TRUE(police);
+  EXPECT_LT(float((*police)["components"]["ObjectHasHealthBar"]["HP"]), 100);
+  EXPECT_TRUE((*police)["components"].contains("Rigidbody"));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -155,7 +155,8 @@ TEST_F(WebRequestTest, BadServersFailWithinTheLimitsAndNeverStallAFrame) {
 
 TEST_F(WebRequestTest, RefusedAddressesFailOnTheNextFrame) {
   std::ofstream(profile / "cache.txt") << "kept";
-  auto outside = std::filesystem::temp_directory_path() / "stagor-web-outside.txt";
+  auto outside =
+      std::filesystem::temp_directory_path() / ("stagor-web-outside-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(outside) << "secret";
   const std::pair<std::string, bool> cases[] = {
       {"", false},

@@ -1,6 +1,8 @@
 // The task chain against the HUD's task texts, the coins and their refill, and the thrill meter's levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -12,6 +14,7 @@
 #include "game/framework/update_manager.h"
 #include "game/world/tasks/coins.h"
 #include "game/world/tasks/game_date.h"
+#include "game/world/tasks/money.h"
 #include "game/world/thrill/thrill_manager.h"
 #include "game/world/time/time_manager.h"
 
@@ -118,6 +121,27 @@ TEST_F(WorldTasksTest, CoinsPayAndTheHolderCountsWhatLiesInTheWorld) {
   EXPECT_EQ(lying(), 4) << "below the refill line hidden coins come back";
   EXPECT_EQ(tracker->CoinNumer, 4);
   EXPECT_FALSE(hud->Find("Keyboard/ShowGold")->Owner().ActiveSelf());
+}
+
+TEST_F(WorldTasksTest, PaymentsSplitIntoPickupsAndTheDisplayClimbs) {
+  SceneObject& pickup = World::CreateObject("Cash");
+  pickup.AddComponent<Money>();
+  auto* manager = World::CreateObject("Money").AddComponent<MoneyManager>();
+  manager->moneyPregab = &pickup;
+  Frames(1);
+  MoneyManager::SpawnMoney(250, Vec3(0));
+  std::vector<int> prices;
+  for (Money* money : World::FindObjectsOfType<Money>())
+    if (&money->Owner() != &pickup) prices.push_back(money->price);
+  std::sort(prices.begin(), prices.end());
+  EXPECT_EQ(prices, (std::vector<int>{50, 100, 100}));
+  manager->SetMoney(23);
+  std::vector<int> shown;
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    shown.push_back(manager->moneyDisp);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{10, 20, 21, 22, 23})) << "by 10 while more than 10 behind, then by 1";
 }
 
 class ThrillTest : public WorldTasksTest {

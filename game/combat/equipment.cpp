@@ -10,10 +10,14 @@
 #include "engine/ui/image.h"
 #include "game/combat/guns.h"
 #include "game/framework/data_assets.h"
+#include "game/framework/game_links.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/stagor_manager.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/vehicles/riding.h"
+#include "game/world/bread/d_bread.h"
+#include "game/world/thrill/city_timeline_manager.h"
 
 namespace stagor {
 
@@ -122,7 +126,10 @@ void DEquipChecker::Wear(DEquipType kind) {
   if (!entry) return;
   if (entry->Equipment) entry->Equipment->OnEquip();
   auto worn = std::find(CurrentEquipTypes.begin(), CurrentEquipTypes.end(), kind);
-  if (worn != CurrentEquipTypes.end()) CurrentEquipTypes.erase(worn);
+  if (worn != CurrentEquipTypes.end())
+    CurrentEquipTypes.erase(worn);
+  else
+    GunTimelineCheck(kind);
   CurrentEquipTypes.push_back(kind);
   // The pickup is the parent of the object that marks it.
   Transform* marker = &currentDEquipChanger->GetTransform();
@@ -130,6 +137,14 @@ void DEquipChecker::Wear(DEquipType kind) {
   currentDEquipChanger = {};
   SoundManager::PlaySound(kSoundEquip);
   AntlersCheck();
+}
+
+void DEquipChecker::GunTimelineCheck(DEquipType kind) {
+  StagorManager* hub = StagorManager::Instance();
+  DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr;
+  if (kind == DEquipType::DesertEagle && GameLinks::CurrentEra() == EraType::Normal && hub &&
+      !(bread && bread->DeerIsBread))
+    CityTimelineManager::PlayTimeline(PlayableType::Gun);
 }
 
 bool DEquipChecker::Unequip() {
@@ -174,7 +189,12 @@ bool DEquipChecker::IsEquipedGun() const {
 void DEquipChecker::StateChanged(DSTATE state) {
   Transform* head = Head_Normal.Get();
   Transform* spine = Spine_Normal.Get();
-  if (state == DSTATE::Ride) {
+  StagorManager* hub = StagorManager::Instance();
+  DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr;
+  if (bread && bread->DeerIsBread) {
+    head = Head_Bread ? Head_Bread.Get() : head;
+    spine = Spine_Bread ? Spine_Bread.Get() : spine;
+  } else if (state == DSTATE::Ride) {
     head = Head_Ride ? Head_Ride.Get() : head;
     spine = Spine_Ride ? Spine_Ride.Get() : spine;
   } else if (state == DSTATE::Human) {
@@ -187,8 +207,12 @@ void DEquipChecker::StateChanged(DSTATE state) {
 }
 
 void DEquipChecker::EquipParentSetup() {
+  // Worn items vanish with their parents inside a vehicle and come back on getting off.
+  DVehicleChecker* vehicles = World::FindObjectOfType<DVehicleChecker>();
+  bool riding = vehicles && vehicles->IsRiding();
   for (Transform* parent : {EquipParent.Get(), EquipParent_Spine.Get()}) {
     if (!parent) continue;
+    parent->Owner().SetActive(!riding);
     parent->SetLocalPosition(Vec3(0));
     parent->SetLocalRotation(Quat(1, 0, 0, 0));
   }

@@ -98,6 +98,8 @@ class DEquipChecker : public UpdateFromExSerialized {
   void StateChanged(DSTATE state);
   void EquipParentSetup();
   void AntlersCheck();
+  /// A pistol newly put on in the present day asks for the gun sequence.
+  void GunTimelineCheck(DEquipType kind);
   void Fire();
   void Fire_Spine();
   /// The entry of a kind, or nullptr (logged).

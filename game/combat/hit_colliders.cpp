@@ -129,7 +129,8 @@ void DHitColliderSpecial::Route(Collider& other) {
 }
 
 void DHitColliderSpecial::OnTriggerEnter(Collider& other) {
-  if (!IsActive || Time::Now() - lastDamageTime <= minInterval) return;
+  // A trigger never takes damage; it must not use up the interval of the solid thing behind it.
+  if (other.isTrigger || !IsActive || Time::Now() - lastDamageTime <= minInterval) return;
   lastDamageTime = Time::Now();
   Route(other);
 }

@@ -8,10 +8,13 @@
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
+#include "game/framework/save_keys.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_manager.h"
+#include "game/settings/settings.h"
 #include "game/vehicles/riding.h"
 #include "kits/joystick/virtual_joystick.h"
 
@@ -77,6 +80,8 @@ struct PanelLayout {
 };
 constexpr PanelLayout kDeerPanel{true, false, true, true, true, true, true, false};
 constexpr PanelLayout kHumanPanel{true, false, true, true, true, true, false, true};
+// Riding hides Jump and Dash: the HUD's own jump and up-down buttons stand in for them where a ride has them.
+constexpr PanelLayout kRidePanel{true, false, true, true, false, true, false, false};
 
 void ShowPanel(const PanelLayout& layout) {
   ButtonPanelManngers* panel = Panel();
@@ -99,6 +104,24 @@ void DInputManager::UpdateInput() {
   // A dead creature, or one out of HP, takes no input.
   if (d->CurrentSTATE.Value() == DSTATE::Dead) return;
   if (d->DStatusScript && d->DStatusScript->DeerHP <= 0) return;
+
+  // Settings and menu: "Menu" closes an open settings screen, which takes all input while open; then,
+  // once the first seconds are over, it opens or closes the menu.
+  bool menuPressed = InputUtility::GetButtonDown("Menu");
+  if (SettingsGUIManager* settings = SettingsGUIManager::Instance();
+      settings && SettingsGUIManager::IsOpen()) {
+    if (menuPressed) settings->DoSettings(false);
+    return;
+  }
+  if (MenuManager* menu = MenuManager::Instance(); isEnableMenu && menu && menuPressed) {
+    if (!MenuManager::IsOpen()) {
+      SaveFile::Main().Set<bool>(SaveKeyUtility::MenuOpened, true);
+      menu->DoMenu(true);
+    } else {
+      menu->DoMenu(false);
+    }
+    return;
+  }
 
   // The attack latch. It ends when neither the button nor the on-screen flag holds the attack any more,
   // however the attack began.
@@ -137,6 +160,7 @@ void DInputManager::Check_STAGOR() {
   DSTATE state = d->CurrentSTATE.Value();
   switch (state) {
     case DSTATE::Ride:
+      ShowPanel(kRidePanel);
       if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
       break;
     case DSTATE::Human:

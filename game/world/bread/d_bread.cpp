@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "game/combat/equipment.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
@@ -56,6 +57,9 @@ void DBread::BreadChange(bool active) {
     meshes->SkinChangeDeer();
   }
   if (bread) bread->SetActive(active);
+  // Worn items move to the loaf's anchors and back.
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DEquipCheckerScript)
+    hub->DEquipCheckerScript->StateChanged(StagorManager::CurrentSTATEValue());
 }
 
 void DBread::BreadChangeFinish() {

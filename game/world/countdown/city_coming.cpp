@@ -100,7 +100,8 @@ void CityComing::OnStart() {
 }
 
 void CityComing::Trip(const char* sceneName) {
-  if (Preferences::GetInt(kEndKey) == 1) {
+  // A trip whose scene the game does not have yet answers like a locked one.
+  if (Preferences::GetInt(kEndKey) == 1 && World::SceneExists(sceneName)) {
     SceneChanger::Load(sceneName);
     return;
   }

@@ -13,6 +13,7 @@
 #include "game/framework/time_scale_manager.h"
 #include "game/player/d_input_manager.h"
 #include "game/screens/ui_manager.h"
+#include "game/vehicles/vehicle_changer.h"
 #include "game/world/tasks/game_date.h"
 #include "game/world/thrill/thrill_manager.h"
 
@@ -55,6 +56,7 @@ void CityTimelineManager::Describe(Type<CityTimelineManager>& type) {
       .Field("LoadBlack", &CityTimelineManager::LoadBlack)
       .Field("BossDog", &CityTimelineManager::BossDog)
       .Field("AKIRA", &CityTimelineManager::AKIRA)
+      .Field("CurrentVehicle", &CityTimelineManager::CurrentVehicle)
       .Method("SkipTimeline", &CityTimelineManager::SkipTimeline)
       .Method("PlayStory", &CityTimelineManager::PlayStory)
       .Method("PlayLevel", &CityTimelineManager::PlayLevel);
@@ -114,6 +116,10 @@ void CityTimelineManager::TimelinePlayed_Normal(PlayableType kind) {
   if (kind == PlayableType::BossDog && Preferences::GetInt("LV") == 1) {
     GameDate::TaskEnter(TaskKind::KeJi);
     if (BossDog) BossDog->SetActive(true);
+  }
+  if (kind == PlayableType::AKIRA && CurrentVehicle) {
+    CurrentVehicle->RideOnly();
+    CurrentVehicle = nullptr;
   }
   if (kind == PlayableType::BossDeerEnd) SceneChanger::Load("City Future");
 }

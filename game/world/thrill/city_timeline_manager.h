@@ -12,6 +12,8 @@
 
 namespace stagor {
 
+class VehicleChanger;
+
 enum class PlayableType {
   Other = 0,
   Robo = 1,
@@ -43,6 +45,8 @@ class CityTimelineManager : public SingletonSerializedBehaver<CityTimelineManage
   Ref<SceneObject> LoadBlack;
   Ref<SceneObject> BossDog;
   Ref<SceneObject> AKIRA;
+  /// The vehicle to ride when the hero-bike sequence ends; the vehicle sets it.
+  Ref<VehicleChanger> CurrentVehicle;
 
   bool IsTimelinePlaying() const { return bool(currentTimeline); }
   /// A story request; nothing without a manager in the scene.

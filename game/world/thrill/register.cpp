@@ -26,6 +26,9 @@ void RegisterGameWorldThrill() {
     if (!thrill) return std::nullopt;
     return thrill->CurrentDisasterLV;
   };
+  GameLinks::addThrill = [](float amount) {
+    if (ThrillManager* thrill = ThrillManager::Instance()) thrill->AddThrill(amount);
+  };
 }
 
 }  // namespace stagor

@@ -216,6 +216,24 @@ TEST(EnemyData, WavesCountTheFirstEntryOfATypeAndRecordsGoByPosition) {
   EXPECT_EQ(data.Record(EnemyType::JiJia), nullptr);
 }
 
+TEST_F(Townspeople, TheMusicCheckFadesOnceAfterAQuietSpellAndPoliceContactPostponesIt) {
+  auto* checker = World::CreateObject("Police Sensor").AddComponent<DEnemyChecker>();
+  checker->waitTime = 1;
+  auto run = [](float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) World::Frame(1.0f / 60);
+  };
+  run(0.6f);
+  EXPECT_NEAR(checker->RemainTime(), 0.4f, 0.05f);
+  checker->EnemyIn();  // a second contact within the spell only postpones the fade
+  run(0.6f);
+  EXPECT_TRUE(checker->canFadeBGM);
+  run(0.6f);
+  EXPECT_FALSE(checker->canFadeBGM);  // faded, once
+  checker->EnemyIn();
+  EXPECT_TRUE(checker->canFadeBGM);
+  EXPECT_NEAR(checker->RemainTime(), 1, 0.01f);
+}
+
 TEST_F(Townspeople, TheDeersBlowsReachALivingCharacterThroughItsHurtBoxOnly) {
   EnemyController& who = Civilian({10, 0, 0});
   SceneObject& hurt = World::CreateObject("Hurt Box", &who.GetTransform());

@@ -77,11 +77,17 @@ void EnemyController::GetDamage(float damage) {
 void EnemyController::GetDamageWithInterval(float damage, float damageInterval, bool /*activateRagdoll*/) {
   if (damageInterval <= 0) {
     GetDamage(damage);
-    return;
+  } else if (Time::Now() - lastDamagedTime >= damageInterval) {
+    GetDamage(damage);
+    lastDamagedTime = Time::Now();
   }
-  if (Time::Now() - lastDamagedTime < damageInterval) return;
-  GetDamage(damage);
-  lastDamagedTime = Time::Now();
+  if (enemy && enemy->IsPolice && policeEngaged) policeEngaged();
+}
+
+bool EnemyController::IsPolice(EnemyType type) {
+  EnemyDataScriptable* data = DatassetManager::EnemyData();
+  Enemy* record = data ? data->Record(type) : nullptr;
+  return record && record->IsPolice;
 }
 
 void EnemyController::ModeChange(AgentMode agentMode) {

@@ -2,6 +2,8 @@
 // The one component that makes an object an enemy or a civilian of the city: its life and durability,
 // the hits it takes, its mode changes, and its death, once per life. Its state graph hears about hits and
 // mode changes by state name ("Attacked", "AgentTransition") and reads the life from its "HP" parameter.
+#include <functional>
+
 #include "engine/core/signal.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/enemy_types.h"
@@ -45,6 +47,10 @@ class EnemyController : public UpdateFromEx {
   /// The death: once per life; setting HP above 0 again begins a new life.
   void Die(bool thrillUp);
   bool IsDead() const { return HP <= 0; }
+  /// The wave flag of a kind's record; false without enemy data.
+  static bool IsPolice(EnemyType type);
+  /// Told of every hit on a police character (the player's music check); empty when nobody listens.
+  static inline std::function<void()> policeEngaged;
 
   AgentController* GetAgentController();
   EnemyAgentController* GetEnemyAgentController();

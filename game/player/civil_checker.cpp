@@ -12,7 +12,9 @@
 #include "engine/ui/world_projection.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
+#include "game/framework/bgm_manager.h"
 #include "game/framework/data_assets.h"
+#include "game/framework/game_links.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/civilians.h"
 #include "game/npc/enemy_controller.h"
@@ -22,6 +24,8 @@
 
 namespace stagor {
 namespace {
+
+constexpr int kEnemyHitColliderLayer = 19;
 
 /// Reads and clears a one-shot flag of the control panel.
 bool TakePanelFlag(bool ButtonPanelManngers::*flag) {
@@ -129,6 +133,50 @@ void DCivilChecker::Reset() {
   if (UIManager* ui = UIManager::Instance(); ui && ui->CivilPanel) ui->CivilPanel->Owner().SetActive(false);
   if (HuManContorl::instace) HuManContorl::instace->CloseHuman();
   ShowChangeButtons(false);
+}
+
+void DEnemyChecker::Describe(Type<DEnemyChecker>& type) { type.Field("waitTime", &DEnemyChecker::waitTime); }
+
+float DEnemyChecker::RemainTime() const { return waitTime - (Time::Now() - lastEnemyInTime); }
+
+void DEnemyChecker::OnEnable() {
+  UpdateFromEx::OnEnable();
+  lastEnemyInTime = Time::Now();
+  if (BGMManager* music = BGMManager::Instance())
+    music->BGMChanged.Connect(this, &DEnemyChecker::MusicChanged);
+}
+
+void DEnemyChecker::OnDisable() {
+  UpdateFromEx::OnDisable();
+  if (BGMManager* music = BGMManager::Instance())
+    music->BGMChanged.Disconnect(this, &DEnemyChecker::MusicChanged);
+}
+
+void DEnemyChecker::MusicChanged() {
+  lastEnemyInTime = Time::Now();
+  canFadeBGM = true;
+}
+
+void DEnemyChecker::UpdateMe() {
+  std::optional<DisasterLevel> level =
+      GameLinks::currentDisasterLevel ? GameLinks::currentDisasterLevel() : std::nullopt;
+  if (level == DisasterLevel::A) return;
+  if (RemainTime() > 0 || !canFadeBGM) return;
+  canFadeBGM = false;
+  if (BGMManager* music = BGMManager::Instance()) music->ChangeBGMVolume_Silent();
+}
+
+void DEnemyChecker::OnTriggerEnter(Collider& other) {
+  if (other.Owner().layer != kEnemyHitColliderLayer) return;
+  auto* hitBox = other.GetComponent<EnemyHitBox>();
+  EnemyController* enemy = hitBox ? hitBox->EnemyControllerScript() : nullptr;
+  if (enemy && EnemyController::IsPolice(enemy->enemyType)) EnemyIn();
+}
+
+void DEnemyChecker::EnemyIn() {
+  lastEnemyInTime = Time::Now();
+  canFadeBGM = true;
+  if (BGMManager* music = BGMManager::Instance()) music->ChangeBGMVolume_Original();
 }
 
 }  // namespace stagor

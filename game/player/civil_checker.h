@@ -30,4 +30,25 @@ class DCivilChecker : public RaycastDraw {
   bool IsFriend(EnemyController* who) const;
 };
 
+/// Keeps the level music up while police are near: a police character touching its volume (or being hit)
+/// restores the volume, and after `waitTime` of quiet the music fades, except at disaster level A.
+class DEnemyChecker : public UpdateFromEx {
+ public:
+  static void Describe(Type<DEnemyChecker>& type);
+
+  float waitTime = 20;
+  float lastEnemyInTime = 0;
+  bool canFadeBGM = true;
+
+  float RemainTime() const;
+  void EnemyIn();
+  void OnEnable() override;
+  void OnDisable() override;
+  void UpdateMe() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void MusicChanged();
+};
+
 }  // namespace stagor

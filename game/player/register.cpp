@@ -1,6 +1,7 @@
 // The player's registration list.
 #include "engine/core/registration.h"
 #include "game/framework/game_links.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/civil_checker.h"
@@ -36,6 +37,16 @@ void RegisterGamePlayer() {
   Types::Register<DHead>("DHead");
   Types::Register<RaycastDraw>("RaycastDraw");
   Types::Register<DCivilChecker>("DCivilChecker");
+  Types::Register<DEnemyChecker>("DEnemyChecker");
+  GameLinks::enemyCheckerRemainTime = []() -> std::optional<float> {
+    StagorManager* hub = StagorManager::Instance();
+    if (!hub || !hub->DEnemyCheckerScript) return std::nullopt;
+    return hub->DEnemyCheckerScript->RemainTime();
+  };
+  EnemyController::policeEngaged = [] {
+    StagorManager* hub = StagorManager::Instance();
+    if (hub && hub->DEnemyCheckerScript) hub->DEnemyCheckerScript->EnemyIn();
+  };
   Types::Register<RayController>("RayController");
   Types::Register<CharacterMove>("CharacterMove");
   Types::Register<GravityController>("GravityController");

@@ -22,6 +22,7 @@
 #include "game/framework/sound_manager.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
+#include "game/player/civil_checker.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_status.h"
@@ -51,6 +52,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("HeadControllerScript", &StagorManager::HeadControllerScript)
       .Field("DRiderScript", &StagorManager::DRiderScript)
       .Field("DHumanScript", &StagorManager::DHumanScript)
+      .Field("DEnemyChecker", &StagorManager::DEnemyCheckerScript)
       .Field("DHitboxScript", &StagorManager::DHitboxScript)
       .Field("DEquipCheckerScript", &StagorManager::DEquipCheckerScript)
       .Field("SpeedEffectScript", &StagorManager::SpeedEffectScript)

@@ -22,6 +22,7 @@ class DAttack;
 class DEquipChecker;
 class DHitbox;
 class DHuman;
+class DEnemyChecker;
 class DMesh;
 class DPhoto;
 class DRider;
@@ -91,6 +92,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   bool IsMaxPower = false;
   Ref<HeadController> HeadControllerScript;
   Ref<DHuman> DHumanScript;
+  Ref<DEnemyChecker> DEnemyCheckerScript;
   Ref<DHitbox> DHitboxScript;
   Ref<DEquipChecker> DEquipCheckerScript;
   Ref<SpeedEffect> SpeedEffectScript;

@@ -128,20 +128,22 @@ TEST_F(Townspeople, TheDeadRunToTheExitAndVanishWithinReachTheLivingAreLeftAlone
   EnemyController& near = Civilian({3.0f, 0, 0});
   EnemyController& far = Civilian({3.2f, 0, 0});
   EnemyController& living = Civilian({1, 0, 0});
+  Ref<EnemyController> nearRef = &near, farRef = &far, livingRef = &living;
   Frame();
   near.HP = 0;
   far.HP = 0;
   Frame();
   World::Frame(0);  // destruction is carried out at the end of a frame
-  EXPECT_FALSE(Alive(Ref<EnemyController>(&near)));
-  ASSERT_TRUE(Alive(Ref<EnemyController>(&far)));
-  EXPECT_TRUE(Alive(Ref<EnemyController>(&living)));
+  EXPECT_FALSE(Alive(nearRef));
+  ASSERT_TRUE(Alive(farRef));
+  EXPECT_TRUE(Alive(livingRef));
 }
 
 TEST_F(Townspeople, ARightArrowWaitsForALivingCivilianAndTheExitTakesOnlyCivilians) {
   auto* panel = World::CreateObject("Control Panel").AddComponent<ButtonPanelManngers>();
   EnemyController& dead = Civilian({5, 0, 0});
   EnemyController& alive = Civilian({8, 0, 0});
+  Ref<EnemyController> aliveRef = &alive;
   auto arrows = [](EnemyController& who) {
     SceneObject& body = who.GetTransform().Children().front()->Owner();
     auto* control = body.AddComponent<HuManControl>();
@@ -161,12 +163,13 @@ TEST_F(Townspeople, ARightArrowWaitsForALivingCivilianAndTheExitTakesOnlyCivilia
 
   auto* door = exit_->AddComponent<HumanDesort>();
   SceneObject& wall = World::CreateObject("Wall");
+  Ref<SceneObject> wallRef = &wall;
   door->OnTriggerEnter(*wall.AddComponent<BoxCollider>());
   Collider& body = *alive.GetTransform().Children().front()->Owner().GetComponent<Collider>();
   door->OnTriggerEnter(body);
   World::Frame(0);
-  EXPECT_TRUE(Alive(Ref<SceneObject>(&wall)));
-  EXPECT_FALSE(Alive(Ref<EnemyController>(&alive)));
+  EXPECT_TRUE(Alive(wallRef));
+  EXPECT_FALSE(Alive(aliveRef));
 }
 
 TEST_F(Townspeople, TheLookTargetsALivingCivilianAndUpTogglesFriendship) {

@@ -105,7 +105,6 @@ void BeginWait(Wait& wait) {
 }
 }  // namespace detail
 
-
 bool Routine::await_suspend(Handle parent) {
   handle_.resume();
   if (handle_.done()) return false;

@@ -1,11 +1,8 @@
 // The cost of animating characters: 100 copies of the baked test rig, each with an animator walking and
 // cross-fading into a wave, at different paces, and whether a steady frame allocates.
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/frame_measure.h"
 #include "engine/anim/animator.h"
 #include "engine/core/asset.h"
 #include "engine/core/content.h"
@@ -18,29 +15,12 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-
 namespace stagor {
 void RegisterAll();
 
 namespace {
 constexpr int kCharacters = 100;
 
-double FrameMs(int frames) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) World::Frame(1.0f / 60);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-}
 }  // namespace
 }  // namespace stagor
 
@@ -56,7 +36,7 @@ int main() {
     return 1;
   }
   Log::SetQuiet(true);
-  double empty = FrameMs(100);
+  double empty = bench::FrameMs(100);
   for (int i = 0; i < kCharacters; ++i) {
     SceneObject& character = World::CreateObject("Character");
     character.GetTransform().SetPosition(Vec3(float(i % 10) * 2, 0, float(i / 10) * 2));
@@ -67,12 +47,12 @@ int main() {
     animator->graph = graph;
   }
   World::Frame(1.0f / 60);
-  double walking = FrameMs(60);
-  double fading = FrameMs(120);  // every rig fades into its wave in here
+  double walking = bench::FrameMs(60);
+  double fading = bench::FrameMs(120);  // every rig fades into its wave in here
   World::Frame(1.0f / 60);
-  long before = allocations;
-  double steady = FrameMs(200);
-  long allocated = allocations - before;
+  long before = bench::allocations;
+  double steady = bench::FrameMs(200);
+  long allocated = bench::allocations - before;
   std::printf("empty world                      %.4f ms/frame\n", empty);
   std::printf("%d rigs walking                 %.4f ms/frame\n", kCharacters, walking);
   std::printf("%d rigs cross-fading            %.4f ms/frame\n", kCharacters, fading);

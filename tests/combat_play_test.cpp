@@ -7,36 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/run_program.h"
+#include "tests/scene_play.h"
 
 namespace stagor::testing {
 namespace {
 
 using nlohmann::json;
 
-class CombatPlay : public ::testing::Test {
+class CombatPlay : public ScenePlay {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("combat_play_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  CombatPlay() : ScenePlay("Main") {}
 
-  // Runs the city with a script; `%` in it stands for this test's folder.
-  int Play(std::string script) {
-    for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
-      script.replace(at, 1, folder.string());
-    std::ofstream(folder / "script.txt") << script;
-    return RunProgram("stagor",
-                      {"--scene", "Main", "--headless", "--size", "320x180", "--script",
-                       (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
-  }
-  json Dump(const std::string& name) {
-    std::ifstream in(folder / name);
-    return json::parse(in);
-  }
   // The destructible standing at (x, z).
   static const json* DestructibleAt(const json& dump, float x, float z) {
     for (const json& object : dump["objects"]) {
@@ -53,12 +34,6 @@ class CombatPlay : public ::testing::Test {
       if (std::string(object["path"]).starts_with(prefix)) ++count;
     return count;
   }
-  static const json* Object(const json& dump, const std::string& path) {
-    for (const json& object : dump["objects"])
-      if (object["path"] == path) return &object;
-    return nullptr;
-  }
-  std::filesystem::path folder;
 };
 
 constexpr const char* kBody = "Player/Stagor Root/CharacterController";

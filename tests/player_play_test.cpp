@@ -6,41 +6,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/run_program.h"
+#include "tests/scene_play.h"
 
 namespace stagor::testing {
 namespace {
 
 using nlohmann::json;
 
-class PlayerPlay : public ::testing::Test {
+class PlayerPlay : public ScenePlay {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("player_play_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  PlayerPlay() : ScenePlay("PlayerTest") {}
 
-  // Runs the yard with a script; `%` in it stands for this test's folder.
-  int Play(std::string script) {
-    for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
-      script.replace(at, 1, folder.string());
-    std::ofstream(folder / "script.txt") << script;
-    return RunProgram("stagor",
-                      {"--scene", "PlayerTest", "--headless", "--size", "320x180", "--script",
-                       (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
-  }
-  json Dump(const std::string& name) {
-    std::ifstream in(folder / name);
-    return json::parse(in);
-  }
-  static const json* Object(const json& dump, const std::string& path) {
-    for (const json& object : dump["objects"])
-      if (object["path"] == path) return &object;
-    return nullptr;
-  }
   static int Count(const json& dump, const std::string& name) {
     int count = 0;
     for (const json& object : dump["objects"]) {
@@ -49,7 +25,6 @@ class PlayerPlay : public ::testing::Test {
     }
     return count;
   }
-  std::filesystem::path folder;
 };
 
 constexpr const char* kBody = "Player/Stagor Root/CharacterController";

@@ -1,7 +1,5 @@
 // Theora videos made here with the encoder: decoding, timing, looping and the end.
 #include <gtest/gtest.h>
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/video/theora_file.h"
 #include "engine/video/video_player.h"
+#include "tools/bake_video/theora_writer.h"
 
 namespace stagor {
 
@@ -23,52 +22,14 @@ constexpr int kWidth = 64, kHeight = 48;
 
 // Writes a 10 frames-a-second video of one flat colour per frame.
 void WriteVideo(const std::filesystem::path& path, const std::vector<Yuv>& frames) {
-  th_info info;
-  th_info_init(&info);
-  info.frame_width = info.pic_width = kWidth;
-  info.frame_height = info.pic_height = kHeight;
-  info.fps_numerator = 10;
-  info.fps_denominator = 1;
-  info.aspect_numerator = info.aspect_denominator = 1;
-  info.pixel_fmt = TH_PF_420;
-  info.quality = 48;
-  th_enc_ctx* encoder = th_encode_alloc(&info);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 7);
-  std::ofstream out(path, std::ios::binary);
-  ogg_page page;
-  auto write = [&](int (*take)(ogg_stream_state*, ogg_page*)) {
-    while (take(&stream, &page) > 0) {
-      out.write(reinterpret_cast<char*>(page.header), page.header_len);
-      out.write(reinterpret_cast<char*>(page.body), page.body_len);
-    }
-  };
-  th_comment comment;
-  th_comment_init(&comment);
-  ogg_packet packet;
-  for (int header = 0; th_encode_flushheader(encoder, &comment, &packet) > 0; ++header) {
-    ogg_stream_packetin(&stream, &packet);
-    if (header == 0) write(ogg_stream_flush);  // the first header has a page of its own
-  }
-  write(ogg_stream_flush);
+  reel::TheoraWriter writer(path.string(), kWidth, kHeight, 10, 48, 7);
   std::vector<uint8_t> luma(kWidth * kHeight), cb(kWidth * kHeight / 4), cr(kWidth * kHeight / 4);
   for (size_t i = 0; i < frames.size(); ++i) {
     std::fill(luma.begin(), luma.end(), frames[i].y);
     std::fill(cb.begin(), cb.end(), frames[i].cb);
     std::fill(cr.begin(), cr.end(), frames[i].cr);
-    th_ycbcr_buffer planes = {{kWidth, kHeight, kWidth, luma.data()},
-                              {kWidth / 2, kHeight / 2, kWidth / 2, cb.data()},
-                              {kWidth / 2, kHeight / 2, kWidth / 2, cr.data()}};
-    th_encode_ycbcr_in(encoder, planes);
-    while (th_encode_packetout(encoder, i + 1 == frames.size(), &packet) > 0)
-      ogg_stream_packetin(&stream, &packet);
-    write(ogg_stream_pageout);
+    writer.Frame(luma.data(), cb.data(), cr.data(), i + 1 == frames.size());
   }
-  write(ogg_stream_flush);
-  ogg_stream_clear(&stream);
-  th_comment_clear(&comment);
-  th_encode_free(encoder);
-  th_info_clear(&info);
 }
 
 // The colour in the middle of a frame, as a dominant channel: 'r', 'g' or 'b'.

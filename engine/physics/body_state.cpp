@@ -3,6 +3,15 @@
 
 namespace stagor {
 
+namespace {
+// A setting of a live body, or `fallback` for an absent one.
+template <class Bodies, class T>
+T DescOf(const Bodies& bodies, BodyId id, T BodyDesc::*field, T fallback) {
+  const BodyRecord* body = bodies.Get(id);
+  return body ? body->desc.*field : fallback;
+}
+}  // namespace
+
 void PhysicsWorld::SetBodyMode(BodyId id, BodyMode mode) {
   BodyRecord* body = impl_->bodies.Get(id);
   if (!body || body->desc.mode == mode || body->controller) return;
@@ -18,8 +27,7 @@ void PhysicsWorld::SetBodyMode(BodyId id, BodyMode mode) {
 }
 
 BodyMode PhysicsWorld::GetBodyMode(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.mode : BodyMode::Static;
+  return DescOf(impl_->bodies, id, &BodyDesc::mode, BodyMode::Static);
 }
 
 void PhysicsWorld::SetMass(BodyId id, float mass) {
@@ -33,20 +41,14 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
   impl_->RebuildBody(id);
 }
 
-float PhysicsWorld::GetMass(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.mass : 0;
-}
+float PhysicsWorld::GetMass(BodyId id) const { return DescOf(impl_->bodies, id, &BodyDesc::mass, 0.0f); }
 
 void PhysicsWorld::SetDrag(BodyId id, float drag) {
   if (BodyRecord* body = impl_->bodies.Get(id); body && CheckFinite(drag, "drag"))
     body->desc.drag = std::max(0.0f, drag);
 }
 
-float PhysicsWorld::GetDrag(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.drag : 0;
-}
+float PhysicsWorld::GetDrag(BodyId id) const { return DescOf(impl_->bodies, id, &BodyDesc::drag, 0.0f); }
 
 void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
   if (BodyRecord* body = impl_->bodies.Get(id); body && CheckFinite(drag, "angular drag"))
@@ -54,8 +56,7 @@ void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
 }
 
 float PhysicsWorld::GetAngularDrag(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.angularDrag : 0;
+  return DescOf(impl_->bodies, id, &BodyDesc::angularDrag, 0.0f);
 }
 
 void PhysicsWorld::SetUseGravity(BodyId id, bool use) {
@@ -83,8 +84,7 @@ void PhysicsWorld::SetConstraints(BodyId id, uint32_t constraints) {
 }
 
 uint32_t PhysicsWorld::GetConstraints(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.constraints : 0;
+  return DescOf(impl_->bodies, id, &BodyDesc::constraints, uint32_t(0));
 }
 
 void PhysicsWorld::SetCenterOfMass(BodyId id, const Vec3& local) {
@@ -144,8 +144,7 @@ Vec3 PhysicsWorld::GetPointVelocity(BodyId id, const Vec3& worldPoint) const {
 }
 
 uint64_t PhysicsWorld::GetBodyUser(BodyId id) const {
-  const BodyRecord* body = impl_->bodies.Get(id);
-  return body ? body->desc.user : 0;
+  return DescOf(impl_->bodies, id, &BodyDesc::user, uint64_t(0));
 }
 
 void PhysicsWorld::SetBodyUser(BodyId id, uint64_t user) {

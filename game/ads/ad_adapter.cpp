@@ -28,7 +28,7 @@ std::string AdAdapter::Text(const char* format) const {
   return fmt::format(fmt::runtime(format), Owner().name, VIDEO_POSID);
 }
 
-void AdAdapter::Rename() { Owner().name = spec_->objectName ? spec_->objectName : spec_->className; }
+void AdAdapter::Rename() { Owner().name = profile_->objectName ? profile_->objectName : profile_->className; }
 
 void AdAdapter::BaseADLoad(bool useCount) {
   if (!useCount) {
@@ -42,13 +42,13 @@ void AdAdapter::BaseADLoad(bool useCount) {
 void AdAdapter::InitSDK() {
   m_IsDebug = DebugBuild();
   try {
-    _plugin = Bridge::FindClass(spec_->bridgeClass);
+    _plugin = Bridge::FindClass(profile_->bridgeClass);
     if (_plugin)
       _plugin->Call("Init", {std::string(PlatformClasses::kActivity), APPID, std::string(kTitle)});
     else
       Log::Error("Can't find XiaoMiADBridge");
   } catch (const std::exception& error) {
-    Log::Error("{}{}", Text(spec_->initError), error.what());
+    Log::Error("{}{}", Text(profile_->initError), error.what());
   }
 }
 
@@ -56,45 +56,45 @@ void AdAdapter::CallLoad(const std::string& posId) {
   if (!_plugin) return;
   try {
     BridgeArgs args = {posId};
-    if (spec_->loadFlag) args.emplace_back(true);
-    _plugin->Call(spec_->loadCall, args);
+    if (profile_->loadFlag) args.emplace_back(true);
+    _plugin->Call(profile_->loadCall, args);
   } catch (const std::exception& error) {
-    Log::Info("{}{}", Text(spec_->loadError), error.what());
+    Log::Info("{}{}", Text(profile_->loadError), error.what());
   }
 }
 
 void AdAdapter::ADLoad(const std::string&, bool) {
-  if (spec_->loadResetsBudget) BaseADLoad(false);
-  Log::Info("{}", Text(spec_->loadLog));
+  if (profile_->loadResetsBudget) BaseADLoad(false);
+  Log::Info("{}", Text(profile_->loadLog));
   CallLoad(VIDEO_POSID);
 }
 
 void AdAdapter::LoadWithPosition(const std::string& posId) {
-  Log::Info("{}", Text(spec_->loadLog));
-  if (spec_->newLoadSuffix) Log::Info("{}{}", posId, spec_->newLoadSuffix);
+  Log::Info("{}", Text(profile_->loadLog));
+  if (profile_->newLoadSuffix) Log::Info("{}{}", posId, profile_->newLoadSuffix);
   CallLoad(posId);
 }
 
 bool AdAdapter::ADShow() {
-  if (*spec_->showLog) Log::Info("{}", Text(spec_->showLog));
+  if (*profile_->showLog) Log::Info("{}", Text(profile_->showLog));
   m_IsCompleted = false;
   if (!_plugin) return false;
   try {
-    if (spec_->showChecksCache) {
+    if (profile_->showChecksCache) {
       if (!HasCached()) {
-        if (*spec_->showMissLog) Log::Info("{}", spec_->showMissLog);
+        if (*profile_->showMissLog) Log::Info("{}", profile_->showMissLog);
         ADLoad(_userId, false);
         return false;
       }
-      if (*spec_->showHitLog) Log::Info("{}", spec_->showHitLog);
+      if (*profile_->showHitLog) Log::Info("{}", profile_->showHitLog);
     }
-    if (spec_->showTakesPosId)
-      _plugin->Call(spec_->showCall, {VIDEO_POSID});
+    if (profile_->showTakesPosId)
+      _plugin->Call(profile_->showCall, {VIDEO_POSID});
     else
-      _plugin->Call(spec_->showCall);
+      _plugin->Call(profile_->showCall);
     return true;
   } catch (const std::exception& error) {
-    Log::Error("{}{}", Text(spec_->showError), error.what());
+    Log::Error("{}{}", Text(profile_->showError), error.what());
     return false;
   }
 }
@@ -102,9 +102,9 @@ bool AdAdapter::ADShow() {
 bool AdAdapter::HasCachedAll() {
   if (!_plugin) return false;
   try {
-    return _plugin->Call<bool>(spec_->cacheCall, {}, false);
+    return _plugin->Call<bool>(profile_->cacheCall, {}, false);
   } catch (const std::exception& error) {
-    Log::Error("{}{}", Text(spec_->cacheError), error.what());
+    Log::Error("{}{}", Text(profile_->cacheError), error.what());
     return false;
   }
 }
@@ -112,7 +112,7 @@ bool AdAdapter::HasCachedAll() {
 bool AdAdapter::HasCached() { return HasCachedAll(); }
 
 void AdAdapter::Callback(size_t index, const std::string& text) {
-  const AdCallback& callback = spec_->callbacks.at(index);
+  const AdCallback& callback = profile_->callbacks.at(index);
   const std::string tail = callback.takesText ? text : std::string();
   if (*callback.log) Log::Info("{}{}", callback.log, tail);
   if (callback.logsTextAlone) Log::Info("{}", text);
@@ -125,24 +125,24 @@ void AdAdapter::Callback(size_t index, const std::string& text) {
     case HubEvent::None:
       break;
     case HubEvent::Show:
-      if (live) hub->TriggerADShow(spec_->type, callback.message);
+      if (live) hub->TriggerADShow(profile_->type, callback.message);
       break;
     case HubEvent::Complete:
-      if (live) hub->TriggerADComplete(spec_->type, callback.message);
+      if (live) hub->TriggerADComplete(profile_->type, callback.message);
       break;
     case HubEvent::LoadOk:
-      if (live) hub->TriggerADLoadOk(spec_->type, callback.message);
+      if (live) hub->TriggerADLoadOk(profile_->type, callback.message);
       break;
     case HubEvent::LoadFail:
-      if (live && m_WhenLoadFailIsReload) hub->TriggerADLoadFail(spec_->type, callback.message);
+      if (live && m_WhenLoadFailIsReload) hub->TriggerADLoadFail(profile_->type, callback.message);
       break;
     case HubEvent::Skip:
-      if (live) hub->TriggerADSkiped(spec_->type, callback.message);
+      if (live) hub->TriggerADSkiped(profile_->type, callback.message);
       break;
     case HubEvent::Close:
-      if (live) hub->TriggerADClose(spec_->type, callback.message);
+      if (live) hub->TriggerADClose(profile_->type, callback.message);
       if (m_IsCompleted) {
-        if (ADMgrListener* listener = ADMgrListener::Instance()) listener->RequestReward(spec_->type);
+        if (ADMgrListener* listener = ADMgrListener::Instance()) listener->RequestReward(profile_->type);
         m_IsCompleted = false;
       }
       break;

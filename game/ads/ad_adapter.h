@@ -1,7 +1,7 @@
 #pragma once
 // The shared adapter of one ad network and kind. Every adapter talks to its platform bridge class by
 // static calls and hears back through callbacks by name on its scene object; what differs between
-// adapters (names, calls, log texts, the steps of each callback) is an AdapterSpec, so that each adapter
+// adapters (names, calls, log texts, the steps of each callback) is an AdapterProfile, so that each adapter
 // class is a few lines. CADManager<T> gives each class its own persistent, made-on-demand instance.
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ struct AdCallback {
 };
 
 /// Log texts may hold "{0}" for the adapter's object name and "{1}" for its placement id.
-struct AdapterSpec {
+struct AdapterProfile {
   const char* className;
   const char* bridgeClass;
   EADSDKType type;
@@ -60,8 +60,8 @@ class AdAdapter : public Behaviour, public IADManager {
 
   void SetAPPKEY(const std::string& key) override { APPID = key; }
   void SetPOSID(const std::string& key) override { VIDEO_POSID = key; }
-  EADStyle ADStyle() const override { return spec_->style; }
-  EADSDKType SDKType() const override { return spec_->type; }
+  EADStyle ADStyle() const override { return profile_->style; }
+  EADSDKType SDKType() const override { return profile_->type; }
   void InitSDK() override;
   void ADLoad(const std::string& userId, bool useCount) override;
   bool ADShow() override;
@@ -70,10 +70,10 @@ class AdAdapter : public Behaviour, public IADManager {
   bool HasCachedAll();
   /// The load with an explicit placement id (ADLoadNew or NewADLoad, by adapter).
   void LoadWithPosition(const std::string& posId);
-  /// Runs the callback of that index in the spec.
+  /// Runs the callback of that index in the profile.
   void Callback(size_t index, const std::string& text);
   bool Started() const { return _plugin.has_value(); }
-  const AdapterSpec& Spec() const { return *spec_; }
+  const AdapterProfile& Profile() const { return *profile_; }
 
   bool m_IsDebug = false;
   bool m_IsCompleted = false;
@@ -85,19 +85,20 @@ class AdAdapter : public Behaviour, public IADManager {
   std::string _userId = kDefaultUser;
 
  protected:
-  explicit AdAdapter(const AdapterSpec& spec) : APPID(spec.appId), VIDEO_POSID(spec.posId), spec_(&spec) {}
+  explicit AdAdapter(const AdapterProfile& profile)
+      : APPID(profile.appId), VIDEO_POSID(profile.posId), profile_(&profile) {}
   /// The retry budget: counted loads use it up, an uncounted one restores it.
   void BaseADLoad(bool useCount);
   void Rename();
-  /// Adds the setters, the explicit load and every callback of the spec as methods of the type.
+  /// Adds the setters, the explicit load and every callback of the profile as methods of the type.
   template <class T>
-  static void DescribeAdapter(Type<T>& type, const AdapterSpec& spec);
+  static void DescribeAdapter(Type<T>& type, const AdapterProfile& profile);
 
  private:
   std::string Text(const char* format) const;
   void CallLoad(const std::string& posId);
   std::optional<BridgeHandle> _plugin;
-  const AdapterSpec* spec_;
+  const AdapterProfile* profile_;
 };
 
 template <class T>
@@ -109,11 +110,11 @@ class CADManager : public SingletonBehavior<T, AdAdapter> {
   }
 
  protected:
-  explicit CADManager(const AdapterSpec& spec) : SingletonBehavior<T, AdAdapter>(spec) {}
+  explicit CADManager(const AdapterProfile& profile) : SingletonBehavior<T, AdAdapter>(profile) {}
 };
 
 template <class T>
-void AdAdapter::DescribeAdapter(Type<T>& type, const AdapterSpec& spec) {
+void AdAdapter::DescribeAdapter(Type<T>& type, const AdapterProfile& profile) {
   using Setter = void (AdAdapter::*)(const std::string&);
   auto text = [&type](const char* name, Setter setter) {
     type.Info().methods.push_back(
@@ -124,9 +125,9 @@ void AdAdapter::DescribeAdapter(Type<T>& type, const AdapterSpec& spec) {
   };
   text("SetAPPKEY", &AdAdapter::SetAPPKEY);
   text("SetPOSID", &AdAdapter::SetPOSID);
-  if (spec.newLoadName) text(spec.newLoadName, &AdAdapter::LoadWithPosition);
-  for (size_t i = 0; i < spec.callbacks.size(); ++i) {
-    const AdCallback& callback = spec.callbacks[i];
+  if (profile.newLoadName) text(profile.newLoadName, &AdAdapter::LoadWithPosition);
+  for (size_t i = 0; i < profile.callbacks.size(); ++i) {
+    const AdCallback& callback = profile.callbacks[i];
     type.Info().methods.push_back({callback.name, callback.takesText ? ValueTypeFor<std::string>() : nullptr,
                                    [i](void* self, const Argument& argument) {
                                      const std::string* text = std::get_if<std::string>(&argument);

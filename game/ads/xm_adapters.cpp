@@ -74,8 +74,8 @@ std::vector<AdCallback> InterCallbacks(bool withErrorCode) {
   return callbacks;
 }
 
-AdapterSpec VideoSpec(const char* className, EADSDKType type, const char* loadCall, const char* newLoad,
-                      std::vector<AdCallback> callbacks) {
+AdapterProfile VideoProfile(const char* className, EADSDKType type, const char* loadCall, const char* newLoad,
+                            std::vector<AdCallback> callbacks) {
   return {className,
           kBridge,
           type,
@@ -102,9 +102,9 @@ AdapterSpec VideoSpec(const char* className, EADSDKType type, const char* loadCa
           std::move(callbacks)};
 }
 
-AdapterSpec InterSpec(const char* className, EADSDKType type, const char* loadCall, bool loadFlag,
-                      const char* showCall, const char* newLoad, const char* loadLog, const char* showLog,
-                      bool withErrorCode) {
+AdapterProfile InterProfile(const char* className, EADSDKType type, const char* loadCall, bool loadFlag,
+                            const char* showCall, const char* newLoad, const char* loadLog,
+                            const char* showLog, bool withErrorCode) {
   return {className,
           kBridge,
           type,
@@ -130,57 +130,88 @@ AdapterSpec InterSpec(const char* className, EADSDKType type, const char* loadCa
           "XMInterstitialADMgr HasCached Error:",
           InterCallbacks(withErrorCode)};
 }
-}  // namespace
-
-const AdapterSpec& XMSpecs::Video() {
-  static const AdapterSpec spec = VideoSpec("XMVideoADMgr", EADSDKType::XMADVideo, "LoadReward", "ADLoadNew",
-                                            VideoCallbacks("RewardAdComplete", true));
-  return spec;
+// The native family (native, splash and the numbered natives) shares its bridge, placement, texts and
+// retry rules; each differs in its name, calls, load text and callbacks.
+AdapterProfile NativeProfile(const char* className, EADSDKType type, const char* loadCall,
+                             const char* showCall, const char* cacheCall, const char* loadLog,
+                             std::vector<AdCallback> callbacks) {
+  return {className,
+          kBridge,
+          type,
+          EADStyle::FullScreenVideo,
+          kAppId,
+          kInterPos,
+          loadCall,
+          false,
+          showCall,
+          cacheCall,
+          true,
+          true,
+          false,
+          nullptr,
+          nullptr,
+          "XMNativeADMgr init error: ",
+          loadLog,
+          "XMNativeADMgr ADLoad Error: ",
+          "Xiaomi ShowNativeAD",
+          "",
+          "HasCached() == true",
+          "XMNativeADMgr ADShow Error:",
+          "XMNativeADMgr HasCached Error:",
+          std::move(callbacks)};
 }
 
-const AdapterSpec& XMSpecs::VideoCopy(int number) {
-  static const std::array<AdapterSpec, 6> specs = [] {
+}  // namespace
+
+const AdapterProfile& XMProfiles::Video() {
+  static const AdapterProfile profile = VideoProfile("XMVideoADMgr", EADSDKType::XMADVideo, "LoadReward",
+                                                     "ADLoadNew", VideoCallbacks("RewardAdComplete", true));
+  return profile;
+}
+
+const AdapterProfile& XMProfiles::VideoCopy(int number) {
+  static const std::array<AdapterProfile, 6> profiles = [] {
     static const char* names[] = {"XMVideoADMgr1", "XMVideoADMgr2", "XMVideoADMgr3",
                                   "XMVideoADMgr4", "XMVideoADMgr5", "XMVideoADMgr6"};
     static const char* loads[] = {"LoadReward1", "LoadReward2", "LoadReward3",
                                   "LoadReward4", "LoadReward5", "LoadReward6"};
-    std::array<AdapterSpec, 6> all;
+    std::array<AdapterProfile, 6> all;
     for (int i = 0; i < 6; ++i)
-      all[size_t(i)] = VideoSpec(names[i], EADSDKType(int(EADSDKType::XMADVideo1) + i), loads[i], nullptr,
-                                 VideoCallbacks("OnAdReward", false));
+      all[size_t(i)] = VideoProfile(names[i], EADSDKType(int(EADSDKType::XMADVideo1) + i), loads[i], nullptr,
+                                    VideoCallbacks("OnAdReward", false));
     return all;
   }();
-  return specs.at(size_t(number - 1));
+  return profiles.at(size_t(number - 1));
 }
 
-const AdapterSpec& XMSpecs::Interstitial() {
-  static const AdapterSpec spec =
-      InterSpec("XMInterstitialADMgr", EADSDKType::XMADInter, "LoadInter", true, "ShowInterstitialAd",
-                "ADLoadNew", "{0} LoadInter", "Xiaomi ShowInterAd", true);
-  return spec;
+const AdapterProfile& XMProfiles::Interstitial() {
+  static const AdapterProfile profile =
+      InterProfile("XMInterstitialADMgr", EADSDKType::XMADInter, "LoadInter", true, "ShowInterstitialAd",
+                   "ADLoadNew", "{0} LoadInter", "Xiaomi ShowInterAd", true);
+  return profile;
 }
 
-const AdapterSpec& XMSpecs::InterstitialCopy(int number) {
-  static const std::array<AdapterSpec, 3> specs = [] {
+const AdapterProfile& XMProfiles::InterstitialCopy(int number) {
+  static const std::array<AdapterProfile, 3> profiles = [] {
     static const char* names[] = {"XMInterstitialADMgr1", "XMInterstitialADMgr2", "XMInterstitialADMgr3"};
-    std::array<AdapterSpec, 3> all;
+    std::array<AdapterProfile, 3> all;
     for (int i = 0; i < 3; ++i)
-      all[size_t(i)] = InterSpec(names[i], EADSDKType(int(EADSDKType::XMADInter1) + i), "LoadInter", true,
-                                 "ShowInterstitial", nullptr, "{0} LoadInter", "Xiaomi ShowInterAd", true);
+      all[size_t(i)] = InterProfile(names[i], EADSDKType(int(EADSDKType::XMADInter1) + i), "LoadInter", true,
+                                    "ShowInterstitial", nullptr, "{0} LoadInter", "Xiaomi ShowInterAd", true);
     return all;
   }();
-  return specs.at(size_t(number - 1));
+  return profiles.at(size_t(number - 1));
 }
 
-const AdapterSpec& XMSpecs::HalfFull() {
-  static const AdapterSpec spec =
-      InterSpec("XMHalfFullMrg", EADSDKType::XMADHalfFull, "LoadInterstitial", false, "ShowInterstitial",
-                nullptr, "{0} HalfFull", "Xiaomi ShowHalfFull", false);
-  return spec;
+const AdapterProfile& XMProfiles::HalfFull() {
+  static const AdapterProfile profile =
+      InterProfile("XMHalfFullMrg", EADSDKType::XMADHalfFull, "LoadInterstitial", false, "ShowInterstitial",
+                   nullptr, "{0} HalfFull", "Xiaomi ShowHalfFull", false);
+  return profile;
 }
 
-const AdapterSpec& XMSpecs::Banner() {
-  static const AdapterSpec spec = {
+const AdapterProfile& XMProfiles::Banner() {
+  static const AdapterProfile profile = {
       "XMBannerADMgr",
       kBridge,
       EADSDKType::XMADBanner,
@@ -208,120 +239,67 @@ const AdapterSpec& XMSpecs::Banner() {
        Completed("OnADComplete", "", kCompleted), LoadFailed("BannerLoadError", "", false),
        Debug("BannerLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Debug("BannerClick", kClicked),
        WithText("BannerShowFail", "MI BannerShowFail :", true)}};
-  return spec;
+  return profile;
 }
 
-const AdapterSpec& XMSpecs::Native() {
-  static const AdapterSpec spec = {
-      "XMNativeADMgr",
-      kBridge,
-      EADSDKType::XMADNative,
-      EADStyle::FullScreenVideo,
-      kAppId,
-      kInterPos,
-      "LoadNewNativeAD",
-      false,
-      "ShowNewNativeAD",
-      "hasNewNativeCache",
-      true,
-      true,
-      false,
-      "ADLoadNew",
-      "==== LoadNativeAd",
-      "XMNativeADMgr init error: ",
-      "{0} LoadNativeAd",
-      "XMNativeADMgr ADLoad Error: ",
-      "Xiaomi ShowNativeAD",
-      "",
-      "HasCached() == true",
-      "XMNativeADMgr ADShow Error:",
-      "XMNativeADMgr HasCached Error:",
-      // The native ads raise nothing on the hub.
-      {Always("AdShow", kShown),
-       Always("InterClosed", kClosed),
-       {"OnADComplete", false, kCompleted, "", HubEvent::None, "", true},
-       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true},
-       Always("LoadOk", kLoaded),
-       Always("AdClick", kClicked),
-       WithText("ADError", "MI InterShowFail :", false)}};
-  return spec;
+const AdapterProfile& XMProfiles::Native() {
+  static const AdapterProfile profile = [] {
+    // The native ads raise nothing on the hub.
+    AdapterProfile native =
+        NativeProfile("XMNativeADMgr", EADSDKType::XMADNative, "LoadNewNativeAD", "ShowNewNativeAD",
+                      "hasNewNativeCache", "{0} LoadNativeAd",
+                      {Always("AdShow", kShown),
+                       Always("InterClosed", kClosed),
+                       {"OnADComplete", false, kCompleted, "", HubEvent::None, "", true},
+                       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true},
+                       Always("LoadOk", kLoaded),
+                       Always("AdClick", kClicked),
+                       WithText("ADError", "MI InterShowFail :", false)});
+    native.newLoadName = "ADLoadNew";
+    native.newLoadSuffix = "==== LoadNativeAd";
+    return native;
+  }();
+  return profile;
 }
 
-const AdapterSpec& XMSpecs::KaiPing() {
-  static const AdapterSpec spec = {
-      "XMKaiPingADMgr",
-      kBridge,
-      EADSDKType::XMADKaiPing,
-      EADStyle::FullScreenVideo,
-      kAppId,
-      kInterPos,
-      "LoadSplash",
-      false,
-      "LoadSplash",
-      "hasNativeCache",
-      true,
-      true,
-      true,
-      nullptr,
-      nullptr,
-      "XMNativeADMgr init error: ",
-      "{0} LoadKaiPing",
-      "XMNativeADMgr ADLoad Error: ",
-      "Xiaomi ShowNativeAD",
-      "",
-      "HasCached() == true",
-      "XMNativeADMgr ADShow Error:",
-      "XMNativeADMgr HasCached Error:",
-      {Always("SplashShow", kShown, HubEvent::Show, kShowMsg), Always("SplashClose", kClosed),
-       Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
-       Always("SplashSkip", kLoaded), Always("SplashClicked", kClicked),
-       WithText("SplashLoadError", "MI InterShowFail :", false)}};
-  return spec;
+const AdapterProfile& XMProfiles::KaiPing() {
+  static const AdapterProfile profile = [] {
+    AdapterProfile splash = NativeProfile(
+        "XMKaiPingADMgr", EADSDKType::XMADKaiPing, "LoadSplash", "LoadSplash", "hasNativeCache",
+        "{0} LoadKaiPing",
+        {Always("SplashShow", kShown, HubEvent::Show, kShowMsg), Always("SplashClose", kClosed),
+         Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
+         Always("SplashSkip", kLoaded), Always("SplashClicked", kClicked),
+         WithText("SplashLoadError", "MI InterShowFail :", false)});
+    splash.showTakesPosId = true;
+    return splash;
+  }();
+  return profile;
 }
 
-const AdapterSpec& XMSpecs::NativeVariant(bool newSeries, int number) {
-  static const std::array<AdapterSpec, 10> specs = [] {
+const AdapterProfile& XMProfiles::NativeVariant(bool newSeries, int number) {
+  static const std::array<AdapterProfile, 10> profiles = [] {
     static const char* names[] = {"XMNative1Mgr",   "XMNative2Mgr",   "XMNative3Mgr",   "XMNative4Mgr",
                                   "XMNative5Mgr",   "XMNativeADMgr1", "XMNativeADMgr2", "XMNativeADMgr3",
                                   "XMNativeADMgr4", "XMNativeADMgr5"};
-    std::array<AdapterSpec, 10> all;
+    std::array<AdapterProfile, 10> all;
     for (int i = 0; i < 10; ++i) {
       bool fresh = i >= 5;
       bool third = i == 2;  // answers at the plain native adapter's name and logs its placement id
-      AdapterSpec& spec = all[size_t(i)];
-      spec = {
-          names[i],
-          kBridge,
-          EADSDKType(int(EADSDKType::XMADNative1) + i % 5),
-          EADStyle::FullScreenVideo,
-          kAppId,
-          kInterPos,
-          "LoadNativeAd",
-          false,
-          fresh ? "ShowNewNativeAD" : "ShowNativeAD",
-          fresh ? "hasNewNativeCache" : "hasNativeCache",
-          true,
-          true,
-          false,
-          nullptr,
-          nullptr,
-          "XMNativeADMgr init error: ",
+      AdapterProfile& profile = all[size_t(i)];
+      profile = NativeProfile(
+          names[i], EADSDKType(int(EADSDKType::XMADNative1) + i % 5), "LoadNativeAd",
+          fresh ? "ShowNewNativeAD" : "ShowNativeAD", fresh ? "hasNewNativeCache" : "hasNativeCache",
           third ? "{0} LoadNativeAd=={1}" : "{0} LoadNativeAd",
-          "XMNativeADMgr ADLoad Error: ",
-          "Xiaomi ShowNativeAD",
-          "",
-          "HasCached() == true",
-          "XMNativeADMgr ADShow Error:",
-          "XMNativeADMgr HasCached Error:",
           {Always("AdShow", kShown, HubEvent::Show, kShowMsg), Always("InterClosed", kClosed),
            Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
            Always("LoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Always("AdClick", kClicked),
-           WithText("ADError", "MI InterShowFail :", false)}};
-      if (third) spec.objectName = "XMNativeADMgr";
+           WithText("ADError", "MI InterShowFail :", false)});
+      if (third) profile.objectName = "XMNativeADMgr";
     }
     return all;
   }();
-  return specs.at(size_t((newSeries ? 5 : 0) + number - 1));
+  return profiles.at(size_t((newSeries ? 5 : 0) + number - 1));
 }
 
 }  // namespace stagor

@@ -1,49 +1,20 @@
 // bake_video RECIPE.reel OUTPUT.ogv: draws the promo reel and encodes it as Ogg Theora.
 #include <fmt/core.h>
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tools/bake_video/reel.h"
+#include "tools/bake_video/theora_writer.h"
 
 namespace {
 
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 255.f)); }
 
 void Encode(const stagor::reel::Recipe& recipe, const char* path) {
-  th_info info;
-  th_info_init(&info);
-  info.frame_width = info.pic_width = uint32_t(recipe.width);
-  info.frame_height = info.pic_height = uint32_t(recipe.height);
-  info.fps_numerator = uint32_t(recipe.fps);
-  info.fps_denominator = 1;
-  info.aspect_numerator = info.aspect_denominator = 1;
-  info.pixel_fmt = TH_PF_420;
-  info.quality = 40;
-  th_enc_ctx* encoder = th_encode_alloc(&info);
-  if (!encoder) throw std::runtime_error("the encoder refused the picture size");
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, int(recipe.seed));
-  std::ofstream out(path, std::ios::binary);
-  if (!out) throw std::runtime_error("cannot write the video");
-  ogg_page page;
-  auto write = [&](int (*take)(ogg_stream_state*, ogg_page*)) {
-    while (take(&stream, &page) > 0) {
-      out.write(reinterpret_cast<char*>(page.header), page.header_len);
-      out.write(reinterpret_cast<char*>(page.body), page.body_len);
-    }
-  };
-  th_comment comment;
-  th_comment_init(&comment);
-  ogg_packet packet;
-  for (int header = 0; th_encode_flushheader(encoder, &comment, &packet) > 0; ++header) {
-    ogg_stream_packetin(&stream, &packet);
-    if (header == 0) write(ogg_stream_flush);  // the first header has a page of its own
-  }
-  write(ogg_stream_flush);
+  stagor::reel::TheoraWriter writer(path, recipe.width, recipe.height, recipe.fps, 40, int(recipe.seed));
   const int w = recipe.width, h = recipe.height;
   std::vector<uint8_t> luma(size_t(w) * h), cb(size_t(w) * h / 4), cr(size_t(w) * h / 4);
   const int frames = int(recipe.seconds * float(recipe.fps));
@@ -64,17 +35,8 @@ void Encode(const stagor::reel::Recipe& recipe, const char* path) {
         cb[size_t(y) * (w / 2) + x] = Byte(128 - 37.8f * r - 74.2f * g + 112.0f * b);
         cr[size_t(y) * (w / 2) + x] = Byte(128 + 112.0f * r - 93.8f * g - 18.2f * b);
       }
-    th_ycbcr_buffer planes = {
-        {w, h, w, luma.data()}, {w / 2, h / 2, w / 2, cb.data()}, {w / 2, h / 2, w / 2, cr.data()}};
-    th_encode_ycbcr_in(encoder, planes);
-    while (th_encode_packetout(encoder, i + 1 == frames, &packet) > 0) ogg_stream_packetin(&stream, &packet);
-    write(ogg_stream_pageout);
+    writer.Frame(luma.data(), cb.data(), cr.data(), i + 1 == frames);
   }
-  write(ogg_stream_flush);
-  ogg_stream_clear(&stream);
-  th_comment_clear(&comment);
-  th_encode_free(encoder);
-  th_info_clear(&info);
 }
 
 }  // namespace

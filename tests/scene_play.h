@@ -1,0 +1,53 @@
+#pragma once
+// Plays a shipped scene through the game's own script driver, in a process of its own, with a folder of
+// the test's own for the script, the dumps and the profile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/run_program.h"
+
+namespace stagor::testing {
+
+class ScenePlay : public ::testing::Test {
+ protected:
+  explicit ScenePlay(std::string scene) : scene_(std::move(scene)) {}
+
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("scene_play_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // Runs the scene with a script; `%` in it stands for this test's folder.
+  int Play(std::string script) {
+    for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
+      script.replace(at, 1, folder.string());
+    std::ofstream(folder / "script.txt") << script;
+    return RunProgram("stagor",
+                      {"--scene", scene_, "--headless", "--size", "320x180", "--script",
+                       (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
+  }
+  nlohmann::json Dump(const std::string& name) {
+    std::ifstream in(folder / name);
+    return nlohmann::json::parse(in);
+  }
+  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& object : dump["objects"])
+      if (object["path"] == path) return &object;
+    return nullptr;
+  }
+
+  std::filesystem::path folder;
+
+ private:
+  std::string scene_;
+};
+
+}  // namespace stagor::testing

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/app_services.h"
+#include "engine/core/dump.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -92,8 +93,11 @@ TEST_F(PhysicsPlay, CratesSettleTheWalkerClimbsAndTheAgentArrives) {
   EXPECT_NEAR(agent->GetTransform().Position().y, 0.9f, 0.15f) << "the base offset holds it up";
 }
 
-TEST_F(PhysicsPlay, TwoRunsGiveTheSamePositions) {
-  std::vector<Vec3> first = Play(4), second = Play(4);
+TEST_F(PhysicsPlay, TwoRunsGiveIdenticalDumps) {
+  std::vector<Vec3> first = Play(4);
+  std::string firstDump = Dump::Write();
+  std::vector<Vec3> second = Play(4);
+  EXPECT_EQ(Dump::Write(), firstDump);
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << World::Roots()[i]->name;
 }

@@ -6,6 +6,7 @@
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
+#include "game/vehicles/vehicle_fly.h"
 
 namespace stagor {
 
@@ -34,6 +35,9 @@ void RegisterGameVehicles() {
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
+  Types::Register<VehicleTire>("VehicleTire");
+  Types::Register<DVehicleFly>("DVehicleFly");
+  Types::Register<VehicleVibration>("VehicleVibration");
 }
 
 }  // namespace stagor

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/cows.h"
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
@@ -38,6 +39,15 @@ void RegisterGameVehicles() {
   Types::Register<VehicleTire>("VehicleTire");
   Types::Register<DVehicleFly>("DVehicleFly");
   Types::Register<VehicleVibration>("VehicleVibration");
+  Types::Register<Chikubi>("Chikubi");
+  Types::Register<CowFly>("CowFly");
+  Types::Register<CarCow>("CarCow");
+  Types::Register<CowMilkController>("CowMilkController");
+  Types::Register<MilkFly>("MilkFly");
+  Types::Register<MilkPusher>("MilkPusher");
+  Types::Register<SegwayRide>("SegwayRide");
+  RegisterEnumNames<CowTypeChanger::CowType>("CowTypeChanger.CowType", {"Normal", "Big", "Black"});
+  Types::Register<CowTypeChanger>("CowTypeChanger");
 }
 
 }  // namespace stagor

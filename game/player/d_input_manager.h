@@ -49,6 +49,8 @@ class DInputManager : public SingletonBehaver<DInputManager> {
 class GameBtn : public Behaviour {
  public:
   static void Describe(Type<GameBtn>& type);
+  /// The ride button: mounts, boards, dismounts or gets off once per press.
+  void RiderDown();
   void RiderUp();
   void EquipDown();
   void EquipUp();
@@ -56,6 +58,13 @@ class GameBtn : public Behaviour {
   void PPUp();
   void JumpDown();
   void JumpUp();
+};
+
+/// A quit button's handler.
+class GameQuit : public Behaviour {
+ public:
+  static void Describe(Type<GameQuit>& type);
+  void Quit();
 };
 
 }  // namespace stagor

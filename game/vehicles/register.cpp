@@ -32,6 +32,7 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleController>("DVehicleController");
   Types::Register<DVehicleChecker>("DVehicleChecker");
   Types::Register<DRider>("DRider");
+  Types::Register<DMountChecker>("DMountChecker");
   RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");

@@ -166,13 +166,15 @@ void DInputManager::Check_STAGOR() {
   switch (state) {
     case DSTATE::Ride:
       ShowPanel(kRidePanel);
+      // The robot's booster reads the Dash flag as its boost held, for the whole ride.
+      if (IsRobo && panel) panel->IsDash = true;
       if (DRider* rider = d->DRiderScript.Get()) {
         rider->Update_Rider(StagorManager::MoveInput());
         if (attackPressed) rider->GetButtonDown_Attack();
       }
       break;
     case DSTATE::Human:
-      IsRobo = false;
+      LeaveRobo();
       ShowPanel(kHumanPanel);
       Check_Mount(mountTaken);
       // The human form swings its own way; worn equipment does not take the press here.
@@ -180,7 +182,7 @@ void DInputManager::Check_STAGOR() {
       break;
     case DSTATE::Normal:
     case DSTATE::Ragdoll:
-      IsRobo = false;
+      LeaveRobo();
       ShowPanel(kDeerPanel);
       if (panel && panel->IsNeck) {
         Log::Info("Neck Down");
@@ -208,6 +210,13 @@ void DInputManager::Check_STAGOR() {
     default:
       break;
   }
+}
+
+void DInputManager::LeaveRobo() {
+  // The boost held for the robot must not read as a press of Dash once the ride is over.
+  if (IsRobo)
+    if (ButtonPanelManngers* panel = Panel()) panel->IsDash = false;
+  IsRobo = false;
 }
 
 void DInputManager::Check_Mount(bool pressTaken) {

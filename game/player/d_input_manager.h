@@ -38,6 +38,7 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   void Check_STAGOR();
   /// Mount held: takes the most recent item off, unless the press was taken by an equip or a boarding.
   void Check_Mount(bool pressTaken);
+  void LeaveRobo();
   Routine StopMoment();
   Routine EnableMenuLater();
 

@@ -1,5 +1,6 @@
 // The vehicles' registration list.
 #include "engine/core/registration.h"
+#include "game/vehicles/booster.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/cows.h"
@@ -40,6 +41,9 @@ void RegisterGameVehicles() {
   Types::Register<VehicleTire>("VehicleTire");
   Types::Register<DVehicleFly>("DVehicleFly");
   Types::Register<VehicleVibration>("VehicleVibration");
+  Types::Register<Test::Booster>("Test.Booster");
+  Types::Register<Test::BoosterController>("Test.BoosterController");
+  Types::Register<VehicleItemController>("VehicleItemController");
   Types::Register<Chikubi>("Chikubi");
   Types::Register<CowFly>("CowFly");
   Types::Register<CarCow>("CarCow");

@@ -235,6 +235,14 @@ void DVehicle::RideOn() {
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(true);
+}
+
+void DVehicle::ShowRoboHud(bool shown) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (ui->TargetRobo) ui->TargetRobo->SetActive(shown);
+  if (ui->RoboButton) ui->RoboButton->SetActive(shown);
 }
 
 void DVehicle::RideOff() {
@@ -245,6 +253,7 @@ void DVehicle::RideOff() {
     if (ui->JumpButton) ui->JumpButton->SetActive(false);
     if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
   }
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(false);
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {

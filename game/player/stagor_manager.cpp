@@ -29,6 +29,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_setting.h"
+#include "game/screens/unlock_keys.h"
 #include "game/vehicles/riding.h"
 #include "kits/ragdoll/puppet.h"
 
@@ -253,15 +254,15 @@ void StagorManager::ShowEquip() {
 }
 
 void StagorManager::SetTask() {
-  if (!Preferences::HasKey("StarTime1")) return;
-  for (const char* key :
-       {"MostStarNum", "MostTreeNum", "MostCarNum", "MostWhatchNum", "MostTimeNum", "MostSleepNum",
-        "MostBeerNum", "MostRabbitNum", "MostDogNum", "MostMonkeyNum", "MostFutureLuNum", "Times"})
-    Preferences::SetInt(key, 0);
-  for (const char* series :
-       {"Time", "Car", "Tree", "Whatch", "Sleep", "Beer", "Rabbit", "Dog", "Monkey", "FutureLu"})
-    for (int star = 1; star <= 4; ++star)
-      Preferences::SetInt(std::string("Star") + series + std::to_string(star), 0);
+  namespace keys = unlock_keys;
+  if (!Preferences::HasKey(keys::StarLevelClaimed(keys::kStarSeries[0], 1))) return;
+  Preferences::SetInt(keys::kStarTotal, 0);
+  Preferences::SetInt(keys::kStarTimeUnused, 0);
+  for (const keys::StarSeries& series : keys::kStarSeries) {
+    Preferences::SetInt(series.counter, 0);
+    for (int level = 1; level <= keys::kStarLevels; ++level)
+      Preferences::SetInt(keys::StarLevelClaimed(series, level), 0);
+  }
 }
 
 // ---- Skins -----------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // windows, and the player hub applying the saved choices.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/asset.h"
 #include "engine/core/template_library.h"
 #include "engine/core/time.h"
@@ -442,6 +444,16 @@ TEST_F(SavedLook, ArmourHealthIsGivenOncePerLevel) {
   Preferences::SetInt("Armorchose", 9);
   hub->ShowEquip();
   EXPECT_EQ(status->DeerHP, 100 + 170);
+}
+
+TEST_F(SavedLook, ARandomHealIsOneToFourLevelsOfHealth) {
+  std::set<float> heals;
+  for (int i = 0; i < 200; ++i) {
+    status->DeerHP = 0.5f;
+    hub->ChangeHP();
+    heals.insert(status->DeerHP - 0.5f);
+  }
+  EXPECT_EQ(heals, (std::set<float>{34, 68, 102, 136}));
 }
 
 TEST_F(SavedLook, ThePlainSkinPutsTheAuthoredCoatBack) {

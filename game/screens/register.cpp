@@ -5,6 +5,7 @@
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/unlock_windows.h"
 #include "game/screens/widgets.h"
 
 namespace stagor {
@@ -38,6 +39,10 @@ void RegisterGameScreens() {
   Types::Register<ImageColorChanger>("ImageColorChanger");
   Types::Register<GetFocusOnEnable>("GetFocusOnEnable");
   Types::Register<PressEvents>("PressEvents");
+  Types::Register<WarMakesWindows>("WarMakesWindows");
+  Types::Register<ArmorWindows>("ArmorWindows");
+  Types::Register<SkinWindows>("SkinWindows");
+  Types::Register<WarEquip>("WarEquip");
 }
 
 }  // namespace stagor

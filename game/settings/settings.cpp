@@ -342,7 +342,11 @@ void SettingButton::StepValue() {
 
 void SettingCall::Describe(Type<SettingCall>& type) {
   type.Extends<Behaviour>();
-  type.Method("DoSettings", &SettingCall::DoSettings);
+  type.Method("DoSettings", &SettingCall::DoSettings).Method("Reset", &SettingCall::Reset);
+}
+
+void SettingCall::Reset() {
+  if (SettingsGUIManager* manager = SettingsGUIManager::Instance()) manager->Reset();
 }
 
 void SettingCall::DoSettings(bool open) {

@@ -9,6 +9,7 @@
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/save_keys.h"
+#include "game/framework/scene_changer.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
@@ -101,9 +102,15 @@ void ShowPanel(const PanelLayout& layout) {
 void DInputManager::UpdateInput() {
   if (!IsEnableInput || !d) return;
   ButtonPanelManngers* panel = Panel();
-  // A dead creature, or one out of HP, takes no input.
-  if (d->CurrentSTATE.Value() == DSTATE::Dead) return;
-  if (d->DStatusScript && d->DStatusScript->DeerHP <= 0) return;
+  // A dead creature, or one out of HP, takes no input; once the revive was refused, the scene restarts.
+  if (d->CurrentSTATE.Value() == DSTATE::Dead || (d->DStatusScript && d->DStatusScript->DeerHP <= 0)) {
+    if (panel && panel->IsNoCover) {
+      panel->IsNoCover = false;
+      if (Alive(panel->CoverPanel)) panel->CoverPanel->SetActive(false);
+      SceneChanger::Reload();
+    }
+    return;
+  }
 
   // Settings and menu: "Menu" closes an open settings screen, which takes all input while open; then,
   // once the first seconds are over, it opens or closes the menu.

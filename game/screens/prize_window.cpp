@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/screens/child_parts.h"
+#include "game/screens/unlock_keys.h"
 #include "game/world/countdown/city_coming.h"
 
 namespace stagor {
@@ -29,17 +30,17 @@ std::string PriceWindows::CountdownText(long long remaining) {
 }
 
 void PriceWindows::GetFutureTime() {
-  if (Preferences::HasKey(kStartKey)) return;
-  Preferences::SetInt(kEndKey, 0);
-  Preferences::SetInt(kShownKey, 0);
-  Preferences::SetString(kStartKey, CityComing::FormatTime(Time::WallClock()));
+  if (Preferences::HasKey(unlock_keys::kPrizeStart)) return;
+  Preferences::SetInt(unlock_keys::kPrizeReached, 0);
+  Preferences::SetInt(unlock_keys::kPrizeClaimed, 0);
+  Preferences::SetString(unlock_keys::kPrizeStart, CityComing::FormatTime(Time::WallClock()));
 }
 
 void PriceWindows::OpenPrize() {
-  if (Preferences::GetInt(kEndKey) == 1 && Alive(GetPrice)) GetPrice->SetActive(true);
+  if (Preferences::GetInt(unlock_keys::kPrizeReached) == 1 && Alive(GetPrice)) GetPrice->SetActive(true);
 }
 
-void PriceWindows::Claim() { Preferences::SetInt(kShownKey, 1); }
+void PriceWindows::Claim() { Preferences::SetInt(unlock_keys::kPrizeClaimed, 1); }
 
 void PriceWindows::OnStart() {
   if (!Alive(intance)) intance = this;
@@ -67,13 +68,14 @@ void PriceWindows::OnStart() {
 }
 
 void PriceWindows::OnFrame() {
-  std::optional<long long> remaining = Remaining(Preferences::GetString(kStartKey), Time::WallClock());
+  std::optional<long long> remaining =
+      Remaining(Preferences::GetString(unlock_keys::kPrizeStart), Time::WallClock());
   if (!remaining) return;
   if (*remaining > 0) {
     if (Alive(Word)) Word->SetText(CountdownText(*remaining));
     return;
   }
-  Preferences::SetInt(kEndKey, 1);
+  Preferences::SetInt(unlock_keys::kPrizeReached, 1);
 }
 
 }  // namespace stagor

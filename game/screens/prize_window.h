@@ -17,9 +17,6 @@ class PriceWindows : public Behaviour {
  public:
   static void Describe(Type<PriceWindows>& type);
   static constexpr long long kCountdownSeconds = 43200;
-  static constexpr const char* kStartKey = "StartPriceTime";
-  static constexpr const char* kEndKey = "EndPriceTime";
-  static constexpr const char* kShownKey = "PriceShow";
 
   /// The first prize window that started; the city's shortcut opens `intance->bg`.
   static inline Ref<PriceWindows> intance;

@@ -9,6 +9,7 @@
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/unlock_windows.h"
 #include "game/screens/widgets.h"
 
 namespace stagor {
@@ -51,6 +52,10 @@ void RegisterGameScreens() {
   Types::Register<CreditsSort>("CreditsSort");
   Types::Register<CreditScroller2>("CreditScroller2");
   Types::Register<CreditScroller>("CreditScroller");
+  Types::Register<WarMakesWindows>("WarMakesWindows");
+  Types::Register<ArmorWindows>("ArmorWindows");
+  Types::Register<SkinWindows>("SkinWindows");
+  Types::Register<WarEquip>("WarEquip");
 }
 
 }  // namespace stagor

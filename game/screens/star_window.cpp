@@ -9,10 +9,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/screens/child_parts.h"
+#include "game/screens/unlock_windows.h"
 
 namespace stagor {
 
 namespace {
+
+namespace keys = unlock_keys;
 
 constexpr const char* kAwardContent = "Viewport/Content/Item";
 constexpr const char* kTaskContent = "Scroll View/Viewport/Content/Item";
@@ -29,6 +32,12 @@ void SetPartEnabled(const Ref<T>& part, bool enabled) {
 }
 
 /// The row of a task: the parent of its claim button.
+/// Task n (1..40) as its series and level.
+const keys::StarSeries& SeriesOf(int task) { return keys::kStarSeries[size_t((task - 1) / 4)]; }
+const StarLevels& LevelsOf(int task) { return WeaponWindows::Levels()[size_t((task - 1) / 4)]; }
+int LevelOf(int task) { return (task - 1) % 4 + 1; }
+int Flag(int task, int level) { return Pref(keys::StarLevelClaimed(SeriesOf(task), level)); }
+
 SceneObject* Row(const Ref<ui::Button>& button) {
   if (!Alive(button)) return nullptr;
   Transform* parent = button->GetTransform().Parent();
@@ -41,32 +50,32 @@ void SetRowActive(const Ref<ui::Button>& button, bool active) {
 
 }  // namespace
 
-const std::array<StarSeries, 10>& WeaponWindows::Series() {
-  static const std::array<StarSeries, 10> series = {{
-      {"Times", "StarTime", {60, 120, 360, 1200}, {1, 2, 3, 4}, true},
-      {"MostCarNum", "StarCar", {5, 10, 25, 50}, {2, 3, 4, 5}, false},
-      {"MostTreeNum", "StarTree", {5, 10, 25, 50}, {2, 3, 4, 5}, false},
-      {"MostWhatchNum", "StarWhatch", {1, 2, 5, 10}, {2, 3, 4, 5}, false},
-      {"MostSleepNum", "StarSleep", {1, 5, 15, 20}, {2, 3, 4, 5}, false},
-      {"MostBeerNum", "StarBeer", {1, 2, 5, 10}, {2, 3, 4, 5}, false},
-      {"MostRabbitNum", "StarRabbit", {1, 2, 5, 10}, {2, 3, 4, 5}, false},
-      {"MostDogNum", "StarDog", {1, 2, 3, 4}, {2, 3, 4, 5}, false},
-      {"MostMonkeyNum", "StarMonkey", {1, 2, 3, 4}, {5, 10, 15, 25}, false},
-      {"MostFutureLuNum", "StarFutureLu", {1, 2, 3, 4}, {5, 10, 15, 25}, false},
+const std::array<StarLevels, 10>& WeaponWindows::Levels() {
+  static const std::array<StarLevels, 10> levels = {{
+      {{60, 120, 360, 1200}, {1, 2, 3, 4}, true},  // Time: the play-time milestone in seconds
+      {{5, 10, 25, 50}, {2, 3, 4, 5}, false},
+      {{5, 10, 25, 50}, {2, 3, 4, 5}, false},
+      {{1, 2, 5, 10}, {2, 3, 4, 5}, false},
+      {{1, 5, 15, 20}, {2, 3, 4, 5}, false},
+      {{1, 2, 5, 10}, {2, 3, 4, 5}, false},
+      {{1, 2, 5, 10}, {2, 3, 4, 5}, false},
+      {{1, 2, 3, 4}, {2, 3, 4, 5}, false},
+      {{1, 2, 3, 4}, {5, 10, 15, 25}, false},
+      {{1, 2, 3, 4}, {5, 10, 15, 25}, false},
   }};
-  return series;
+  return levels;
 }
 
 const std::array<StarAward, WeaponWindows::kAwardCount>& WeaponWindows::Awards() {
   static const std::array<StarAward, kAwardCount> awards = {{
-      {5, "恭喜获得沙漠之鹰", "Item1Time", 2, true},
-      {8, "恭喜获得冲锋枪", "Item2Time", 2, true},
-      {12, "恭喜获得绿野仙踪", "SkinItem1Time", 4, false},
-      {18, "恭喜获得武士剑", "Item4Time", 3, true},
-      {25, "恭喜获得AK47", "Item0Time", 2, true},
-      {35, "恭喜获得激光枪", "Item7Time", 9, true},
-      {45, "恭喜获得黄金万两", "SkinItem2Time", 5, false},
-      {55, "恭喜获得黑白双煞", "SkinItem4Time", 7, false},
+      {5, "恭喜获得沙漠之鹰", true, 1},
+      {8, "恭喜获得冲锋枪", true, 2},
+      {12, "恭喜获得绿野仙踪", false, 1},
+      {18, "恭喜获得武士剑", true, 4},
+      {25, "恭喜获得AK47", true, 0},
+      {35, "恭喜获得激光枪", true, 7},
+      {45, "恭喜获得黄金万两", false, 2},
+      {55, "恭喜获得黑白双煞", false, 4},
   }};
   return awards;
 }
@@ -89,8 +98,8 @@ void WeaponWindows::OnStart() {
   tip = ChildPart<ui::Text>(bg, "tip");
   MostStarNum = ChildPart<ui::Text>(bg, "MostStarNum");
 
-  if (!Preferences::HasKey(AwardKey(0)))
-    for (int k = 0; k < kAwardCount; ++k) Preferences::SetInt(AwardKey(k), 0);
+  if (!Preferences::HasKey(keys::AwardClaimed(0)))
+    for (int k = 0; k < kAwardCount; ++k) Preferences::SetInt(keys::AwardClaimed(k), 0);
 
   slider = ChildPart<ui::Slider>(Award, "Viewport/Content/Slider");
   ItemBg.clear();
@@ -138,15 +147,13 @@ void WeaponWindows::AwardOnclck() {
 
 void WeaponWindows::ShowChose() {
   for (int k = 0; k < kAwardCount; ++k)
-    if (Pref(AwardKey(k)) == 1)
+    if (Pref(keys::AwardClaimed(k)) == 1)
       SetPartEnabled(ChildPart<ui::Image>(Award, kAwardContent + std::to_string(k) + "/Unlock"), true);
 }
 
 void WeaponWindows::ShowTask() {
-  for (int n = 1; n <= kTaskCount; ++n) {
-    const StarSeries& series = Series()[size_t((n - 1) / 4)];
-    if (Pref(series.Flag((n - 1) % 4 + 1)) == 1) SetRowActive(TaskBtn[size_t(n - 1)], false);
-  }
+  for (int n = 1; n <= kTaskCount; ++n)
+    if (Flag(n, LevelOf(n)) == 1) SetRowActive(TaskBtn[size_t(n - 1)], false);
 }
 
 void WeaponWindows::OnClick() {
@@ -168,7 +175,7 @@ void WeaponWindows::ShowAwardTab() { SetTabs(true); }
 void WeaponWindows::ShowTaskTab() { SetTabs(false); }
 
 void WeaponWindows::OnFrame() {
-  const int total = Pref(kTotalKey);
+  const int total = Pref(keys::kStarTotal);
   const int shown = std::min(total, kBarStars);
   if (Alive(slider)) slider->Set(float(shown) / float(kBarStars), false);
   if (shown >= 1) {
@@ -177,29 +184,29 @@ void WeaponWindows::OnFrame() {
   }
   if (Alive(MostStarNum)) MostStarNum->SetText("总星星数量：" + std::to_string(shown));
   for (int k = 0; k < kAwardCount; ++k)
-    if (Pref(kTotalKey) >= Awards()[size_t(k)].threshold) SetObjectActive(ItemBg[size_t(k)], false);
+    if (Pref(keys::kStarTotal) >= Awards()[size_t(k)].threshold) SetObjectActive(ItemBg[size_t(k)], false);
 
   for (int n = 1; n <= kTaskCount; ++n) {
-    const StarSeries& series = Series()[size_t((n - 1) / 4)];
-    const int level = (n - 1) % 4 + 1;
-    const bool open = level == 1 ? Pref(series.Flag(1)) == 0 : Pref(series.Flag(level - 1)) == 1;
+    const int level = LevelOf(n), counter = Pref(SeriesOf(n).counter);
+    const bool open = level == 1 ? Flag(n, 1) == 0 : Flag(n, level - 1) == 1;
     const Ref<ui::Button>& button = TaskBtn[size_t(n - 1)];
-    if (open && series.Reached(Pref(series.counter), level) && Alive(button)) button->Owner().SetActive(true);
+    if (open && LevelsOf(n).Reached(counter, level) && Alive(button)) button->Owner().SetActive(true);
     // The play-time series keeps the texts the scene gives it.
     if (n > 4 && Alive(TaskNum[size_t(n - 1)]))
-      TaskNum[size_t(n - 1)]->SetText(std::to_string(Pref(series.counter)) + "/" +
-                                      std::to_string(series.targets[size_t(level - 1)]));
+      TaskNum[size_t(n - 1)]->SetText(std::to_string(counter) + "/" +
+                                      std::to_string(LevelsOf(n).targets[size_t(level - 1)]));
   }
 }
 
 void WeaponWindows::ClaimTask(int n) {
   if (n < 1 || n > kTaskCount) return;
-  const StarSeries& series = Series()[size_t((n - 1) / 4)];
-  const int level = (n - 1) % 4 + 1;
-  if (!series.Reached(Pref(series.counter), level)) return;
-  Preferences::SetInt(series.Flag(level), 1);
-  if (!series.exact) Preferences::SetInt(series.counter, 0);
-  Preferences::SetInt(kTotalKey, Pref(kTotalKey) + series.stars[size_t(level - 1)]);
+  const keys::StarSeries& series = SeriesOf(n);
+  const StarLevels& levels = LevelsOf(n);
+  const int level = LevelOf(n);
+  if (!levels.Reached(Pref(series.counter), level)) return;
+  Preferences::SetInt(keys::StarLevelClaimed(series, level), 1);
+  if (!levels.exact) Preferences::SetInt(series.counter, 0);
+  Preferences::SetInt(keys::kStarTotal, Pref(keys::kStarTotal) + levels.stars[size_t(level - 1)]);
   SetRowActive(TaskBtn[size_t(n - 1)], false);
   if (level < 4) SetRowActive(TaskBtn[size_t(n)], true);
 }
@@ -207,11 +214,16 @@ void WeaponWindows::ClaimTask(int n) {
 void WeaponWindows::ClaimAward(int k) {
   if (k < 0 || k >= kAwardCount) return;
   const StarAward& award = Awards()[size_t(k)];
-  if (Pref(kTotalKey) < award.threshold || Pref(AwardKey(k)) != 0) return;
+  if (Pref(keys::kStarTotal) < award.threshold || Pref(keys::AwardClaimed(k)) != 0) return;
   if (Alive(tip)) tip->SetText(award.message);
   StartRoutine(HideTip());
-  Preferences::SetInt(award.unlockKey, award.unlockValue);
-  Preferences::SetInt(AwardKey(k), 1);
+  // The item's full target unlocks it at once.
+  if (award.weapon)
+    Preferences::SetInt(keys::WeaponCounter(award.item), keys::kWeaponTargets[size_t(award.item)]);
+  else
+    Preferences::SetInt(keys::SkinCounter(award.item), keys::kSkinTargets[size_t(award.item)]);
+  Preferences::SetInt(keys::AwardClaimed(k), 1);
+  if (award.weapon && Alive(WarMakesWindows::instance)) WarMakesWindows::instance->ShowWord();
   ShowChose();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/screens/unlock_keys.h"
 
 namespace stagor {
 
@@ -17,28 +18,25 @@ class Slider;
 class Text;
 }  // namespace ui
 
-/// One series of star tasks: its counter, the stem of its level flags, and each level's target and stars.
-struct StarSeries {
-  const char* counter;
-  const char* flagStem;
+/// The levels of one star series (in the order of unlock_keys::kStarSeries): each level's target and the
+/// stars it pays.
+struct StarLevels {
   std::array<int, 4> targets;
   std::array<int, 4> stars;
   bool exact;  // the counter must equal the target (a milestone, not a count)
 
-  std::string Flag(int level) const { return flagStem + std::to_string(level); }
   /// Whether `value` reaches level `level` (1..4).
   bool Reached(int value, int level) const {
     return exact ? value == targets[size_t(level - 1)] : value >= targets[size_t(level - 1)];
   }
 };
 
-/// One award on the star bar: the stars it needs, what it says and the unlock counter it fills.
+/// One award on the star bar: the stars it needs, what it says and the item whose counter it fills.
 struct StarAward {
   int threshold;
   const char* message;
-  const char* unlockKey;
-  int unlockValue;
-  bool weapon;  // a weapon of the weapon window (else a skin)
+  bool weapon;  // a weapon of the weapon window, else a skin of the skin window
+  int item;
 };
 
 class WeaponWindows : public Behaviour {
@@ -48,10 +46,8 @@ class WeaponWindows : public Behaviour {
   static constexpr int kAwardCount = 8;
   static constexpr int kBarStars = 55;     // the bar is full at this total
   static constexpr float kTipSeconds = 1;  // game time
-  static constexpr const char* kTotalKey = "MostStarNum";
-  static const std::array<StarSeries, 10>& Series();
+  static const std::array<StarLevels, 10>& Levels();
   static const std::array<StarAward, kAwardCount>& Awards();
-  static std::string AwardKey(int award) { return "Item" + std::to_string(award) + "GetPrice"; }
 
   /// The window others open; set by the first window to start, again once that one is gone.
   static inline Ref<WeaponWindows> intances;

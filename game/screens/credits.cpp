@@ -195,7 +195,8 @@ void CreditScroller::Resume() {
   time = v * initialTime;
   easeStart = v - easeInB;
   isAutoScrolling = true;
-  if (v <= 0 || initialTime <= 0) {
+  // Within half a list unit of the bottom counts as the end.
+  if (v * Travel() < 0.5f || initialTime <= 0) {
     Tween::Kill(kTweenId);
     return;
   }

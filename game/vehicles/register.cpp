@@ -2,10 +2,12 @@
 #include "engine/core/registration.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/cows.h"
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
+#include "game/vehicles/vehicle_fly.h"
 
 namespace stagor {
 
@@ -34,6 +36,18 @@ void RegisterGameVehicles() {
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
+  Types::Register<VehicleTire>("VehicleTire");
+  Types::Register<DVehicleFly>("DVehicleFly");
+  Types::Register<VehicleVibration>("VehicleVibration");
+  Types::Register<Chikubi>("Chikubi");
+  Types::Register<CowFly>("CowFly");
+  Types::Register<CarCow>("CarCow");
+  Types::Register<CowMilkController>("CowMilkController");
+  Types::Register<MilkFly>("MilkFly");
+  Types::Register<MilkPusher>("MilkPusher");
+  Types::Register<SegwayRide>("SegwayRide");
+  RegisterEnumNames<CowTypeChanger::CowType>("CowTypeChanger.CowType", {"Normal", "Big", "Black"});
+  Types::Register<CowTypeChanger>("CowTypeChanger");
 }
 
 }  // namespace stagor

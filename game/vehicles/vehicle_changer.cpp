@@ -11,6 +11,7 @@
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
+#include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_input_manager.h"
@@ -23,6 +24,7 @@
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
+#include "game/vehicles/vehicle_fly.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 
@@ -78,6 +80,14 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
       .Method("Ride", &VehicleChanger::Ride)
       .Method("RideOnly", &VehicleChanger::RideOnly)
       .Method("GetOff", &VehicleChanger::GetOff);
+}
+
+void VehicleChanger::OnStart() {
+  if (!isFlyingCar || EraManager::CurrentEra() != EraType::Future || !GetComponent<CarPath>()) return;
+  auto* hover = Owner().AddComponent<VehicleVibration>();
+  hover->baseSpeed = 3;
+  hover->baseRange = 2;
+  if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(false);
 }
 
 bool VehicleChanger::Ride() {
@@ -256,6 +266,17 @@ void DVehicleController::OnCreate() {
   }
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->DRiderScript)
     riderTransform_ = &hub->DRiderScript->GetTransform();
+}
+
+void DVehicleController::OnStart() {
+  auto* fly = GetComponent<DVehicleFly>();
+  if (!fly || EraManager::CurrentEra() != EraType::Future) return;
+  fly->IsEnabled = true;
+  fly->startTime = Time::Now();
+  if (auto* solid = GetComponent<SolidController>()) solid->SetEnabled(false);
+  if (UIManager* ui = UIManager::Instance(); ui && ui->UpDownButton) ui->UpDownButton->SetActive(true);
+  if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(true);
+  if (auto* gravity = GetComponent<GravityController>()) gravity->SetEnabled(false);
 }
 
 void DVehicleController::UpdateMe() {

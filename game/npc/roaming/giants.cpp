@@ -23,10 +23,6 @@ namespace stagor {
 
 namespace {
 
-void HideSlot(int slot) {
-  if (BossBarLinks::hideSlider) BossBarLinks::hideSlider(slot);
-}
-
 /// Takes the player's hit box as target when there is a player; the approach runs only in the future era.
 void TakeTarget(Ref<Transform>& target, bool& isEnabled) {
   if (Transform* found = RoamingBoss::PlayerHitBox()) target = found;
@@ -156,10 +152,9 @@ void SnakeControl::OnFrame() {
   EnemyController* life = life_.Get();
   if (!life) return;
   Transform& self = GetTransform();
-  if (life->HP > 0 && life->HP < kFullLife && BossBarLinks::showSlider)
-    BossBarLinks::showSlider(kSlot, life->HP / kFullLife);
+  if (life->HP > 0 && life->HP < kFullLife) RoamingBoss::ShowSlot(kSlot, life->HP);
   if (life->HP <= 0) {
-    HideSlot(kSlot);
+    RoamingBoss::HideSlot(kSlot);
     EffectManager::EffectPlay(EffectType::Explosion_L, self.Position());
     Owner().SetActive(false);
   }
@@ -178,7 +173,7 @@ void SnakeControl::OnFrame() {
   StagorManager* hub = StagorManager::Instance();
   DStatus* status = hub ? hub->DStatusScript.Get() : nullptr;
   if (status && status->DeerHP <= 0 && !End) {
-    HideSlot(kSlot);
+    RoamingBoss::HideSlot(kSlot);
     life->HP = kFullLife;
     StartBeam = false;
     // A reset inside the delay would otherwise start beams that nothing ends.

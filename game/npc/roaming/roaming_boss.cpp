@@ -4,7 +4,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/slider.h"
 #include "game/framework/effect_manager.h"
+#include "game/npc/bosses/boss_life_bars.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/enemy_manager.h"
 #include "game/player/d_hitbox.h"
@@ -24,12 +26,28 @@ float RoamingBoss::SqrDistanceToPlayer(const Vec3& from) {
   return glm::dot(d, d);
 }
 
+ui::Slider* RoamingBoss::Slot(int slot) {
+  BossLifebar* strip = BossLifebar::Instance();
+  return strip ? strip->Slot(slot).Get() : nullptr;
+}
+
+void RoamingBoss::ShowSlot(int slot, float hp) {
+  ui::Slider* bar = Slot(slot);
+  if (!bar) return;
+  if (!bar->Owner().ActiveSelf()) bar->Owner().SetActive(true);
+  bar->Set(hp / kFullLife, false);
+}
+
+void RoamingBoss::HideSlot(int slot) {
+  ui::Slider* bar = Slot(slot);
+  if (bar && bar->Owner().ActiveSelf()) bar->Owner().SetActive(false);
+}
+
 void RoamingBoss::UpdateSlot(int slot, float sqrDistance, float hp) {
-  if (sqrDistance <= kSlotShownSqr) {
-    if (BossBarLinks::showSlider) BossBarLinks::showSlider(slot, hp / kFullLife);
-  } else if (BossBarLinks::hideSlider) {
-    BossBarLinks::hideSlider(slot);
-  }
+  if (sqrDistance <= kSlotShownSqr)
+    ShowSlot(slot, hp);
+  else
+    HideSlot(slot);
 }
 
 void RoamingBoss::EnterTaskNear(TaskKind task, float sqrDistance) {
@@ -38,7 +56,7 @@ void RoamingBoss::EnterTaskNear(TaskKind task, float sqrDistance) {
 
 bool RoamingBoss::DieWhenSpent(EnemyController& life, int slot, TaskKind task, Transform* respawn) {
   if (life.HP > 0) return false;
-  if (BossBarLinks::hideSlider) BossBarLinks::hideSlider(slot);
+  HideSlot(slot);
   GameDate::TaskCount(task);
   if (SpwanEmyContol* roaming = SpwanEmyContol::Instance()) roaming->BossLeft();
   Transform& self = life.GetTransform();

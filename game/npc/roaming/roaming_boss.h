@@ -9,6 +9,9 @@ namespace stagor {
 
 class EnemyController;
 class Transform;
+namespace ui {
+class Slider;
+}
 
 class RoamingBoss {
  public:
@@ -20,6 +23,11 @@ class RoamingBoss {
   static Transform* PlayerHitBox();
   /// Squared distance from `from` to the player's hit box (infinite without one).
   static float SqrDistanceToPlayer(const Vec3& from);
+  /// The slider of a slot of the boss strip, or null without the strip.
+  static ui::Slider* Slot(int slot);
+  /// Shows a slot (when hidden) filled to HP / 100.
+  static void ShowSlot(int slot, float hp);
+  static void HideSlot(int slot);
   /// Shows slot `slot` at HP / 100 while the player is near, hides it otherwise.
   static void UpdateSlot(int slot, float sqrDistance, float hp);
   /// Enters the task the first time the player comes within reach.

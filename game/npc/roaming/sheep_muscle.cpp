@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
-#include "game/combat/damage_manager.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_manager.h"
@@ -191,7 +190,7 @@ void SheepMissileHitCollider::Describe(Type<SheepMissileHitCollider>& type) {
 }
 
 void SheepMissileHitCollider::OnTriggerEnter(Collider& other) {
-  if (!DamageManager::DamageFromEnemy(other, eAttack, GetTransform().Position())) return;
+  if (!EnemyAttackOnPlayer(other, eAttack, GetTransform().Position())) return;
   SceneObject* missile = sheepMissile ? &sheepMissile->Owner() : nullptr;
   if (missile) World::DestroyImmediate(missile);
 }

@@ -12,18 +12,23 @@ namespace stagor {
 class AgentController;
 class Transform;
 
+/// What moves: the agent's object when the character has an agent, else the graph's object.
+Transform* CharacterBody(const GraphBehaviour& behaviour);
+
 /// The base of behaviours that steer the character's AgentController (on the graph's object or above).
 class AgentBehaviour : public GraphBehaviour {
  public:
   AgentController* Controller() const;
 };
 
-/// A target named by reference or, when that is empty, by the tag of an object looked up when needed.
+/// A target named by reference, else by a transform slot of the graph, else by the tag of an object
+/// looked up when needed.
 struct GraphTarget {
   static void Describe(Type<GraphTarget>& type);
   Ref<Transform> transform;
   std::string tag;
-  Transform* Get() const;
+  std::string slot;
+  Transform* Get(const StateGraph* graph) const;
 };
 
 /// After `seconds` in the state, moves to `_Next`.

@@ -56,7 +56,7 @@ class VeskBeam : public UpdateFromEx {
  public:
   static void Describe(Type<VeskBeam>& type);
   static constexpr int kSegments = 16;
-  static constexpr float kFade = 0.9f;       // scale and width kept per update after the end
+  static constexpr float kFade = 0.9f;        // scale and width kept per update after the end
   static constexpr float kGoneWidth = 0.01f;  // below it the beam is gone
   static constexpr float kGoneDelay = 2;      // seconds from gone to destroyed
 

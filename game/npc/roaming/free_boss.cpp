@@ -21,10 +21,14 @@ SceneObject* Marker(int index) {
   UIManager* hud = UIManager::Instance();
   if (!hud) return nullptr;
   switch (index) {
-    case 1: return hud->HitSkill1.Get();
-    case 2: return hud->HitSkill2.Get();
-    case 3: return hud->HitSkill3.Get();
-    default: return nullptr;
+    case 1:
+      return hud->HitSkill1.Get();
+    case 2:
+      return hud->HitSkill2.Get();
+    case 3:
+      return hud->HitSkill3.Get();
+    default:
+      return nullptr;
   }
 }
 
@@ -172,7 +176,8 @@ Routine FreeBossMangger::Fireballs() {
       if (fireball_) World::Destroy(fireball_.Get());
     }
     if (huoqiu && Target)
-      fireball_ = &World::Instantiate(*huoqiu, Target->Position() - Vec3(0, kFireballDrop, 0), huoqiu->GetTransform().Rotation());
+      fireball_ = &World::Instantiate(*huoqiu, Target->Position() - Vec3(0, kFireballDrop, 0),
+                                      huoqiu->GetTransform().Rotation());
   }
   co_await Seconds(kFireballEvery);
   if (fireball_) World::Destroy(fireball_.Get());

@@ -26,9 +26,9 @@ class Transform;
 class FreeBossMangger : public Behaviour {
  public:
   static void Describe(Type<FreeBossMangger>& type);
-  static constexpr int kSlot = 2;           // Blood2 of the boss strip
-  static constexpr float kChaseSqr = 150;   // squared metres beyond which it walks
-  static constexpr float kChaseSpeed = 5;   // m/s
+  static constexpr int kSlot = 2;            // Blood2 of the boss strip
+  static constexpr float kChaseSqr = 150;    // squared metres beyond which it walks
+  static constexpr float kChaseSpeed = 5;    // m/s
   static constexpr float kTurnFactor = 100;  // times the step time, a spherical blend factor
   static constexpr int kBlowsBeforeSkill = 3;
 
@@ -43,7 +43,7 @@ class FreeBossMangger : public Behaviour {
   static constexpr MarkedAttack kNormal{1, 1, 2, false};
   static constexpr MarkedAttack kSkill1{2, 5.1f, 7.1f, true};
   static constexpr MarkedAttack kSkill2{3, 3.05f, 4.3f, true};
-  static constexpr float kFireballFirst = 2;     // seconds from the start of skill 3
+  static constexpr float kFireballFirst = 2;  // seconds from the start of skill 3
   static constexpr float kFireballEvery = 2;
   static constexpr int kFireballs = 4;
   static constexpr float kSkill3End = 10.2f;

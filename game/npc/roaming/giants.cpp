@@ -31,7 +31,8 @@ void TakeTarget(Ref<Transform>& target, bool& isEnabled) {
 
 /// One step straight at the target, vertical included.
 void Approach(Transform& self, const Transform& target, float speed) {
-  self.SetPosition(self.Position() + math::Normalize(target.Position() - self.Position()) * speed * Time::Delta());
+  self.SetPosition(self.Position() +
+                   math::Normalize(target.Position() - self.Position()) * speed * Time::Delta());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class KoalaBeam : public UpdateFromEx {
 class SnakeControl : public Behaviour {
  public:
   static void Describe(Type<SnakeControl>& type);
-  static constexpr int kSlot = 1;  // Blood1
+  static constexpr int kSlot = 1;         // Blood1
   static constexpr float kBeamDelay = 2;  // seconds from the wound to the beams
   static constexpr float kFullLife = 100;
 

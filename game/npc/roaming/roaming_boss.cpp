@@ -4,9 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/ui/slider.h"
 #include "game/framework/effect_manager.h"
-#include "game/npc/bosses/boss_life_bars.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/enemy_manager.h"
 #include "game/player/d_hitbox.h"
@@ -26,21 +24,12 @@ float RoamingBoss::SqrDistanceToPlayer(const Vec3& from) {
   return glm::dot(d, d);
 }
 
-ui::Slider* RoamingBoss::Slot(int slot) {
-  BossLifebar* strip = BossLifebar::Instance();
-  return strip ? strip->Slot(slot).Get() : nullptr;
-}
-
 void RoamingBoss::ShowSlot(int slot, float hp) {
-  ui::Slider* bar = Slot(slot);
-  if (!bar) return;
-  if (!bar->Owner().ActiveSelf()) bar->Owner().SetActive(true);
-  bar->Set(hp / kFullLife, false);
+  if (BossBarLinks::showSlider) BossBarLinks::showSlider(slot, hp / kFullLife);
 }
 
 void RoamingBoss::HideSlot(int slot) {
-  ui::Slider* bar = Slot(slot);
-  if (bar && bar->Owner().ActiveSelf()) bar->Owner().SetActive(false);
+  if (BossBarLinks::hideSlider) BossBarLinks::hideSlider(slot);
 }
 
 void RoamingBoss::UpdateSlot(int slot, float sqrDistance, float hp) {

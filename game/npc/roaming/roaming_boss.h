@@ -9,9 +9,6 @@ namespace stagor {
 
 class EnemyController;
 class Transform;
-namespace ui {
-class Slider;
-}
 
 class RoamingBoss {
  public:
@@ -23,8 +20,6 @@ class RoamingBoss {
   static Transform* PlayerHitBox();
   /// Squared distance from `from` to the player's hit box (infinite without one).
   static float SqrDistanceToPlayer(const Vec3& from);
-  /// The slider of a slot of the boss strip, or null without the strip.
-  static ui::Slider* Slot(int slot);
   /// Shows a slot (when hidden) filled to HP / 100.
   static void ShowSlot(int slot, float hp);
   static void HideSlot(int slot);

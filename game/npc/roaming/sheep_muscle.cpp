@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
+#include "game/combat/damage_manager.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_manager.h"
@@ -45,14 +46,22 @@ float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
 float Gradient(uint8_t hash, float x, float y) {
   switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+    case 0:
+      return x + y;
+    case 1:
+      return -x + y;
+    case 2:
+      return x - y;
+    case 3:
+      return -x - y;
+    case 4:
+      return x;
+    case 5:
+      return -x;
+    case 6:
+      return y;
+    default:
+      return -y;
   }
 }
 
@@ -64,7 +73,8 @@ float PerlinNoise(float x, float y) {
   const int xi = int(fx) & 255, yi = int(fy) & 255;
   const float dx = x - fx, dy = y - fy;
   const float u = Fade(dx), v = Fade(dy);
-  const uint8_t aa = p[p[xi] + yi], ab = p[p[xi] + yi + 1], ba = p[p[xi + 1] + yi], bb = p[p[xi + 1] + yi + 1];
+  const uint8_t aa = p[p[xi] + yi], ab = p[p[xi] + yi + 1], ba = p[p[xi + 1] + yi],
+                bb = p[p[xi + 1] + yi + 1];
   const float bottom = math::Lerp(Gradient(aa, dx, dy), Gradient(ba, dx - 1, dy), u);
   const float top = math::Lerp(Gradient(ab, dx, dy - 1), Gradient(bb, dx - 1, dy - 1), u);
   return std::clamp((math::Lerp(bottom, top, v) + 1) * 0.5f, 0.0f, 1.0f);
@@ -190,7 +200,7 @@ void SheepMissileHitCollider::Describe(Type<SheepMissileHitCollider>& type) {
 }
 
 void SheepMissileHitCollider::OnTriggerEnter(Collider& other) {
-  if (!EnemyAttackOnPlayer(other, eAttack, GetTransform().Position())) return;
+  if (!DamageManager::DamageFromEnemy(other, eAttack, GetTransform().Position())) return;
   SceneObject* missile = sheepMissile ? &sheepMissile->Owner() : nullptr;
   if (missile) World::DestroyImmediate(missile);
 }

@@ -27,6 +27,7 @@
 #include "game/vehicles/vehicle_fly.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
+#include "game/world/thrill/city_timeline_manager.h"
 
 namespace stagor {
 
@@ -98,9 +99,15 @@ bool VehicleChanger::Ride() {
 bool VehicleChanger::AkiraCheck() {
   if (cityVehicleType != CityVehicleType::AKIRA) return false;
   if (UIManager* ui = UIManager::Instance(); ui && ui->JumpButton) ui->JumpButton->SetActive(true);
-  // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
-  // have none, so it boards at once.
-  return false;
+  CityTimelineManager* sequences = CityTimelineManager::Instance();
+  if (isRidedOnce || !sequences) return false;
+  // The first ride plays the bike's sequence; its end boards the bike through RideOnly.
+  isRidedOnce = true;
+  if (SceneObject* intro = sequences->AKIRA.Get()) intro->SetActive(true);
+  sequences->CurrentVehicle = this;
+  CityTimelineManager::PlayTimeline(PlayableType::AKIRA);
+  Owner().SetActive(false);
+  return true;
 }
 
 bool VehicleChanger::RideOnly() {

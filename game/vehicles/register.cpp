@@ -1,5 +1,6 @@
 // The vehicles' registration list.
 #include "engine/core/registration.h"
+#include "game/vehicles/booster.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/cows.h"
@@ -32,6 +33,7 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleController>("DVehicleController");
   Types::Register<DVehicleChecker>("DVehicleChecker");
   Types::Register<DRider>("DRider");
+  Types::Register<DMountChecker>("DMountChecker");
   RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");
@@ -39,6 +41,9 @@ void RegisterGameVehicles() {
   Types::Register<VehicleTire>("VehicleTire");
   Types::Register<DVehicleFly>("DVehicleFly");
   Types::Register<VehicleVibration>("VehicleVibration");
+  Types::Register<Test::Booster>("Test.Booster");
+  Types::Register<Test::BoosterController>("Test.BoosterController");
+  Types::Register<VehicleItemController>("VehicleItemController");
   Types::Register<Chikubi>("Chikubi");
   Types::Register<CowFly>("CowFly");
   Types::Register<CarCow>("CarCow");

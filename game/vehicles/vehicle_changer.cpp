@@ -96,8 +96,10 @@ bool VehicleChanger::Ride() {
 }
 
 bool VehicleChanger::AkiraCheck() {
+  if (cityVehicleType != CityVehicleType::AKIRA) return false;
+  if (UIManager* ui = UIManager::Instance(); ui && ui->JumpButton) ui->JumpButton->SetActive(true);
   // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
-  // have none yet, so it boards at once.
+  // have none, so it boards at once.
   return false;
 }
 
@@ -235,6 +237,14 @@ void DVehicle::RideOn() {
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(true);
+}
+
+void DVehicle::ShowRoboHud(bool shown) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (ui->TargetRobo) ui->TargetRobo->SetActive(shown);
+  if (ui->RoboButton) ui->RoboButton->SetActive(shown);
 }
 
 void DVehicle::RideOff() {
@@ -245,6 +255,7 @@ void DVehicle::RideOff() {
     if (ui->JumpButton) ui->JumpButton->SetActive(false);
     if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
   }
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(false);
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {

@@ -114,6 +114,10 @@ class DVehicle : public UpdateFromEx {
   void OnCreate() override;
   void RideOn();
   void RideOff();
+
+ private:
+  /// The robot's target mark and button.
+  static void ShowRoboHud(bool shown);
 };
 
 /// On a drivable copy, only while ridden: seat and get-off anchors, rumble and the jump.

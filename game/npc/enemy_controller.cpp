@@ -5,9 +5,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/framework/bgm_manager.h"
 #include "game/framework/data_assets.h"
+#include "game/npc/bosses/boss_deer.h"
+#include "game/npc/bosses/boss_life_bars.h"
 #include "game/npc/enemy_agent.h"
 #include "game/player/d_input_manager.h"
+#include "game/world/tasks/game_date.h"
 #include "kits/state_graph/state_graph.h"
 
 namespace stagor {
@@ -68,10 +72,24 @@ void EnemyController::GetDamage(float damage) {
   PublishLife();
   if (HP <= 0) {
     Die(true);
-    return;
+  } else {
+    DInputManager::Vibrate(0, 0.5f, 0.1f);
+    if (animator && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
   }
-  DInputManager::Vibrate(0, 0.5f, 0.1f);
-  if (animator && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
+  // After a fatal hit the bar is handed 0, which hides it.
+  if (isBoss) BossHPManager::DisplayHealthBar(int(HP), enemyType);
+  BossDeerCheck();
+}
+
+void EnemyController::BossDeerCheck() {
+  if (enemyType != EnemyType::Deer_Future) return;
+  BossDeerManager::ChangedHP(int(HP), isBoss);
+  if (HP <= 50) BossDeerManager::PlayTimeline_Stand();
+  if (HP <= 0) BossDeerManager::PlayTimeline_End();
+}
+
+void EnemyController::BossDeerDie() {
+  if (statraFSM && statraFSM->HasState("Die")) statraFSM->JumpTo("Die");
 }
 
 void EnemyController::GetDamageWithInterval(float damage, float damageInterval, bool /*activateRagdoll*/) {
@@ -101,9 +119,18 @@ void EnemyController::ModeChange(AgentMode agentMode) {
 void EnemyController::Die(bool /*thrillUp*/) {
   if (diedThisLife_ && HP <= 0) return;  // this life has already ended
   diedThisLife_ = true;
+  if (enemyType == EnemyType::BossDog) GameDate::TaskCount(TaskKind::KeJi);
   DInputManager::Vibrate(1, 1, 0.1f);
   HP = 0;
   PublishLife();
+  if (enemyType == EnemyType::Deer_Future) {
+    BossDeerDie();
+    return;
+  }
+  if (isBoss) {
+    BossHPManager::HideHealthBar();
+    BGMManager::PlayBGM_KOALA_DIED();
+  }
 }
 
 AgentController* EnemyController::GetAgentController() {

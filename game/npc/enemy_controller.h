@@ -47,6 +47,10 @@ class EnemyController : public UpdateFromEx {
   /// The death: once per life; setting HP above 0 again begins a new life.
   void Die(bool thrillUp);
   bool IsDead() const { return HP <= 0; }
+  /// The future deer's fight hears of every hit: its HP, then the stand-up at 50 or less, then the end.
+  void BossDeerCheck();
+  /// The future deer's death belongs to its graph: "Die" when it has one.
+  void BossDeerDie();
   /// The wave flag of a kind's record; false without enemy data.
   static bool IsPolice(EnemyType type);
   /// Told of every hit on a police character (the player's music check); empty when nobody listens.

@@ -64,6 +64,7 @@ void EnemyController::GetDamage(float damage) {
   Attacked.Raise();
   MoveGraph("Attacked");
   if (HP <= 0) return;
+  diedThisLife_ = false;  // alive now: HP was set above 0 again after any earlier death
   if (Durability <= 0) {
     Die(true);
     return;

@@ -13,7 +13,7 @@ namespace stagor {
 class EnemyGunWithoutHit : public UpdateFromEx {
  public:
   static void Describe(Type<EnemyGunWithoutHit>& type);
-  static constexpr float kHitRadius = 1.2f;  // metres between the aim point and the hurt box that still hit
+  static constexpr float kHitRadius = 1.0f;  // metres between the aim point and the hurt box that still hit
 
   GunType gunType = GunType::DesertEagle;
   EnemyType enemyType = EnemyType::Other;

@@ -63,23 +63,35 @@ void BossLifebar::OnStart() {
   }
 }
 
-void BossLifebar::HideAll() {
-  for (int i : {0, 2, 1, 3, 4, 5}) {
-    Ref<ui::Slider>& slot = Slot(i);
-    if (slot && slot->Owner().ActiveSelf()) slot->Owner().SetActive(false);
+namespace {
+ui::Slider* SlotOf(int slot) {
+  BossLifebar* strip = BossLifebar::Instance();
+  if (!strip || slot < 0 || slot >= BossLifebar::kSlots) return nullptr;
+  return strip->Slot(slot).Get();
+}
+}  // namespace
+
+void BossLifebar::ShowWhileHurt(int slot, float hp) {
+  if (hp <= 0)
+    Hide(slot);
+  else if (hp < BossHPManager::kFullHP)
+    Show(slot, hp / BossHPManager::kFullHP);
+}
+
+void BossLifebar::Show(int slot, float fill) {
+  if (ui::Slider* bar = SlotOf(slot)) {
+    bar->Owner().SetActive(true);
+    bar->Set(fill, false);
   }
 }
 
-void BossLifebar::ShowWhileHurt(int slot, float hp) {
-  BossLifebar* strip = Instance();
-  if (!strip || !strip->Slot(slot)) return;
-  ui::Slider& bar = *strip->Slot(slot);
-  if (hp <= 0) {
-    bar.Owner().SetActive(false);
-  } else if (hp < BossHPManager::kFullHP) {
-    bar.Owner().SetActive(true);
-    bar.Set(hp / BossHPManager::kFullHP, false);
-  }
+void BossLifebar::Hide(int slot) {
+  if (ui::Slider* bar = SlotOf(slot)) bar->Owner().SetActive(false);
+}
+
+bool BossLifebar::Shown(int slot) {
+  ui::Slider* bar = SlotOf(slot);
+  return bar && bar->Owner().ActiveSelf();
 }
 
 }  // namespace stagor

@@ -46,11 +46,13 @@ class BossLifebar : public SingletonBehaver<BossLifebar> {
   Ref<ui::Slider> Blood0, Blood1, Blood2, Blood3, Blood4, Blood5;
 
   Ref<ui::Slider>& Slot(int index);
-  /// Hides every shown slot, in the order of the dead-ragdoll path (0, 2, 1, 3, 4, 5).
-  void HideAll();
   /// A boss's slot for an HP: shown and set to HP / 100 while 0 < HP < 100, hidden at 0 or less, left as
-  /// it is at full life. Harmless without the strip.
+  /// it is at full life. Harmless without the strip, as are the three below.
   static void ShowWhileHurt(int slot, float hp);
+  /// Shows a slot filled to `fill` (0..1).
+  static void Show(int slot, float fill);
+  static void Hide(int slot);
+  static bool Shown(int slot);
 
   void OnStart() override;
 };

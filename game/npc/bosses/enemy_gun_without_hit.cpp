@@ -1,14 +1,11 @@
 #include "game/npc/bosses/enemy_gun_without_hit.h"
 
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/tween/tween.h"
 #include "game/combat/projectiles.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/sound_manager.h"
-#include "game/player/d_hitbox.h"
+#include "game/npc/enemy_hit_volumes.h"
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
@@ -25,14 +22,7 @@ void EnemyGunWithoutHit::Describe(Type<EnemyGunWithoutHit>& type) {
       .Method("Fire", &EnemyGunWithoutHit::Fire);
 }
 
-void EnemyGunWithoutHit::OnStart() {
-  EnemyDataScriptable* data = DatassetManager::EnemyData();
-  Enemy* record = data ? data->Record(enemyType) : nullptr;
-  if (record && size_t(attackIndex) < record->EnemyAttackList.size())
-    attack_ = record->EnemyAttackList[size_t(attackIndex)];
-  else
-    Log::Warn("{}: no attack {} for its enemy kind", Owner().name, attackIndex);
-}
+void EnemyGunWithoutHit::OnStart() { attack_ = EnemyAttackOf(enemyType, attackIndex); }
 
 void EnemyGunWithoutHit::Fire() {
   if (isRapid)
@@ -56,29 +46,11 @@ void EnemyGunWithoutHit::Shot() {
     ++currentGunIndex;
   }
   const Vec3 from = muzzle->Position();
-  StagorManager* hub = StagorManager::Instance();
-  DHitbox* hurtBox = hub ? hub->DHitboxScript.Get() : nullptr;
-  const Vec3 aim = hurtBox ? hurtBox->GetTransform().Position() : StagorManager::DPosition();
   EffectManager::EffectPlay(EffectType::Ricochet_Normal, from);
   if (EffectDataScriptable* effects = DatassetManager::EffectData();
       effects && size_t(gunType) < effects->EffectGunList.size())
     SoundManager::PlaySound(effects->EffectGunList[size_t(gunType)].FireSFX, 1, from);
-  // The tracer: a pooled bullet of the gun's kind that hurts nothing itself.
-  auto tracer = std::make_shared<ProjectileData>();
-  tracer->IsDeersAttack = false;
-  tracer->HitLayerMask = 1u << 0 | 1u << 29;
-  tracer->speed = shotSpeed;
-  ProjectileManager::AddProjectile(gunType, tracer, from, aim);
-  const float flight = shotSpeed > 0 ? glm::distance(from, aim) / shotSpeed : 0;
-  Ref<DHitbox> target = hurtBox;
-  const EnemyAttack attack = attack_;
-  Tween::DelayedCall(this, flight, [target, aim, from, attack] {
-    StagorManager* hub = StagorManager::Instance();
-    if (!target || (hub && hub->IsNoDamage)) return;
-    if (!StillThere(aim, target->GetTransform().Position())) return;
-    if (target->GetDamage(float(attack.Damage), attack.DamageInterval, attack.activateRagdoll))
-      EffectManager::EffectPlay(attack.effectType, target->GetTransform().Position());
-  });
+  ProjectileManager::AddProjectile(attack_, gunType, from, StagorManager::DPosition(), shotSpeed);
 }
 
 }  // namespace stagor

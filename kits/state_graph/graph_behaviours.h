@@ -21,14 +21,17 @@ class AgentBehaviour : public GraphBehaviour {
   AgentController* Controller() const;
 };
 
-/// A target named by reference, else by a transform slot of the graph, else by the tag of an object
-/// looked up when needed.
+/// A target named by reference, else by a transform slot of the graph, else by the tag of an active
+/// object, looked up when needed and kept while it stays active and tagged so.
 struct GraphTarget {
   static void Describe(Type<GraphTarget>& type);
   Ref<Transform> transform;
   std::string tag;
   std::string slot;
   Transform* Get(const StateGraph* graph) const;
+
+ private:
+  mutable Ref<Transform> found_;  // the tagged object last found: searched again only once it is gone
 };
 
 /// After `seconds` in the state, moves to `_Next`.

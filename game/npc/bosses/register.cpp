@@ -1,11 +1,11 @@
 // The bosses' registration list.
 #include "engine/core/registration.h"
+#include "game/framework/game_links.h"
 #include "game/npc/bosses/boss_deer.h"
 #include "game/npc/bosses/boss_dog.h"
 #include "game/npc/bosses/boss_dog_parts.h"
 #include "game/npc/bosses/boss_life_bars.h"
 #include "game/npc/bosses/enemy_gun_without_hit.h"
-#include "game/framework/game_links.h"
 #include "game/npc/enemy_controller.h"
 
 namespace stagor {

@@ -2,9 +2,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/scene_view.h"
+#include "engine/tween/tween.h"
+#include "game/player/ambulor/third_person_engine.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
@@ -130,6 +133,49 @@ void SpeedEffect::UpdateMe() {
   if (attackBox) attackBox->SetActive(humanFast);
   if (trail_R) trail_R->SetEnabled(humanFast);
   if (trail_L) trail_L->SetEnabled(humanFast);
+}
+
+// ---- StepUp ----------------------------------------------------------------------------------------
+
+void StepUp::Describe(Type<StepUp>& type) {
+  type.Field("tpe", &StepUp::tpe)
+      .Field("up", &StepUp::up)
+      .Field("layerMask", &StepUp::layerMask)
+      .Field("duration", &StepUp::duration)
+      .Field("waitTime", &StepUp::waitTime)
+      .Field("stepUpChild", &StepUp::stepUpChild);
+}
+
+void StepUp::OnStart() {
+  if (!tpe) tpe = GetComponentInParent<ThirdPersonEngine>();
+  remainingTime = waitTime;
+  if (stepUpChild) stepUpChild->stepLayerMask = layerMask;
+}
+
+void StepUp::UpdateMe() { remainingTime -= Time::Delta(); }
+
+void StepUp::OnTriggerStay(Collider& other) {
+  if (remainingTime > 0 || other.isTrigger || (stepUpChild && stepUpChild->IsTriggerStay)) return;
+  if (!tpe || !tpe->isGrounded) return;
+  if (!(layerMask & (1u << other.Owner().layer)) || StagorManager::MoveInput() == Vec2(0)) return;
+  Tween::MoveY(Ref<Transform>(&tpe->GetTransform()), GetTransform().Position().y + up, duration);
+  remainingTime = waitTime;
+}
+
+void StepUpChild::Describe(Type<StepUpChild>& type) {
+  type.Field("IsTriggerStay", &StepUpChild::IsTriggerStay).Field("remainTime", &StepUpChild::remainTime);
+}
+
+void StepUpChild::OnTriggerStay(Collider& other) {
+  if (other.isTrigger || !(stepLayerMask & (1u << other.Owner().layer))) return;
+  IsTriggerStay = true;
+  lastStayTime = Time::Now();
+}
+
+void StepUpChild::OnTriggerExit(Collider&) { IsTriggerStay = false; }
+
+void StepUpChild::UpdateMe() {
+  if (Time::Now() - lastStayTime > remainTime) IsTriggerStay = false;
 }
 
 }  // namespace stagor

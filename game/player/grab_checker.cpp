@@ -49,6 +49,7 @@ void GrabObject::Describe(Type<GrabObject>& type) {
 
 void DGrabChecker::Describe(Type<DGrabChecker>& type) {
   type.Field("joint", &DGrabChecker::joint)
+      .Field("handBone", &DGrabChecker::handBone)
       .Field("fullBody", &DGrabChecker::fullBody)
       .Field("humanFighter", &DGrabChecker::humanFighter)
       .Field("GrabObjects", &DGrabChecker::GrabObjects)
@@ -74,6 +75,11 @@ void DGrabChecker::OnStart() {
   for (GrabObject& object : GrabObjects)
     if (object.model) object.model->SetActive(false);
   if (fullBody) fullBody->SetEnabled(false);
+  if (joint && !handBone.empty()) {
+    Transform& hand = joint->GetTransform();
+    if (Transform* parent = hand.Parent())
+      if (Transform* bone = parent->FindDeep(handBone)) hand.SetParent(bone, false);
+  }
   // An empty joint would hold the hand to the world: it is on only while something hangs on it.
   if (joint) joint->SetEnabled(false);
 }

@@ -2,6 +2,7 @@
 // Grabbing with the human form's hand: the sensor that notices "Grabbable" bodies in reach, the hinge
 // that holds the grabbed one, the held-weapon models shown per kind of grab, and the marker on a thing
 // that can be grabbed.
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -55,6 +56,9 @@ class DGrabChecker : public UpdateFromExSerialized {
   void DontGrab();
 
   Ref<HingeJoint> joint;
+  /// The bone the joint's object rides on, found below the joint's parent at start (bones are made by
+  /// the body's model, so scene data cannot name them); empty keeps it where it is.
+  std::string handBone;
   Ref<Behaviour> fullBody;  // the arms' reach around what is held
   Ref<Fighter> humanFighter;
   std::vector<GrabObject> GrabObjects;

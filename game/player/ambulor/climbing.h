@@ -187,6 +187,7 @@ class ClimbLadderAbility : public ThirdPersonAbility {
  public:
   static void Describe(Type<ClimbLadderAbility>& type);
   ClimbLadderAbility();
+  void FixedUpdateMe() override;
   bool TryEnterAbility() override;
   void OnEnterAbility() override;
   void FixedUpdateAbility() override;
@@ -214,6 +215,10 @@ class ClimbLadderAbility : public ThirdPersonAbility {
 
  private:
   bool lowerHit_ = false;
+  // The grab started by this step's entry test, undone when the engine refuses the ladder.
+  RoutineId grab_{};
+  bool grabbing_ = false, grabLocked_ = false;
+  Vec3 velocityBeforeGrab_{0};
 };
 
 }  // namespace stagor

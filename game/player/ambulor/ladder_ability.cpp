@@ -60,8 +60,27 @@ bool ClimbLadderAbility::TryEnterAbility() {
   if (!pressed && m_Engine->isGrounded) return false;
   LedgeHit bottom;
   if (!FoundLadder(bottom) || bDropped) return false;
-  StartRoutine(SetCharacterPositionOnLadder(bottom));
+  if (Rigidbody* body = Body()) velocityBeforeGrab_ = body->Velocity();
+  grabbing_ = true;
+  grab_ = StartRoutine(SetCharacterPositionOnLadder(bottom));
   return true;
+}
+
+void ClimbLadderAbility::FixedUpdateMe() {
+  ThirdPersonAbility::FixedUpdateMe();
+  if (!grabbing_) return;
+  grabbing_ = false;
+  if (Active) return;
+  // The engine refused the ladder: the grab must not leave the body floating, still or without a collider.
+  StopRoutine(grab_);
+  if (!grabLocked_) return;
+  grabLocked_ = false;
+  m_Engine->IsYarvelPlaying = false;
+  if (CapsuleCollider* capsule = m_Engine->Capsule()) capsule->SetEnabled(true);
+  if (Rigidbody* body = Body()) {
+    body->SetUseGravity(true);
+    body->SetVelocity(velocityBeforeGrab_);
+  }
 }
 
 Routine ClimbLadderAbility::SetCharacterPositionOnLadder(LedgeHit bottomHit) {
@@ -79,6 +98,7 @@ Routine ClimbLadderAbility::SetCharacterPositionOnLadder(LedgeHit bottomHit) {
   if (!Physics::Raycast(origin, forward, hit, backOff + 0.2f, m_LadderMask) || hit.GetTransform() != &ladder)
     co_return;
   engine->IsYarvelPlaying = true;
+  grabLocked_ = true;
   Quat rotation = math::Euler(0, ladder.EulerAngles().y, 0);
   Vec3 target = hit.point - forward * m_OffsetFromLadder;
   if (CapsuleCollider* capsule = engine->Capsule()) capsule->SetEnabled(false);
@@ -96,10 +116,8 @@ Routine ClimbLadderAbility::SetCharacterPositionOnLadder(LedgeHit bottomHit) {
   }
   self.SetRotation(rotation);
   if (CapsuleCollider* capsule = engine->Capsule()) capsule->SetEnabled(true);
-  // A grab the engine refused must not leave the body floating without gravity.
-  if (!Active)
-    if (Rigidbody* body = Body()) body->SetUseGravity(true);
   engine->IsYarvelPlaying = false;
+  grabLocked_ = false;
 }
 
 void ClimbLadderAbility::OnEnterAbility() {
@@ -178,6 +196,7 @@ void ClimbLadderAbility::OnExitAbility() {
 
 void ClimbLadderAbility::AbortAbility() {
   ThirdPersonAbility::AbortAbility();
+  grabbing_ = grabLocked_ = false;
   m_AnimdriveMultiplier = Vec3(1);
 }
 

@@ -1,7 +1,9 @@
 #include "game/player/body_movement.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effect_renderers.h"
@@ -104,18 +106,43 @@ void BodyFix::LateUpdateMe() {
 
 // ---- SpeedEffect ---------------------------------------------------------------------------------
 
+namespace {
+constexpr float kDrumFadeSeconds = 0.2f;
+}  // namespace
+
 void SpeedEffect::Describe(Type<SpeedEffect>& type) {
   type.Field("requireSpeed", &SpeedEffect::requireSpeed)
       .Field("camEffect", &SpeedEffect::camEffect)
+      .Field("humanRocket", &SpeedEffect::humanRocket)
       .Field("attackBox", &SpeedEffect::attackBox)
+      .Field("humanTPE", &SpeedEffect::humanTPE)
+      .Field("drum_Call", &SpeedEffect::drum_Call)
       .Field("trail_R", &SpeedEffect::trail_R)
-      .Field("trail_L", &SpeedEffect::trail_L);
+      .Field("trail_L", &SpeedEffect::trail_L)
+      .Field("stopCallTime_Original", &SpeedEffect::stopCallTime_Original)
+      .Field("maxVolume", &SpeedEffect::maxVolume);
 }
 
 void SpeedEffect::OnStart() {
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->DHitboxScript)
     dHitBoxTransform = &hub->DHitboxScript->GetTransform();
   if (dHitBoxTransform) latestPos = dHitBoxTransform->Position();
+  if (drum_Call) {
+    drum_Call->SetVolume(0);
+    drum_Call->Play();
+  }
+  if (humanRocket) humanRocket->Stop();
+}
+
+void SpeedEffect::FadeDrum(float to) {
+  Ref<AudioSource> drum = drum_Call;
+  Tween::Float(
+      this, [drum] { return drum ? drum->Volume() : 0.0f; },
+      [drum](float volume) {
+        if (drum) drum->SetVolume(volume);
+      },
+      to, kDrumFadeSeconds)
+      .SetUpdate(true);
 }
 
 void SpeedEffect::UpdateMe() {
@@ -133,6 +160,19 @@ void SpeedEffect::UpdateMe() {
   if (attackBox) attackBox->SetActive(humanFast);
   if (trail_R) trail_R->SetEnabled(humanFast);
   if (trail_L) trail_L->SetEnabled(humanFast);
+  // The drum and the rocket outlast a fast run on the ground by a moment.
+  if (!humanFast || (humanTPE && !humanTPE->isGrounded)) {
+    stopCallTime -= Time::Delta();
+    if (stopCallTime <= 0 && drum_Call && drum_Call->Volume() == maxVolume) {
+      FadeDrum(0);
+      stopCallTime = stopCallTime_Original;
+      if (humanRocket) humanRocket->Stop();
+    }
+  } else {
+    stopCallTime = stopCallTime_Original;
+    if (humanRocket && !humanRocket->IsPlaying()) humanRocket->Play();
+    if (drum_Call && drum_Call->Volume() == 0) FadeDrum(maxVolume);
+  }
 }
 
 // ---- StepUp ----------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 namespace stagor {
 
 class AnimalLocomotion;
+class AudioSource;
+class ParticleSystem;
 class Collider;
 class Rigidbody;
 class SceneObject;
@@ -109,10 +111,19 @@ class SpeedEffect : public UpdateFromEx {
   Vec3 speed{0};
   float requireSpeed = 1.5f;
   Ref<SceneObject> camEffect;
+  Ref<ParticleSystem> humanRocket;  // the human form's rocket particles while it runs fast on the ground
   Ref<SceneObject> attackBox;
+  Ref<ThirdPersonEngine> humanTPE;
   Ref<Transform> dHitBoxTransform;
   Vec3 latestPos{0};
+  Ref<AudioSource> drum_Call;  // a drum loop faded in while the human form runs fast
   Ref<TrailRenderer> trail_R, trail_L;
+  float stopCallTime = 0;
+  float stopCallTime_Original = 0.3f;  // seconds the effects outlast the run
+  float maxVolume = 1;
+
+ private:
+  void FadeDrum(float to);
 };
 
 }  // namespace stagor

@@ -70,6 +70,8 @@ class ThirdPersonAbstractClimbing : public ThirdPersonAbility {
   ThirdPersonAbstractClimbing() = default;
   /// The bottom of the downward rays above the feet: lower while falling when the ability asks.
   float RayBottom() const;
+  /// The climbing start, with the capsule off until the climb's end.
+  static void StartWithoutCapsule(ThirdPersonAbstractClimbing& climb);
   /// Makes the reference orientation once, facing opposite to `normal`.
   Transform& HitReference(const Vec3& normal);
 };

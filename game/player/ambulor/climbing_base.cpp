@@ -209,6 +209,11 @@ void ThirdPersonAbstractClimbing::OnEnterAbility() {
   ThirdPersonAbility::OnEnterAbility();
 }
 
+void ThirdPersonAbstractClimbing::StartWithoutCapsule(ThirdPersonAbstractClimbing& climb) {
+  climb.ThirdPersonAbstractClimbing::OnEnterAbility();
+  if (CapsuleCollider* capsule = climb.m_Engine->Capsule()) capsule->SetEnabled(false);
+}
+
 void ThirdPersonAbstractClimbing::OnExitAbility() {
   if (CapsuleCollider* capsule = m_Engine->Capsule()) capsule->SetEnabled(true);
   if (Rigidbody* body = Body()) body->SetUseGravity(true);

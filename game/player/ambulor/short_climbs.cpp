@@ -19,6 +19,26 @@ constexpr float kFreeProbeOut = 0.1f;
 constexpr float kVerticalFaceNormalY = 0.1f;
 constexpr float kDropMoveSeconds = 0.1f;
 
+// The search of a one-shot climb onto a low ledge: its state, and where and how far it looks.
+struct OneShotBand {
+  const char* state;
+  float radius, bandTop, bandBottom, reach, hangBelow, standOff;
+};
+constexpr OneShotBand kLowerClimb{"Climb.Lower Climb", 0.2f, 1.1f, 0.4f, 1, 0.55f, 0.45f};
+constexpr OneShotBand kStepUp{"Climb.Step Up", 0.15f, 0.6f, 0.15f, 0.5f, 0.55f, 0.3f};
+
+void OneShotClimb(ThirdPersonAbstractClimbing& climb, const OneShotBand& band) {
+  climb.m_EnterState = band.state;
+  climb.m_FinishOnAnimationEnd = true;
+  climb.m_UseVerticalAnimdrive = true;
+  climb.m_CastCapsuleRadius = band.radius;
+  climb.m_VerticalLinecastStartPoint = band.bandTop;
+  climb.m_VerticalLinecastEndPoint = band.bandBottom;
+  climb.m_MaxDistanceToFindLedge = band.reach;
+  climb.m_VerticalDeltaFromLedge = band.hangBelow;
+  climb.m_ForwardDeltaFromLedge = band.standOff;
+}
+
 void ColliderAndGravity(ThirdPersonEngine& engine, bool on) {
   if (CapsuleCollider* capsule = engine.Capsule()) capsule->SetEnabled(on);
   if (Rigidbody* body = engine.Body()) body->SetUseGravity(on);
@@ -106,16 +126,7 @@ void LowerClimbAbility::Describe(Type<LowerClimbAbility>& type) {
   type.Extends<ThirdPersonAbstractClimbing>().Field("m_InputName", &LowerClimbAbility::m_InputName);
 }
 
-LowerClimbAbility::LowerClimbAbility() {
-  m_EnterState = "Climb.Lower Climb";
-  m_FinishOnAnimationEnd = true;
-  m_UseVerticalAnimdrive = true;
-  m_CastCapsuleRadius = 0.2f;
-  m_VerticalLinecastStartPoint = 1.1f;
-  m_VerticalLinecastEndPoint = 0.4f;
-  m_VerticalDeltaFromLedge = 0.55f;
-  m_ForwardDeltaFromLedge = 0.45f;
-}
+LowerClimbAbility::LowerClimbAbility() { OneShotClimb(*this, kLowerClimb); }
 
 bool LowerClimbAbility::TryEnterAbility() {
   if (!InHumanForm()) return false;
@@ -124,34 +135,19 @@ bool LowerClimbAbility::TryEnterAbility() {
   return !m_Engine->isGrounded || (input && input->GetButtonDown(m_InputName));
 }
 
-void LowerClimbAbility::OnEnterAbility() {
-  ThirdPersonAbstractClimbing::OnEnterAbility();
-  if (CapsuleCollider* capsule = m_Engine->Capsule()) capsule->SetEnabled(false);
-}
+void LowerClimbAbility::OnEnterAbility() { StartWithoutCapsule(*this); }
 
 // ---- StepUpAbility -------------------------------------------------------------------------------
 
 void StepUpAbility::Describe(Type<StepUpAbility>& type) { type.Extends<ThirdPersonAbstractClimbing>(); }
 
-StepUpAbility::StepUpAbility() {
-  m_EnterState = "Climb.Step Up";
-  m_FinishOnAnimationEnd = true;
-  m_UseVerticalAnimdrive = true;
-  m_CastCapsuleRadius = 0.15f;
-  m_VerticalLinecastStartPoint = 0.6f;
-  m_VerticalLinecastEndPoint = 0.15f;
-  m_MaxDistanceToFindLedge = 0.5f;
-  m_VerticalDeltaFromLedge = 0.55f;
-}
+StepUpAbility::StepUpAbility() { OneShotClimb(*this, kStepUp); }
 
 bool StepUpAbility::TryEnterAbility() {
   if (!InHumanForm()) return false;
   return m_Engine->isGrounded && HasFoundLedge(frontHit, true) && FreeAboveLedge();
 }
 
-void StepUpAbility::OnEnterAbility() {
-  ThirdPersonAbstractClimbing::OnEnterAbility();
-  if (CapsuleCollider* capsule = m_Engine->Capsule()) capsule->SetEnabled(false);
-}
+void StepUpAbility::OnEnterAbility() { StartWithoutCapsule(*this); }
 
 }  // namespace stagor

@@ -13,6 +13,7 @@
 #include "game/framework/scene_changer.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
+#include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/screens/ui_manager.h"
@@ -145,6 +146,7 @@ void DInputManager::UpdateInput() {
     Log::Info("back to the deer");
     panel->IsNotPonitDash = false;
     d->BecomeDeerFrom(DSTATE::Human);
+    if (d->DGrabCheckerScript) d->DGrabCheckerScript->DontGrab();
   }
   if (Time::Scale() == 0) return;
   Check_STAGOR();
@@ -205,6 +207,7 @@ void DInputManager::Check_STAGOR() {
           d->HasHumanForm()) {
         Log::Info("to the human form");
         d->BecomeHuman();
+        if (d->DGrabCheckerScript) d->DGrabCheckerScript->GetButtonDown_Human();
         // The press that entered the form must not count as the release that leaves it.
         if (panel) panel->IsNotPonitDash = false;
       }

@@ -180,6 +180,7 @@ void TVMan::Describe(Type<TVMan>& type) {
 
 void TVMan::Initialize() {
   isInitialized = true;
+  if (!tvMeshRenderer) tvMeshRenderer = GetComponentInChildren<MeshRenderer>(true);  // the head's model
   lastChangedTime = Time::Now();
   StartRoutine(ChangeChannel(true));
 }

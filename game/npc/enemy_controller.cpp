@@ -74,15 +74,18 @@ void EnemyController::OnStart() {
 }
 
 void EnemyController::UpdateMe() {
-  if (HP > 0) diedThisLife_ = false;                                // HP set above 0 again: a new life
-  if (statraFSM && statraFSM->GetFloat("HP") != HP) PublishLife();  // HP set from outside
+  if (HP > 0) diedThisLife_ = false;  // HP set above 0 again: a new life
+  if (statraFSM && (statraFSM->GetFloat("HP") != HP || statraFSM->GetBool("Ragdoll") != IsRagdoll()))
+    PublishLife();  // HP set from outside, or the puppet went limp or stood up
   if (HP > 0) return;
   if (enemyType == EnemyType::CivilMale && animator && animator->HasParameter("DeadRun"))
     animator->SetBool("DeadRun", true);
 }
 
 void EnemyController::PublishLife() {
-  if (statraFSM) statraFSM->SetFloat("HP", HP);
+  if (!statraFSM) return;
+  statraFSM->SetFloat("HP", HP);
+  statraFSM->SetBool("Ragdoll", IsRagdoll());
 }
 
 void EnemyController::MoveGraph(const char* state) {

@@ -3,7 +3,7 @@
 // durability, the hits it takes, the hurt voice, the switch between animated and ragdoll through its
 // puppet, getting up again on the navigation mesh, its mode changes, and its death, once per life. Its
 // state graph hears about hits and mode changes by state name ("Attacked", "AgentTransition", "Die") and
-// reads the life from its "HP" parameter.
+// reads the life from its "HP" parameter and the limp puppet from its "Ragdoll" flag.
 //
 // Timers and routines of a character (revive, corpse removal) belong to it and end with its object; a
 // revive that comes due tests HP and Grabbed again, so a character killed or grabbed meanwhile stays down.

@@ -20,8 +20,10 @@
 namespace stagor {
 
 namespace {
-/// The character's animator: the one below the graph's object.
+/// The character's animator: the one below its moving body, else below the graph's object.
 Animator* CharacterAnimator(const GraphBehaviour& behaviour) {
+  if (Transform* body = CharacterBody(behaviour))
+    if (Animator* found = body->Owner().GetComponentInChildren<Animator>(true)) return found;
   StateGraph* graph = behaviour.Graph();
   return graph ? graph->GetComponentInChildren<Animator>(true) : nullptr;
 }

@@ -96,8 +96,10 @@ bool VehicleChanger::Ride() {
 }
 
 bool VehicleChanger::AkiraCheck() {
+  if (cityVehicleType != CityVehicleType::AKIRA) return false;
+  if (UIManager* ui = UIManager::Instance(); ui && ui->JumpButton) ui->JumpButton->SetActive(true);
   // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
-  // have none yet, so it boards at once.
+  // have none, so it boards at once.
   return false;
 }
 

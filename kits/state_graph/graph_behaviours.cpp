@@ -199,6 +199,17 @@ void LookAtTarget::OnStateUpdate() {
   body->SetRotation(math::Euler({0, glm::degrees(have + turn), 0}));
 }
 
+void PointAtTarget::Describe(Type<PointAtTarget>& type) {
+  type.Field("part", &PointAtTarget::part)
+      .Field("target", &PointAtTarget::target)
+      .Field("offset", &PointAtTarget::offset);
+}
+
+void PointAtTarget::OnStateUpdate() {
+  Transform* goal = target.Get(Graph());
+  if (part && goal) part->LookAt(goal->Position() + offset);
+}
+
 void DistanceTransition::Describe(Type<DistanceTransition>& type) {
   type.Field("target", &DistanceTransition::target)
       .Field("distance", &DistanceTransition::distance)
@@ -221,6 +232,19 @@ void DeathTransition::Describe(Type<DeathTransition>& type) {
 void DeathTransition::Check() {
   StateGraph* graph = Graph();
   if (graph && graph->HasParameter(parameter) && graph->GetFloat(parameter) <= 0) Transition(_Dead);
+}
+
+void ParameterTransition::Describe(Type<ParameterTransition>& type) {
+  type.Field("parameter", &ParameterTransition::parameter)
+      .Field("threshold", &ParameterTransition::threshold)
+      .Field("_Above", &ParameterTransition::_Above)
+      .Field("_AtOrBelow", &ParameterTransition::_AtOrBelow);
+}
+
+void ParameterTransition::Check() {
+  StateGraph* graph = Graph();
+  if (!graph || !graph->HasParameter(parameter)) return;
+  Transition(graph->GetFloat(parameter) > threshold ? _Above : _AtOrBelow);
 }
 
 void DisableComponent::Describe(Type<DisableComponent>& type) {

@@ -112,6 +112,16 @@ class LookAtTarget : public GraphBehaviour {
   void OnStateUpdate() override;
 };
 
+/// Points `part` (a gun, a head) straight at the target every frame, `offset` above its origin.
+class PointAtTarget : public GraphBehaviour {
+ public:
+  static void Describe(Type<PointAtTarget>& type);
+  Ref<Transform> part;
+  GraphTarget target;
+  Vec3 offset{0};
+  void OnStateUpdate() override;
+};
+
 /// Moves to `_Near` while the target is within `distance` of the character, to `_Far` beyond it (checked
 /// when the state begins and every frame; an empty link is no move).
 class DistanceTransition : public GraphBehaviour {
@@ -134,6 +144,21 @@ class DeathTransition : public GraphBehaviour {
   static void Describe(Type<DeathTransition>& type);
   std::string parameter = "HP";
   Ref<GraphState> _Dead;
+  void OnStateBegin() override { Check(); }
+  void OnStateUpdate() override { Check(); }
+
+ private:
+  void Check();
+};
+
+/// Moves to `_Above` while the graph's parameter is above `threshold`, to `_AtOrBelow` otherwise (checked
+/// when the state begins and every frame; an empty link is no move).
+class ParameterTransition : public GraphBehaviour {
+ public:
+  static void Describe(Type<ParameterTransition>& type);
+  std::string parameter;
+  float threshold = 0;
+  Ref<GraphState> _Above, _AtOrBelow;
   void OnStateBegin() override { Check(); }
   void OnStateUpdate() override { Check(); }
 

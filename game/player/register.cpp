@@ -32,6 +32,7 @@ void RegisterGamePlayer() {
   Types::Register<DInputManager>("DInputManager");
   Types::Register<GameBtn>("GameBtn");
   Types::Register<GameQuit>("GameQuit");
+  Types::Register<DModeChange>("DModeChange");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");

@@ -348,6 +348,9 @@ TEST_F(Particles, EffectTemplatesLoadAndPlay) {
     name.resize(name.size() - 5);
     SCOPED_TRACE(name);
     SceneObject& effect = World::Instantiate(TemplateLibrary::Get(name));
+    // Jets that wait for their owner to start them are started here.
+    for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>())
+      if (!system->IsPlaying()) system->Play(false);
     Run(0.3f);
     int live = 0;
     for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>())

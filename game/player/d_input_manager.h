@@ -38,6 +38,7 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   void Check_STAGOR();
   /// Mount held: takes the most recent item off, unless the press was taken by an equip or a boarding.
   void Check_Mount(bool pressTaken);
+  void LeaveRobo();
   Routine StopMoment();
   Routine EnableMenuLater();
 
@@ -49,6 +50,8 @@ class DInputManager : public SingletonBehaver<DInputManager> {
 class GameBtn : public Behaviour {
  public:
   static void Describe(Type<GameBtn>& type);
+  /// The ride button: mounts, boards, dismounts or gets off once per press.
+  void RiderDown();
   void RiderUp();
   void EquipDown();
   void EquipUp();
@@ -56,6 +59,13 @@ class GameBtn : public Behaviour {
   void PPUp();
   void JumpDown();
   void JumpUp();
+};
+
+/// A quit button's handler.
+class GameQuit : public Behaviour {
+ public:
+  static void Describe(Type<GameQuit>& type);
+  void Quit();
 };
 
 }  // namespace stagor

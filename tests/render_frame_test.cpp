@@ -266,6 +266,27 @@ TEST_F(RenderTest, SpritesRibbonsAndLinesDraw) {
   EXPECT_EQ(renderer->Stats().drawCalls, 2u) << "sprite and ribbon share a material, the lines are one more";
 }
 
+TEST_F(RenderTest, ScaledSceneFillsThePictureUnderASharpOverlay) {
+  renderer->SetRenderSizeOptions({.sceneScale = 0.5f});
+  renderer->SetEnvironment(Dark());
+  Mesh box(BoxMesh(Vec3(4)));
+  Material plain("unlit");
+  renderer->Submit({.mesh = &box, .material = &plain, .tint = Color(1, 0, 0, 1)});
+  CameraView camera = BlackCamera();
+  renderer->AddCamera(camera);
+  // A one-pixel bar: drawn at the scene's half size and scaled up it would smear over its neighbours.
+  renderer->Overlay().Rect({10, 20, 100, 1}, Color(0, 1, 0, 1));
+  renderer->Render();
+  Image picture = renderer->Capture();
+  EXPECT_EQ(picture.width, 320);
+  EXPECT_EQ(picture.height, 180);
+  Vec2 center = Project(camera, Vec3(0));
+  EXPECT_GT(picture.Pixel(int(center.x), int(center.y)).r, 0.9f) << "the scene covers the whole picture";
+  EXPECT_GT(picture.Pixel(50, 20).g, 0.9f);
+  EXPECT_LT(picture.Pixel(50, 21).g, 0.1f);
+  EXPECT_LT(picture.Pixel(50, 19).g, 0.1f);
+}
+
 TEST_F(RenderTest, PointLightsLightWhatIsNear) {
   renderer->SetEnvironment(Dark());
   Mesh ground(PlaneMesh(60));
@@ -297,7 +318,7 @@ TEST_F(RenderTest, RenderSizeKeepsItsAspectWithBars) {
   EXPECT_EQ(picture.height, 90);
   renderer->PresentTo(320, 180);
   // Inside the aspect limits the picture fills the window.
-  renderer->SetRenderSizeOptions({});
+  renderer->SetRenderSizeOptions({.sceneScale = 1});
   renderer->SetWindowSize(320, 180);
   EXPECT_EQ(renderer->PictureRect(), Vec4(0, 0, 320, 180));
 }

@@ -2,6 +2,8 @@
 // fades, the object pools and the effect cap.
 #include <gtest/gtest.h>
 
+#include "engine/core/app_services.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/asset.h"
 #include "engine/core/template_library.h"
@@ -42,6 +44,21 @@ TEST(ConfigRecord, TheWeaponListSkipsBadEntriesAndTheLaterEntryWins) {
   EXPECT_THROW(ConfigDyncmicClient::FromJson(""), std::runtime_error);
   EXPECT_THROW(ConfigDyncmicClient::FromJson("[1]"), std::runtime_error);
   ConfigDyncmicClient::ins(std::make_shared<ConfigDyncmicClient>());
+}
+
+TEST(RunnerLevels, TheAddressPrefixIsTheConfigurationServersHost) {
+  std::string saved = App::Settings().configUrl;
+  struct {
+    const char* configured;
+    const char* prefix;
+  } cases[] = {{"", ""},
+               {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+               {"https://cfg.example/app/", "https://cfg.example/"}};
+  for (const auto& c : cases) {
+    App::Settings().configUrl = c.configured;
+    EXPECT_EQ(RunForever::GetURLPre(), c.prefix) << c.configured;
+  }
+  App::Settings().configUrl = saved;
 }
 
 TEST(RunnerLevels, ExperienceGivesLevelsAndTitles) {

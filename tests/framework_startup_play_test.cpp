@@ -97,7 +97,7 @@ TEST_F(StartUpPlay, AcceptingStoresConsentAndTheNextStartSkipsThePanel) {
 
 TEST_F(StartUpPlay, StartPressedTwiceLoadsMainOnceWithOneContainerAlsoAfterAReload) {
   Play("wait 0.5\ncall PrivacyurlPanel.YesButon\nwait 0.5\n");
-  Played main = Play("wait 0.5\nclick \"Title UI/Start\"\nclick \"Title UI/Start\"\nwait 1\n");
+  Played main = Play("wait 0.5\nclick \"Title Panel/Start\"\nclick \"Title Panel/Start\"\nwait 1\n");
   ASSERT_EQ(main.status, 0) << main.log;
   EXPECT_EQ(main.dump["scene"], "Main");
   // The second press lands on the loading overlay or is ignored by the change under way.

@@ -154,7 +154,7 @@ TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);
 }
 
-TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndEndsInDeath) {
+TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndRunsOutIntoAPause) {
   StagorManager& hub = MakeHub();
   status->Durability = 2;
   status->ChangeHP(-30);
@@ -167,7 +167,10 @@ TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndEndsInDeath) {
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);
   status->ChangeHP(-0.5f);
   EXPECT_EQ(status->DeerHP, 0);
-  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Dead);
+  EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal) << "running out waits for the revive panel's answer";
+  EXPECT_EQ(Time::Scale(), 0);
+  Time::SetScale(1);
+  hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Dead);
   status->ChangeHP(50);
   EXPECT_EQ(status->DeerHP, 0) << "the dead are not healed";
 }

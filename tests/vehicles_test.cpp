@@ -2,6 +2,8 @@
 // on a ground slab, the jump's interval, boarding and getting off, the ride trigger, and the engine mix.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/template_library.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
+#include "game/framework/update_manager.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
@@ -16,6 +19,8 @@
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
+#include "game/vehicles/vehicle_fly.h"
+#include "game/world/era/era_manager.h"
 
 namespace stagor {
 namespace {
@@ -130,6 +135,8 @@ TEST_F(Vehicles, GasPushesAlongTheGroundBrakesWhileRollingAndReversesFromRest) {
 }
 
 TEST_F(Vehicles, TheShippedCarDrivesToItsDragLimitAndCornersWithoutTipping) {
+  // The cars can fly, so their gravity is the update loop's own.
+  World::CreateObject("Managers").AddComponent<UpdateManager>();
   // Drivable copies exist only while the creature rides.
   auto* hub = World::CreateObject("Player").AddComponent<StagorManager>();
   hub->CurrentSTATE.SetValueWithoutCallback(DSTATE::Ride);
@@ -160,6 +167,35 @@ TEST_F(Vehicles, TheShippedCarDrivesToItsDragLimitAndCornersWithoutTipping) {
   car->SetCurrentSteeringAmount(0);
   Run(4);
   EXPECT_LT(car->Speed(), 1);
+  EXPECT_GT(t.Up().y, 0.98f);
+}
+
+TEST_F(Vehicles, InTheFutureTheShippedCarFoldsItsTyresClimbsAndThenHoldsItsHeight) {
+  World::CreateObject("Managers").AddComponent<UpdateManager>();
+  auto* hub = World::CreateObject("Player").AddComponent<StagorManager>();
+  hub->CurrentSTATE.SetValueWithoutCallback(DSTATE::Ride);
+  World::CreateObject("Era").AddComponent<EraManager>()->_CurrentEra = EraType::Future;
+  SceneObject& copy =
+      World::Instantiate(TemplateLibrary::Get("city/drive_car_sedan"), Vec3(0, 0.5f, 0), Quat{1, 0, 0, 0});
+  auto* car = copy.GetComponent<SolidController>();
+  auto* fly = copy.GetComponent<DVehicleFly>();
+  ASSERT_TRUE(car && fly);
+  Run(0.1f);
+  EXPECT_TRUE(fly->IsEnabled);
+  EXPECT_FALSE(car->Enabled());  // the ground controller rests for the copy's life
+  Run(1.2f);
+  Transform& t = copy.GetTransform();
+  float climbed = t.Position().y;
+  EXPECT_GT(climbed, 5);
+  Transform* tyre = t.Find("Wheel FL/Pivot/Tyre");
+  ASSERT_TRUE(tyre);
+  EXPECT_NEAR(std::remainder(tyre->LocalEulerAngles().z + 70, 360.0f), 0, 1);  // folded flat
+  // Without lift the car hangs where the climb's speed has died away: no gravity in flight.
+  Run(3);
+  float hover = t.Position().y;
+  EXPECT_GT(hover, climbed);
+  Run(2);
+  EXPECT_NEAR(t.Position().y, hover, 0.5f);
   EXPECT_GT(t.Up().y, 0.98f);
 }
 

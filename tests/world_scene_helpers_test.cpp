@@ -52,6 +52,20 @@ TEST_F(SceneHelpers, RandomChildrenAndSkinsFollowTheirOdds) {
   }
 }
 
+TEST_F(SceneHelpers, ADestructibleHidesItsExtraPartsOnlyOnceDestroyed) {
+  SceneObject& shelter = World::CreateObject("Shelter");
+  SceneObject& sign = World::CreateObject("Sign");
+  auto* destructible = shelter.AddComponent<ObejctHasHealthBarDestroyer>();
+  destructible->ExplodeObjects = {&sign};
+  Frame();
+  destructible->GetDamage(30.0f);
+  Frame();
+  EXPECT_TRUE(sign.ActiveSelf());  // damaged, still standing
+  destructible->GetDamage(100.0f);
+  Frame();
+  EXPECT_FALSE(sign.ActiveSelf());
+}
+
 TEST_F(SceneHelpers, TheMusicCountdownShowsOneDecimalAndLeavesWithoutAChecker) {
   float remaining = 12.34f;
   GameLinks::enemyCheckerRemainTime = [&]() -> std::optional<float> { return remaining; };

@@ -177,6 +177,9 @@ const Touch& Input::GetTouch(int index) {
   return touches[size_t(index)];
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) { InputS().multiTouch = enabled; }
+bool Input::MultiTouchEnabled() { return InputS().multiTouch; }
+
 bool Input::IsPointerOverUi(int fingerId) {
   InputState& s = InputS();
   if (!s.hitTest) return false;
@@ -257,6 +260,7 @@ void Input::ReleaseAll() { InputS().ReleaseAll(); }
 void Input::Reset() {
   InputState& s = InputS();
   s.ReleaseAll();
+  s.multiTouch = true;
   Gamepads::CloseAll();
   s.keys.clear();
   for (Digital& button : s.mouse) button = Digital();

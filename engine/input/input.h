@@ -72,6 +72,9 @@ class Input {
   static const std::vector<Touch>& Touches();
   static int TouchCount() { return int(Touches().size()); }
   static const Touch& GetTouch(int index);
+  /// Off: while a screen finger is down, further screen fingers are ignored (on by default).
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool MultiTouchEnabled();
   /// Whether the finger (or, with -1, the mouse) is over the UI now. The right stick's finger never is.
   static bool IsPointerOverUi(int fingerId = -1);
 

@@ -145,6 +145,8 @@ void InputState::Handle(const SDL_Event& event) {
       Vec2 position = Vec2(event.tfinger.x, event.tfinger.y) * WindowPixels();
       auto it = screenFingers.find(int64_t(event.tfinger.fingerId));
       if (event.type == SDL_FINGERDOWN && it == screenFingers.end()) {
+        // With multi-touch off a second screen finger is not taken while one is down.
+        if (!multiTouch && !screenFingers.empty()) return;
         int slot = -1;
         PressFinger(TouchSource::Screen, position, &slot);
         screenFingers[int64_t(event.tfinger.fingerId)] = slot;

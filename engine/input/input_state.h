@@ -38,6 +38,7 @@ struct InputState {
   std::function<bool(int, Vec2)> hitTest;
   std::deque<MadeEvent> made;
   int pumps = 0;
+  bool multiTouch = true;    // false: one screen finger at a time
   bool windowPumps = false;  // a window hands its events to HandleEvent
   bool installed = false;
 

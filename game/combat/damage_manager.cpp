@@ -9,6 +9,7 @@
 #include "game/framework/effect_manager.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/camera_helpers.h"
+#include "game/player/d_hitbox.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/vehicle_changer.h"
 
@@ -51,6 +52,17 @@ bool DamageManager::DamageFromDeer(Transform& target, float damage, float damage
   }
   if (enemy->HP <= 0 || enemy->Grabbed) return false;
   hitBox->GetDamage(damage, damageInterval, activateRagdoll);
+  return true;
+}
+
+bool DamageManager::DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, const Vec3& from) {
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->IsNoDamage) return false;
+  DHitbox* hurtBox = collider.GetComponent<DHitbox>();
+  if (!hurtBox) return false;
+  if (!hurtBox->GetDamage(float(eAttack.Damage), eAttack.DamageInterval, eAttack.activateRagdoll))
+    return false;
+  hurtBox->GetDamageReaction(collider, from);
+  EffectManager::EffectPlay(eAttack.effectType, collider.ClosestPoint(from), Quat(1, 0, 0, 0));
   return true;
 }
 

@@ -9,6 +9,7 @@
 namespace stagor {
 
 class Collider;
+struct EnemyAttack;
 class Rigidbody;
 class Transform;
 
@@ -20,6 +21,11 @@ class DamageManager {
   static bool DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition);
   /// Hands a hit to the target's destructible. True when the target was live.
   static bool DamageFromDeer(Transform& target, float damage, float damageInterval, bool activateRagdoll);
+
+  /// One enemy hit on a collider: only the player's hurt box takes it (its interval and invincibility
+  /// decide); then the hit-direction reaction and the attack's effect at the point of the collider nearest
+  /// `from`, the attacker's position. True when the hurt box took the hit.
+  static bool DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, const Vec3& from);
 
   /// Turns a parked city vehicle into a physics body, so that a blow-off can move it.
   static void VehicleActivateRigidbody(Transform& target);

@@ -73,6 +73,16 @@ void ProjectileManager::AddProjectile(DAttackType dAttackType, GunType gunType, 
   AddProjectile(gunType, std::move(data), from, to);
 }
 
+void ProjectileManager::AddProjectile(const EnemyAttack& enemyAttack, GunType gunType, const Vec3& from,
+                                      const Vec3& to, float speed) {
+  auto data = std::make_shared<ProjectileData>();
+  data->IsDeersAttack = false;
+  data->EAttack = enemyAttack;
+  data->HitLayerMask = hitLayerMask_FromEnemy;
+  if (speed != 0) data->speed = speed;
+  AddProjectile(gunType, std::move(data), from, to);
+}
+
 void ProjectileManager::AddProjectile(GunType gunType, std::shared_ptr<ProjectileData> data, const Vec3& from,
                                       const Vec3& to) {
   if (size_t(gunType) >= kRows.size()) {
@@ -148,7 +158,11 @@ HitData ProjectileManager::RayCastHitToHitData(const PhysicsHit& hit) {
 
 void ProjectileManager::ProjectileDamage(const ProjectileData& data, const HitData& hit) {
   if (!hit.hitObject || !hit.collider) return;
-  if (!data.IsDeersAttack) return;  // enemy shots reach the player through the enemies' own router path
+  if (!data.IsDeersAttack) {
+    if (!DamageManager::DamageFromEnemy(*hit.collider, data.EAttack, hit.position))
+      EffectManager::EffectPlay(data.EAttack.effectType, hit.position);
+    return;
+  }
   if (DamageManager::DamageFromDeer(*hit.collider, data.DAttackType, hit.position)) return;
   DeerAttackDataScriptable* table = DatassetManager::DeerAttackData();
   if (const DeerAttack* row = table ? table->Row(data.DAttackType) : nullptr)

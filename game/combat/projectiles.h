@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "game/framework/data_assets.h"
 #include "game/framework/game_types.h"
 #include "game/framework/update_manager.h"
 
@@ -31,6 +32,7 @@ struct HitData {
 struct ProjectileData {
   bool IsDeersAttack = true;
   stagor::DAttackType DAttackType = stagor::DAttackType::Other;
+  EnemyAttack EAttack;  // an enemy's shot: its attack record
   uint32_t HitLayerMask = 0;
   std::string stencil = "DefaultBullet";
   Vec3 startPosition{0}, endPosition{0}, position{0};
@@ -76,6 +78,9 @@ class ProjectileManager {
   static void Initialize();
   /// A player's shot from `from` toward `to`.
   static void AddProjectile(DAttackType dAttackType, GunType gunType, const Vec3& from, const Vec3& to);
+  /// An enemy's shot carrying its attack; `speed` 0 keeps the gun type's.
+  static void AddProjectile(const EnemyAttack& enemyAttack, GunType gunType, const Vec3& from, const Vec3& to,
+                            float speed);
   static void AddProjectile(GunType gunType, std::shared_ptr<ProjectileData> data, const Vec3& from,
                             const Vec3& to);
   /// Routes one hit; a hit that damages nothing plays the attack's effect at the hit point.

@@ -364,6 +364,7 @@ void ButtonPanelManngers::FindWidgets() {
     for (size_t i = 0; i < std::size(points); ++i)
       this->*points[i] = Widget<ui::Button>(map, "City/MapPoint" + std::to_string(i + 1));
   }
+  FindShopWidgets();
   for (const Ref<SceneObject>* hidden : {&ShowGold, &CoverMask, &WeaponShop, &BuySucess, &CoverPanel, &SureOK,
                                          &HelpPanel, &Shop, &Tip, &MapShow})
     Hide(*hidden);
@@ -385,6 +386,7 @@ void ButtonPanelManngers::ReMove() {
   std::vector<Ref<ui::Button>> buttons = MapPoints();
   buttons.insert(buttons.end(),
                  {CloseTip, HelpBtn, HelpPanelClose, Recover, dance, become, Map, welcome, MapshowClose});
+  ShopButtons(buttons);
   for (const Ref<ui::Button>& button : buttons)
     if (Alive(button)) button->onClick.RemoveAllListeners();
   if (Alive(slider)) slider->valueChanged.DisconnectAll(this);
@@ -395,6 +397,7 @@ void ButtonPanelManngers::StartAD() {
     City->Owner().SetActive(true);
     HideOwner(CityFu);
   }
+  WireShops();
   auto onClick = [this](const Ref<ui::Button>& button, std::function<void()> handler) {
     if (Alive(button)) button->onClick.AddListener(this, std::move(handler));
   };

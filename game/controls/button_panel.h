@@ -13,6 +13,10 @@
 
 namespace stagor {
 
+class StagorManager;
+class WarEquip;
+enum class EADSDKType : int32_t;
+
 namespace ui {
 class Button;
 class Image;
@@ -72,6 +76,13 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
   Ref<ui::Button> CloseTip, HelpBtn, HelpPanelClose, Recover, dance, become, welcome, MapshowClose, Map;
   Ref<ui::Image> changeEyes, City, CityFu;
   Ref<ui::Slider> slider;
+  // The shops and the revive panel.
+  Ref<ui::Button> Store, Weapon, WeaponClose, CloseShop, Cover, NoCover, AttackZiDongOpen;
+  Ref<ui::Button> RundomGunGold, RundomGunVideo, RundomBloodGold, RundomBloodVideo, RundomTipGold,
+      RundomTipVideo;
+  Ref<ui::Button> Gun1, Gun2, Gun3, Gun4, Gun5, Gun6;
+  /// The player hub, taken when the buttons are wired.
+  Ref<StagorManager> d;
   Ref<ui::Button> MapPoint1, MapPoint2, MapPoint3, MapPoint4, MapPoint5, MapPoint6, MapPoint7, MapPoint8,
       MapPoint9, MapPoint10, MapPoint11, MapPoint12;
 
@@ -121,7 +132,33 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
 
   void OnFrame() override;
 
+  // ---- Shops and revive ------------------------------------------------------------------------------
+  /// Completion handlers of the shop's and the revive panel's rewarded videos; both arguments are
+  /// ignored. Each removes one subscription of itself and counts the video.
+  void RundomGunOnclcik(EADSDKType type, const std::string& msg);
+  void RundomBloodOnclcik(EADSDKType type, const std::string& msg);
+  void RundomTipOnclcik(EADSDKType type, const std::string& msg);
+  void CoverOnclcik(EADSDKType type, const std::string& msg);
+  /// Ends the revive's immunity after 3 s of game time.
+  Routine CoverTime();
+  /// Buys weapon `offer` (1 to 6) of the weapon shop.
+  void BuyWeapon(int offer);
+
+  static constexpr float kCoverSeconds = 3;  // game time
+  static constexpr int kShopPrice = 100;
+
  private:
+  void FindShopWidgets();
+  void ShopButtons(std::vector<Ref<ui::Button>>& buttons) const;
+  void WireShops();
+  /// Takes `price` coins; false, and nothing taken, when there are fewer.
+  static bool Pay(int price);
+  void ShowRandomTip();
+  /// Pauses and asks for a rewarded video that will run `handler` once it completes.
+  void WatchVideo(void (ButtonPanelManngers::*handler)(EADSDKType, const std::string&));
+  /// Removes one subscription of `handler` and counts the watched video.
+  void VideoWatched(void (ButtonPanelManngers::*handler)(EADSDKType, const std::string&));
+
   void FindControls();
   void FindWidgets();
   /// Every 210 s of game time: pauses and opens the shop.

@@ -140,11 +140,33 @@ void RunForever::CheckNetCondition() {
 
 std::string RunForever::ProbeUrl(size_t index) {
   if (!ProbeUrls[index].empty()) return ProbeUrls[index];
+  return GetURLPre();
+}
+
+std::string RunForever::GetURLPre() {
   std::string config = StartUp::ConfigUrl();
   if (config.empty()) return {};
   size_t host = config.find("//");
   size_t path = config.find('/', host == std::string::npos ? 0 : host + 2);
   return path == std::string::npos ? config + "/" : config.substr(0, path + 1);
+}
+
+Routine RunForever::GetGameDate() {
+  std::string url = GameDateUrl.empty() ? GetURLPre() : GameDateUrl;
+  if (url.empty()) {
+    Log::Info("no game data server");
+    co_return;
+  }
+  if (GameDateUrl.empty()) url += "gamedata.json";
+  auto request = WebRequest::Get(url);
+  while (!request->Done()) co_await NextFrame();
+  try {
+    std::shared_ptr<ConfigDyncmicClient> record = ConfigDyncmicClient::FromJson(request->Body());
+    (void)record;  // read and dropped: only its arrival is of interest
+  } catch (const std::exception& error) {
+    Log::Warn("the game data was not read: {}", error.what());
+  }
+  Log::Info("{}", Application::Version());
 }
 
 Routine RunForever::CheckNetError() {

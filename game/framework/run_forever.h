@@ -43,6 +43,14 @@ class RunForever : public Behaviour {
   static std::string GetLevelTitle();
   static bool IsOdd(int n) { return n % 2 == 1; }
 
+  /// The configuration server's address up to its path ("https://host/"), or empty without a server.
+  static std::string GetURLPre();
+  /// Where the second game-data document lies; empty: GetURLPre() + "gamedata.json".
+  static inline std::string GameDateUrl;
+  /// Fetches the second game-data document, reads it as a configuration record that it then drops, and
+  /// logs the program's version.
+  Routine GetGameDate();
+
   /// Starts one of the pacing timers by name ("ChaPingDaoJiShi", "StartNatived"...); false for an unknown
   /// name.
   bool StartPacing(const std::string& name);

@@ -1,5 +1,7 @@
 #include "game/npc/police.h"
 
+#include "game/npc/minor_bosses.h"
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -21,8 +23,7 @@ void GunFire::Describe(Type<GunFire>& type) {
 
 void GunFire::UpdateMe() {
   if (!isFire || !bulletEffect || Time::Now() <= nextTime) return;
-  SceneObject& bullet = World::Instantiate(*bulletEffect, GetTransform().Position(), Quat(1, 0, 0, 0));
-  if (auto* body = bullet.GetComponent<Rigidbody>()) body->AddForce(GetTransform().Forward() * bulletSpeed);
+  LaunchBullet(*bulletEffect, GetTransform(), bulletSpeed);
   nextTime = Time::Now() + fireInterval;
 }
 

@@ -4,11 +4,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
+#include "engine/platform/application.h"
 #include "game/combat/equipment.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/save_keys.h"
+#include "game/framework/scene_changer.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
 #include "game/player/head_controller.h"
@@ -101,9 +103,15 @@ void ShowPanel(const PanelLayout& layout) {
 void DInputManager::UpdateInput() {
   if (!IsEnableInput || !d) return;
   ButtonPanelManngers* panel = Panel();
-  // A dead creature, or one out of HP, takes no input.
-  if (d->CurrentSTATE.Value() == DSTATE::Dead) return;
-  if (d->DStatusScript && d->DStatusScript->DeerHP <= 0) return;
+  // A dead creature, or one out of HP, takes no input; once the revive was refused, the scene restarts.
+  if (d->CurrentSTATE.Value() == DSTATE::Dead || (d->DStatusScript && d->DStatusScript->DeerHP <= 0)) {
+    if (panel && panel->IsNoCover) {
+      panel->IsNoCover = false;
+      if (Alive(panel->CoverPanel)) panel->CoverPanel->SetActive(false);
+      SceneChanger::Reload();
+    }
+    return;
+  }
 
   // Settings and menu: "Menu" closes an open settings screen, which takes all input while open; then,
   // once the first seconds are over, it opens or closes the menu.
@@ -147,6 +155,7 @@ void DInputManager::Check_STAGOR() {
   bool attackPressed = InputUtility::GetButtonDown("Attack") || (panel && panel->IsAttack);
   if (InputUtility::GetButtonDown("Jump") || (panel && panel->IsJump)) {
     if (d->HeadControllerScript) d->HeadControllerScript->GetButtonDown_Jump();
+    if (DRider* rider = d->DRiderScript.Get()) rider->GetButtonDown_Jump();
     if (d->DAttackScript) d->DAttackScript->GetButtonUp_Attack();
   }
   // The mount button puts on a touched pickup first, else boards or gets off; the on-screen flag is a
@@ -158,13 +167,21 @@ void DInputManager::Check_STAGOR() {
       mountTaken = rider->GetButtonDown_Mount();
   }
   DSTATE state = d->CurrentSTATE.Value();
+  // A ridden animal takes the stick; the creature's own form stays as it was.
+  if (state != DSTATE::Ride)
+    if (DRider* rider = d->DRiderScript.Get()) rider->Steer_Animal(StagorManager::MoveInput());
   switch (state) {
     case DSTATE::Ride:
       ShowPanel(kRidePanel);
-      if (DRider* rider = d->DRiderScript.Get()) rider->Update_Rider(StagorManager::MoveInput());
+      // The robot's booster reads the Dash flag as its boost held, for the whole ride.
+      if (IsRobo && panel) panel->IsDash = true;
+      if (DRider* rider = d->DRiderScript.Get()) {
+        rider->Update_Rider(StagorManager::MoveInput());
+        if (attackPressed) rider->GetButtonDown_Attack();
+      }
       break;
     case DSTATE::Human:
-      IsRobo = false;
+      LeaveRobo();
       ShowPanel(kHumanPanel);
       Check_Mount(mountTaken);
       // The human form swings its own way; worn equipment does not take the press here.
@@ -172,7 +189,7 @@ void DInputManager::Check_STAGOR() {
       break;
     case DSTATE::Normal:
     case DSTATE::Ragdoll:
-      IsRobo = false;
+      LeaveRobo();
       ShowPanel(kDeerPanel);
       if (panel && panel->IsNeck) {
         Log::Info("Neck Down");
@@ -202,6 +219,13 @@ void DInputManager::Check_STAGOR() {
   }
 }
 
+void DInputManager::LeaveRobo() {
+  // The boost held for the robot must not read as a press of Dash once the ride is over.
+  if (IsRobo)
+    if (ButtonPanelManngers* panel = Panel()) panel->IsDash = false;
+  IsRobo = false;
+}
+
 void DInputManager::Check_Mount(bool pressTaken) {
   DEquipChecker* checker = d->DEquipCheckerScript.Get();
   if (!checker) return;
@@ -224,7 +248,8 @@ void DInputManager::Check_Mount(bool pressTaken) {
 }
 
 void GameBtn::Describe(Type<GameBtn>& type) {
-  type.Method("RiderUp", &GameBtn::RiderUp)
+  type.Method("RiderDown", &GameBtn::RiderDown)
+      .Method("RiderUp", &GameBtn::RiderUp)
       .Method("EquipDown", &GameBtn::EquipDown)
       .Method("EquipUp", &GameBtn::EquipUp)
       .Method("PPDown", &GameBtn::PPDown)
@@ -239,6 +264,16 @@ void SetFlag(bool ButtonPanelManngers::*flag, bool value, const char* log = null
   if (ButtonPanelManngers* panel = Panel()) panel->*flag = value;
 }
 }  // namespace
+
+void GameBtn::RiderDown() {
+  Log::Info("RiderDown");
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DRiderScript)
+    hub->DRiderScript->GetButtonDown_Mount();
+}
+
+void GameQuit::Describe(Type<GameQuit>& type) { type.Method("Quit", &GameQuit::Quit); }
+
+void GameQuit::Quit() { Application::Quit(); }
 
 void GameBtn::RiderUp() { SetFlag(&ButtonPanelManngers::IsF, false, "RiderUp"); }
 void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"); }

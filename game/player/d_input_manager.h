@@ -5,6 +5,7 @@
 // the gamepad's rumble.
 #include "engine/tween/tween.h"
 #include "game/framework/singleton.h"
+#include "game/framework/update_manager.h"
 
 namespace stagor {
 
@@ -38,6 +39,7 @@ class DInputManager : public SingletonBehaver<DInputManager> {
   void Check_STAGOR();
   /// Mount held: takes the most recent item off, unless the press was taken by an equip or a boarding.
   void Check_Mount(bool pressTaken);
+  void LeaveRobo();
   Routine StopMoment();
   Routine EnableMenuLater();
 
@@ -49,6 +51,8 @@ class DInputManager : public SingletonBehaver<DInputManager> {
 class GameBtn : public Behaviour {
  public:
   static void Describe(Type<GameBtn>& type);
+  /// The ride button: mounts, boards, dismounts or gets off once per press.
+  void RiderDown();
   void RiderUp();
   void EquipDown();
   void EquipUp();
@@ -56,6 +60,16 @@ class GameBtn : public Behaviour {
   void PPUp();
   void JumpDown();
   void JumpUp();
+};
+
+/// A marker the player carries; it acts on nothing.
+class DModeChange : public UpdateFromEx {};
+
+/// A quit button's handler.
+class GameQuit : public Behaviour {
+ public:
+  static void Describe(Type<GameQuit>& type);
+  void Quit();
 };
 
 }  // namespace stagor

@@ -1,10 +1,15 @@
 #include "game/player/d_status.h"
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/controls/button_panel.h"
-#include "game/framework/scene_changer.h"
+#include "game/framework/time_scale_manager.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_manager.h"
+#include "kits/bars/value_bar.h"
 
 namespace stagor {
 
@@ -15,20 +20,35 @@ void DStatus::Describe(Type<DStatus>& type) {
       .Method("KillDeer", &DStatus::KillDeer);
 }
 
+void DStatus::OnStart() {
+  if (UIManager* hud = UIManager::Instance()) hpBar = hud->HPBar;
+  ShowHP();
+}
+
 void DStatus::ChangeHP(float changeValue) {
   Log::Info("changeValue  {}", changeValue);
-  if (ButtonPanelManngers::Flag(&ButtonPanelManngers::CoverWuDi) || StagorManager::StateEquals(DSTATE::Dead))
-    return;
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if ((panel && panel->CoverWuDi) || StagorManager::StateEquals(DSTATE::Dead)) return;
   DeerHP += changeValue / Durability;
   if (DeerHP <= 0) {
+    // Out of HP: the game stops and offers the revive panel; giving up there reloads the scene.
+    AdMgrHelper::ShowAD(kOutOfHPAdPoint);
     Log::Info("DeerHP ran out");
     DeerHP = 0;
-    // No revive panel is offered yet, so running out is giving up: the creature dies where it stands and
-    // the scene starts again a moment later.
-    DeerDie();
-    StartRoutine(ReloadLater());
+    TimeScaleManager::ToZero();
+    if (panel && Alive(panel->CoverPanel)) panel->CoverPanel->SetActive(true);
+    if (panel && panel->IsNoCover) DeerDie();
   }
   if (DeerHP > kMaxHP) DeerHP = kMaxHP;
+  ShowHP();
+}
+
+void DStatus::ShowHP() {
+  if (!Alive(hpBar)) return;
+  const int shown = int(DeerHP);
+  hpBar->SetFraction(float(shown), kMaxHP);
+  if (Transform* value = hpBar->GetTransform().Find("Value"))
+    if (ui::Text* text = value->Owner().GetComponent<ui::Text>()) text->SetText(std::to_string(shown));
 }
 
 void DStatus::KillDeer() { ChangeHP(-100 * Durability); }
@@ -39,11 +59,6 @@ void DStatus::DeerDie() {
   if (!hub) return;
   hub->CurrentSTATE.SetValueIfNotEqual(DSTATE::Dead);
   StartRoutine(BlowOffAtEndOfFrame());
-}
-
-Routine DStatus::ReloadLater() {
-  co_await RealSeconds(kGiveUpSeconds);
-  SceneChanger::Reload();
 }
 
 Routine DStatus::BlowOffAtEndOfFrame() {

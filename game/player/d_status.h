@@ -1,9 +1,12 @@
 #pragma once
 // The creature's health. Every change of HP, damage and healing alike, goes through ChangeHP, which
-// divides it by the durability and keeps HP within 0..300. Running out of HP kills the creature.
+// divides it by the durability and keeps HP within 0..300. Running out of HP stops the game and opens the
+// control panel's revive panel, whose buttons revive the creature or give up and start the scene again.
 #include "game/framework/update_manager.h"
 
 namespace stagor {
+
+class ValueBar;
 
 class DStatus : public UpdateFromEx {
  public:
@@ -11,6 +14,7 @@ class DStatus : public UpdateFromEx {
 
   static void Describe(Type<DStatus>& type);
 
+  void OnStart() override;
   void ChangeHP(float changeValue);
   /// Exactly -100 HP, whatever the durability.
   void KillDeer();
@@ -18,11 +22,13 @@ class DStatus : public UpdateFromEx {
 
   float DeerHP = 100;
   float Durability = 1;
+  /// The HUD's health bar, taken at start; it shows HP out of the most there can be.
+  Ref<ValueBar> hpBar;
 
  private:
-  static constexpr float kGiveUpSeconds = 3;  // real seconds from death to the new start
+  static constexpr int kOutOfHPAdPoint = 10;
+  void ShowHP();
   Routine BlowOffAtEndOfFrame();
-  Routine ReloadLater();
 };
 
 }  // namespace stagor

@@ -31,6 +31,8 @@ void RegisterGamePlayer() {
   Types::Register<DStatus>("DStatus");
   Types::Register<DInputManager>("DInputManager");
   Types::Register<GameBtn>("GameBtn");
+  Types::Register<GameQuit>("GameQuit");
+  Types::Register<DModeChange>("DModeChange");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");

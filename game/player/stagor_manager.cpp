@@ -15,6 +15,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/combat/equipment.h"
+#include "game/combat/item_drop_manager.h"
 #include "game/combat/projectiles.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/bgm_manager.h"
@@ -29,6 +30,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_setting.h"
+#include "game/screens/unlock_keys.h"
 #include "game/vehicles/riding.h"
 #include "kits/ragdoll/puppet.h"
 
@@ -39,8 +41,10 @@ namespace {
 constexpr const char* kBodyPaths[3] = {"Stagor Root/CharacterController/Meshes/",
                                        "Stagor Root/Deer Human/Meshes/",
                                        "Stagor Root/Deer Rider/Deer Human/Meshes/"};
+constexpr const char* kWeaponCarryPath = "Stagor Root/CharacterController/Equip Spine";
 constexpr int kHPPerArmourLevel = 34;
 constexpr int kCoverHP = 100;
+constexpr int kMostHealLevels = 4;  // a random heal is 1 to 4 armour levels' worth
 constexpr int kHumanSound = 2;
 constexpr int kNoArmour = 9;  // the armour window's "none"
 const Vec3 kAirResetPosition{0, 1000, 0};
@@ -72,6 +76,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Method("AddHP", &StagorManager::AddHP)
       .Method("ChangeHP", &StagorManager::ChangeHP)
       .Method("Cover", &StagorManager::Cover)
+      .Method("AddEquip", &StagorManager::AddEquip)
       .Method("ShowEquip", &StagorManager::ShowEquip)
       .Method("SetTask", &StagorManager::SetTask)
       .Method("AttackFinish", &StagorManager::AttackFinish)
@@ -122,7 +127,11 @@ void StagorManager::OnCreate() {
   // The bodies' meshes and bones are made by their models; make them now, so that everything below can
   // find them from its own create hook on.
   for (Model* model : Owner().GetComponentsInChildren<Model>(true)) model->Build();
-  if (Transform* war = self.Find("WarEquip")) WarEquip = &war->Owner();
+  if (Transform* war = self.Find("WarEquip")) {
+    WarEquip = &war->Owner();
+    // The chosen weapon is carried on the deer's back, so it rides along with the body.
+    if (Transform* back = self.Find(kWeaponCarryPath)) war->SetParent(back, false);
+  }
   Ref<SkinnedMeshRenderer>* renderers[3][3] = {
       {&MagicLu, &SpotsLu, &MeshLu}, {&MagicHu, &SpotsHu, &MeshHu}, {&MagicRi, &SpotsRi, &MeshRi}};
   constexpr const char* kParts[3] = {"Magic", "Spots", "Deer"};
@@ -228,7 +237,14 @@ void StagorManager::AddHP(int hp) {
   if (DStatusScript) DStatusScript->ChangeHP(float(kHPPerArmourLevel * hp));
 }
 
-void StagorManager::ChangeHP() { AddHP(Random::Range(1, 4)); }
+void StagorManager::ChangeHP() { AddHP(Random::Range(1, kMostHealLevels + 1)); }
+
+void StagorManager::AddEquip() {
+  const Vec3 at = GetTransform().Position();
+  Log::Info("this.transform.position  ==({}, {}, {})", at.x, at.y, at.z);
+  if (ItemDropManager* drops = ItemDropManager::Instance(); drops && HeadControllerScript)
+    drops->DropItem_Random(HeadControllerScript->GetTransform().Position());
+}
 
 void StagorManager::Cover() {
   if (DStatusScript) DStatusScript->ChangeHP(float(kCoverHP));
@@ -237,36 +253,44 @@ void StagorManager::Cover() {
 // ---- Saved choices ---------------------------------------------------------------------------------------
 
 void StagorManager::ShowEquip() {
-  int chosen = Preferences::GetInt("chose");
+  namespace keys = unlock_keys;
+  int chosen = Preferences::GetInt(keys::kWeaponChoice);
   if (WarEquip) {
     Transform& war = WarEquip->GetTransform();
     for (size_t i = 0; i < war.ChildCount(); ++i) war.Child(i)->Owner().SetActive(int(i) == chosen);
   }
-  int armour = Preferences::GetInt("Armorchose");
-  if (armour != kNoArmour) AddHP(armour);
+  // Armour health is given once per level: applying the choices again, or a lower armour after a
+  // higher one, adds nothing.
+  int armour = Preferences::GetInt(keys::kArmourChoice);
+  if (armour != keys::kNoChoice && armour > appliedArmour_) {
+    AddHP(armour - appliedArmour_);
+    appliedArmour_ = armour;
+  }
   void (StagorManager::*skins[])() = {&StagorManager::ShowReSkin, &StagorManager::ShowGreenSkin,
                                       &StagorManager::ShowYellowSkin, &StagorManager::ShowSkin,
                                       &StagorManager::ShowBlackSkin};
-  int skin = Preferences::GetInt("Skinchose");
+  int skin = Preferences::GetInt(keys::kSkinChoice);
   if (skin >= 1 && skin <= 5) (this->*skins[skin - 1])();
-  if (Preferences::GetInt("EndPriceTime") == 1) ShowSkin();
+  if (Preferences::GetInt(keys::kPrizeReached) == 1) ShowSkin();
 }
 
 void StagorManager::SetTask() {
-  if (!Preferences::HasKey("StarTime1")) return;
-  for (const char* key :
-       {"MostStarNum", "MostTreeNum", "MostCarNum", "MostWhatchNum", "MostTimeNum", "MostSleepNum",
-        "MostBeerNum", "MostRabbitNum", "MostDogNum", "MostMonkeyNum", "MostFutureLuNum", "Times"})
-    Preferences::SetInt(key, 0);
-  for (const char* series :
-       {"Time", "Car", "Tree", "Whatch", "Sleep", "Beer", "Rabbit", "Dog", "Monkey", "FutureLu"})
-    for (int star = 1; star <= 4; ++star)
-      Preferences::SetInt(std::string("Star") + series + std::to_string(star), 0);
+  namespace keys = unlock_keys;
+  if (!Preferences::HasKey(keys::StarLevelClaimed(keys::kStarSeries[0], 1))) return;
+  Preferences::SetInt(keys::kStarTotal, 0);
+  Preferences::SetInt(keys::kStarTimeUnused, 0);
+  for (const keys::StarSeries& series : keys::kStarSeries) {
+    Preferences::SetInt(series.counter, 0);
+    for (int level = 1; level <= keys::kStarLevels; ++level)
+      Preferences::SetInt(keys::StarLevelClaimed(series, level), 0);
+  }
 }
 
 // ---- Skins -----------------------------------------------------------------------------------------------
 
 // What one skin does to each body: parts shown, and the materials set (0 leaves one unchanged).
+constexpr int kAuthoredCoat = 1;  // the models paint the coat in "Deer1"
+
 struct StagorManager::Skin {
   bool magic, spots;
   int body, magicMaterial, spotsMaterial;
@@ -289,7 +313,8 @@ void StagorManager::ApplySkin(const Skin& skin) {
   }
 }
 
-void StagorManager::ShowReSkin() { ApplySkin({false, false, 0, 0, 0}); }
+// The plain skin puts the authored coat back, so that it does not keep the last skin's.
+void StagorManager::ShowReSkin() { ApplySkin({false, false, kAuthoredCoat, 0, 0}); }
 void StagorManager::ShowGreenSkin() { ApplySkin({false, true, 3, 0, 3}); }
 void StagorManager::ShowYellowSkin() { ApplySkin({false, true, 1, 0, 1}); }
 void StagorManager::ShowSkin() { ApplySkin({true, false, 2, 5, 0}); }

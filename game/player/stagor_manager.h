@@ -75,6 +75,8 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   void ShowBlackSkin();
   void ChangeHP();
   void Cover();
+  /// Drops a random pickup at the body.
+  void AddEquip();
   /// Resets the star tasks' progress (bound to nothing: it wipes what the player earned).
   void SetTask();
   /// Puts the player high above the world origin in a clean Normal form (the kill volume's reset).
@@ -123,6 +125,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   void ApplySkin(const Skin& skin);
   void ResetPosition(const Vec3& where);
   bool subscribed_ = false;
+  int appliedArmour_ = 0;  // the highest armour level whose health this scene has given
 };
 
 }  // namespace stagor

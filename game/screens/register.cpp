@@ -1,10 +1,15 @@
 // The screens' registration list.
 #include "engine/core/registration.h"
 #include "game/screens/controller_type.h"
+#include "game/screens/credits.h"
 #include "game/screens/menus.h"
+#include "game/screens/prize_window.h"
+#include "game/screens/star_window.h"
+#include "game/screens/title.h"
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/unlock_windows.h"
 #include "game/screens/widgets.h"
 
 namespace stagor {
@@ -38,6 +43,19 @@ void RegisterGameScreens() {
   Types::Register<ImageColorChanger>("ImageColorChanger");
   Types::Register<GetFocusOnEnable>("GetFocusOnEnable");
   Types::Register<PressEvents>("PressEvents");
+  Types::Register<TitleManager>("TitleManager");
+  Types::Register<TitleHeadMove>("TitleHeadMove");
+  Types::Register<DogTitleAnimatorContorller>("DogTitleAnimatorContorller");
+  Types::Register<EraseData>("EraseData");
+  Types::Register<PriceWindows>("PriceWindows");
+  Types::Register<WeaponWindows>("WeaponWindows");
+  Types::Register<CreditsSort>("CreditsSort");
+  Types::Register<CreditScroller2>("CreditScroller2");
+  Types::Register<CreditScroller>("CreditScroller");
+  Types::Register<WarMakesWindows>("WarMakesWindows");
+  Types::Register<ArmorWindows>("ArmorWindows");
+  Types::Register<SkinWindows>("SkinWindows");
+  Types::Register<WarEquip>("WarEquip");
 }
 
 }  // namespace stagor

@@ -17,6 +17,7 @@
 #include "game/framework/time_scale_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/title.h"
 #include "game/screens/ui_manager.h"
 #include "game/settings/screen_manager.h"
 
@@ -232,6 +233,7 @@ void SettingsGUIManager::DoSettings(bool open) {
   if (Alive(SettingParent)) SettingParent->SetActive(false);
   TimeScaleManager::ToOne();
   SettingsManager::Save();
+  TitleManager::ReopenTitle();
 }
 
 void SettingsGUIManager::ApplySettings_GUI() {
@@ -340,7 +342,11 @@ void SettingButton::StepValue() {
 
 void SettingCall::Describe(Type<SettingCall>& type) {
   type.Extends<Behaviour>();
-  type.Method("DoSettings", &SettingCall::DoSettings);
+  type.Method("DoSettings", &SettingCall::DoSettings).Method("Reset", &SettingCall::Reset);
+}
+
+void SettingCall::Reset() {
+  if (SettingsGUIManager* manager = SettingsGUIManager::Instance()) manager->Reset();
 }
 
 void SettingCall::DoSettings(bool open) {

@@ -119,11 +119,13 @@ class SettingButton : public SelectableButton {
   void Store();
 };
 
-/// The hook that scene buttons bind to open and close the settings window.
+/// The hook that scene buttons bind to open and close the settings window and to reset its values; the
+/// window's own template carries one, so that it needs no path to the scene's manager.
 class SettingCall : public Behaviour {
  public:
   static void Describe(Type<SettingCall>& type);
   void DoSettings(bool open);
+  void Reset();
 };
 
 }  // namespace stagor

@@ -1,11 +1,14 @@
 // The vehicles' registration list.
 #include "engine/core/registration.h"
+#include "game/vehicles/booster.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
+#include "game/vehicles/cows.h"
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
+#include "game/vehicles/vehicle_fly.h"
 
 namespace stagor {
 
@@ -30,10 +33,26 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleController>("DVehicleController");
   Types::Register<DVehicleChecker>("DVehicleChecker");
   Types::Register<DRider>("DRider");
+  Types::Register<DMountChecker>("DMountChecker");
   RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
+  Types::Register<VehicleTire>("VehicleTire");
+  Types::Register<DVehicleFly>("DVehicleFly");
+  Types::Register<VehicleVibration>("VehicleVibration");
+  Types::Register<Test::Booster>("Test.Booster");
+  Types::Register<Test::BoosterController>("Test.BoosterController");
+  Types::Register<VehicleItemController>("VehicleItemController");
+  Types::Register<Chikubi>("Chikubi");
+  Types::Register<CowFly>("CowFly");
+  Types::Register<CarCow>("CarCow");
+  Types::Register<CowMilkController>("CowMilkController");
+  Types::Register<MilkFly>("MilkFly");
+  Types::Register<MilkPusher>("MilkPusher");
+  Types::Register<SegwayRide>("SegwayRide");
+  RegisterEnumNames<CowTypeChanger::CowType>("CowTypeChanger.CowType", {"Normal", "Big", "Black"});
+  Types::Register<CowTypeChanger>("CowTypeChanger");
 }
 
 }  // namespace stagor

@@ -1,9 +1,11 @@
 #include "game/vehicles/riding.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/scene_view.h"
 #include "game/player/d_input_manager.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
@@ -12,6 +14,7 @@
 #include "game/screens/ui_manager.h"
 #include "game/vehicles/vehicle_changer.h"
 #include "game/vehicles/vehicle_input.h"
+#include "kits/riding/riding.h"
 
 namespace stagor {
 
@@ -80,13 +83,38 @@ void DVehicleChecker::OnTriggerExit(Collider& other) {
     currentRideTrigger = nullptr;
 }
 
+void DMountChecker::Describe(Type<DMountChecker>& type) { type.Field("rider", &DMountChecker::rider); }
+
+void DMountChecker::OnTriggerEnter(Collider& other) {
+  MRider* r = rider.Get();
+  auto* trigger = other.GetComponent<MountTriggers>();
+  Mount* mount = trigger ? trigger->Montura() : nullptr;
+  if (!r || !mount || r->IsRiding || r->IsMountingDismounting) return;
+  r->Montura = mount;
+  r->MountTrigger = trigger;
+  mount->CanBeMounted.Raise(true);
+}
+
+void DMountChecker::OnTriggerExit(Collider& other) {
+  MRider* r = rider.Get();
+  if (!r || !other.Owner().CompareTag(kMountTriggerTag) || r->IsRiding || r->IsMountingDismounting) return;
+  auto* trigger = other.GetComponent<MountTriggers>();
+  Mount* mount = trigger ? trigger->Montura() : nullptr;
+  if (!mount || mount->mounted || r->MountTrigger.Get() != trigger) return;
+  r->MountTrigger = nullptr;
+  r->Montura = nullptr;
+  mount->CanBeMounted.Raise(false);
+}
+
 void DRider::Describe(Type<DRider>& type) {
   type.Field("DVehicleCheckerScript", &DRider::DVehicleCheckerScript)
+      .Field("AnimalRiderScript", &DRider::AnimalRiderScript)
       .Method("GetButtonDown_Mount", &DRider::GetButtonDown_Mount);
 }
 
 bool DRider::GetButtonDown_Mount() {
   DInputManager::Vibrate(0, 0);
+  if (MRider* animalRider = AnimalRiderScript.Get(); animalRider && animalRider->MountButton()) return true;
   DVehicleChecker* checker = DVehicleCheckerScript.Get();
   if (!checker) return false;
   return checker->RideCheck() || checker->GetOffCheck();
@@ -94,7 +122,37 @@ bool DRider::GetButtonDown_Mount() {
 
 bool DRider::CanDismount() const {
   DVehicleChecker* checker = DVehicleCheckerScript.Get();
-  return checker && checker->IsRiding();
+  if (checker && checker->IsRiding()) return true;
+  MRider* animalRider = AnimalRiderScript.Get();
+  return animalRider && animalRider->CanDismount();
+}
+
+void DRider::GetButtonDown_Jump() {
+  if (MRider* animalRider = AnimalRiderScript.Get(); animalRider && animalRider->IsRiding)
+    animalRider->Jump();
+}
+
+void DRider::GetButtonDown_Attack() {
+  MRider* animalRider = AnimalRiderScript.Get();
+  if (!animalRider || !animalRider->IsRiding || !animalRider->Montura) return;
+  if (Animator* animator = animalRider->Montura->AnimalAnimator()) animator->SetTrigger("Attack");
+}
+
+void DRider::Steer_Animal(Vec2 leftStick) {
+  MRider* animalRider = AnimalRiderScript.Get();
+  if (!animalRider || !animalRider->IsRiding) return;
+  Vec3 forward = math::kForward, right = math::kRight;
+  if (Camera* camera = Camera::Main()) {
+    Vec3 f = camera->GetTransform().Forward();
+    f.y = 0;
+    if (glm::length(f) > 0.01f) {
+      forward = glm::normalize(f);
+      right = glm::cross(math::kUp, forward);
+    }
+  }
+  Vec3 wanted = forward * leftStick.y + right * leftStick.x;
+  if (glm::length(wanted) > 1) wanted = glm::normalize(wanted);
+  animalRider->Steer(wanted);
 }
 
 void DRider::UpdateMe() {
@@ -104,7 +162,8 @@ void DRider::UpdateMe() {
     if (button && button->IsActive() != shown) button->SetActive(shown);
   };
   DVehicleChecker* checker = DVehicleCheckerScript.Get();
-  show(ui->RideButton.Get(), checker && checker->CanRide());
+  MRider* animalRider = AnimalRiderScript.Get();
+  show(ui->RideButton.Get(), (checker && checker->CanRide()) || (animalRider && animalRider->CanMount()));
   show(ui->GetOffButton.Get(), CanDismount());
 }
 

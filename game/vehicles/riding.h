@@ -8,6 +8,7 @@
 namespace stagor {
 
 class Collider;
+class MRider;
 class SceneObject;
 class VehicleChanger;
 
@@ -35,17 +36,37 @@ class DVehicleChecker : public UpdateFromEx {
   static void HoldBody(bool riding);
 };
 
+/// Offers a touched animal to the animal rider.
+class DMountChecker : public Behaviour {
+ public:
+  static constexpr const char* kMountTriggerTag = "MountTrigger";
+  static void Describe(Type<DMountChecker>& type);
+
+  Ref<MRider> rider;
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+};
+
 class DRider : public UpdateFromEx {
  public:
   static void Describe(Type<DRider>& type);
 
   Ref<DVehicleChecker> DVehicleCheckerScript;
+  Ref<MRider> AnimalRiderScript;
+
+  /// The ridden animal jumps.
+  void GetButtonDown_Jump();
+  /// The ridden animal attacks.
+  void GetButtonDown_Attack();
 
   /// Boards or gets off; true when something happened.
   bool GetButtonDown_Mount();
   bool CanDismount() const;
   /// Steers the ridden vehicle with the stick.
   void Update_Rider(Vec2 leftStick);
+  /// Steers the ridden animal with the stick, along the view.
+  void Steer_Animal(Vec2 leftStick);
   /// Shows the ride button while something can be boarded and the get-off button while riding.
   void UpdateMe() override;
 };

@@ -11,6 +11,7 @@
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
+#include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_input_manager.h"
@@ -23,8 +24,10 @@
 #include "game/vehicles/mesh_deformer.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
+#include "game/vehicles/vehicle_fly.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
+#include "game/world/thrill/city_timeline_manager.h"
 
 namespace stagor {
 
@@ -80,15 +83,31 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
       .Method("GetOff", &VehicleChanger::GetOff);
 }
 
+void VehicleChanger::OnStart() {
+  if (!isFlyingCar || EraManager::CurrentEra() != EraType::Future || !GetComponent<CarPath>()) return;
+  auto* hover = Owner().AddComponent<VehicleVibration>();
+  hover->baseSpeed = 3;
+  hover->baseRange = 2;
+  if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(false);
+}
+
 bool VehicleChanger::Ride() {
   if (AkiraCheck()) return true;
   return RideOnly();
 }
 
 bool VehicleChanger::AkiraCheck() {
-  // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
-  // have none yet, so it boards at once.
-  return false;
+  if (cityVehicleType != CityVehicleType::AKIRA) return false;
+  if (UIManager* ui = UIManager::Instance(); ui && ui->JumpButton) ui->JumpButton->SetActive(true);
+  CityTimelineManager* sequences = CityTimelineManager::Instance();
+  if (isRidedOnce || !sequences) return false;
+  // The first ride plays the bike's sequence; its end boards the bike through RideOnly.
+  isRidedOnce = true;
+  if (SceneObject* intro = sequences->AKIRA.Get()) intro->SetActive(true);
+  sequences->CurrentVehicle = this;
+  CityTimelineManager::PlayTimeline(PlayableType::AKIRA);
+  Owner().SetActive(false);
+  return true;
 }
 
 bool VehicleChanger::RideOnly() {
@@ -225,6 +244,14 @@ void DVehicle::RideOn() {
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(true);
+}
+
+void DVehicle::ShowRoboHud(bool shown) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (ui->TargetRobo) ui->TargetRobo->SetActive(shown);
+  if (ui->RoboButton) ui->RoboButton->SetActive(shown);
 }
 
 void DVehicle::RideOff() {
@@ -235,6 +262,7 @@ void DVehicle::RideOff() {
     if (ui->JumpButton) ui->JumpButton->SetActive(false);
     if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
   }
+  if (vehicleType == VehicleType::Robo) ShowRoboHud(false);
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {
@@ -256,6 +284,17 @@ void DVehicleController::OnCreate() {
   }
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->DRiderScript)
     riderTransform_ = &hub->DRiderScript->GetTransform();
+}
+
+void DVehicleController::OnStart() {
+  auto* fly = GetComponent<DVehicleFly>();
+  if (!fly || EraManager::CurrentEra() != EraType::Future) return;
+  fly->IsEnabled = true;
+  fly->startTime = Time::Now();
+  if (auto* solid = GetComponent<SolidController>()) solid->SetEnabled(false);
+  if (UIManager* ui = UIManager::Instance(); ui && ui->UpDownButton) ui->UpDownButton->SetActive(true);
+  if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(true);
+  if (auto* gravity = GetComponent<GravityController>()) gravity->SetEnabled(false);
 }
 
 void DVehicleController::UpdateMe() {

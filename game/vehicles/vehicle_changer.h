@@ -84,6 +84,9 @@ class VehicleChanger : public Behaviour {
   Ref<Transform> spawnPosition;  // where the copy goes; none: the vehicle's own pose, upright
   bool isRidedOnce = false;
 
+  /// A flying car on a path in the future era hovers with folded tyres.
+  void OnStart() override;
+
   /// Boards: makes the drivable copy and seats the rider. False when the copy could not be made; the
   /// vehicle then stays as it was.
   bool Ride();
@@ -111,6 +114,10 @@ class DVehicle : public UpdateFromEx {
   void OnCreate() override;
   void RideOn();
   void RideOff();
+
+ private:
+  /// The robot's target mark and button.
+  static void ShowRoboHud(bool shown);
 };
 
 /// On a drivable copy, only while ridden: seat and get-off anchors, rumble and the jump.
@@ -126,6 +133,9 @@ class DVehicleController : public UpdateFromEx {
   Transform* RidePosition();
 
   void OnCreate() override;
+  /// In the future era a copy that can fly takes off: tyres fold, the ground controller and the
+  /// replacement gravity stop, and the up-down button shows.
+  void OnStart() override;
   void UpdateMe() override;
 
  private:

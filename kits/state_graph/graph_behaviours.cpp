@@ -16,29 +16,35 @@ namespace {
 
 constexpr float kReplanSeconds = 0.3f;
 
-/// What moves: the agent's object when the character has an agent, else the graph's object.
-Transform* Body(const GraphBehaviour& behaviour) {
+float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+Transform* Body(const GraphBehaviour& behaviour) { return CharacterBody(behaviour); }
+
+}  // namespace
+
+Transform* CharacterBody(const GraphBehaviour& behaviour) {
   if (auto* controller = behaviour.GetComponentInParent<AgentController>())
     if (NavMeshAgent* agent = controller->Agent()) return &agent->GetTransform();
   StateGraph* graph = behaviour.Graph();
   return graph ? &graph->GetTransform() : nullptr;
 }
 
-float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-
-}  // namespace
-
 AgentController* AgentBehaviour::Controller() const { return GetComponentInParent<AgentController>(); }
 
 void GraphTarget::Describe(Type<GraphTarget>& type) {
-  type.Field("transform", &GraphTarget::transform).Field("tag", &GraphTarget::tag);
+  type.Field("transform", &GraphTarget::transform)
+      .Field("tag", &GraphTarget::tag)
+      .Field("slot", &GraphTarget::slot);
 }
 
-Transform* GraphTarget::Get() const {
+Transform* GraphTarget::Get(const StateGraph* graph) const {
   if (transform) return transform.Get();
+  if (!slot.empty()) return graph ? graph->Slot(slot) : nullptr;
   if (tag.empty()) return nullptr;
+  if (found_ && found_->Owner().ActiveInHierarchy() && found_->Owner().CompareTag(tag)) return found_.Get();
   SceneObject* found = World::FindWithTag(tag);
-  return found ? &found->GetTransform() : nullptr;
+  found_ = found ? &found->GetTransform() : nullptr;
+  return found_.Get();
 }
 
 void StateWait::Describe(Type<StateWait>& type) {
@@ -70,7 +76,7 @@ void AgentFollow::OnStateBegin() {
 
 void AgentFollow::OnStateUpdate() {
   AgentController* controller = Controller();
-  Transform* goal = target.Get();
+  Transform* goal = target.Get(Graph());
   if (!controller || !goal) return;
   if (FlatDistance(controller->Position(), goal->Position()) <= stoppingDistance) {
     controller->Stop();
@@ -98,7 +104,7 @@ void AgentFlee::Describe(Type<AgentFlee>& type) {
 
 void AgentFlee::OnStateUpdate() {
   AgentController* controller = Controller();
-  Transform* danger = from.Get();
+  Transform* danger = from.Get(Graph());
   if (!controller || !danger) {
     Transition(_Safe);
     return;
@@ -181,7 +187,7 @@ void LookAtTarget::Describe(Type<LookAtTarget>& type) {
 
 void LookAtTarget::OnStateUpdate() {
   Transform* body = Body(*this);
-  Transform* goal = target.Get();
+  Transform* goal = target.Get(Graph());
   if (!body || !goal) return;
   Vec3 to = goal->Position() - body->Position();
   to.y = 0;
@@ -195,6 +201,17 @@ void LookAtTarget::OnStateUpdate() {
   body->SetRotation(math::Euler({0, glm::degrees(have + turn), 0}));
 }
 
+void PointAtTarget::Describe(Type<PointAtTarget>& type) {
+  type.Field("part", &PointAtTarget::part)
+      .Field("target", &PointAtTarget::target)
+      .Field("offset", &PointAtTarget::offset);
+}
+
+void PointAtTarget::OnStateUpdate() {
+  Transform* goal = target.Get(Graph());
+  if (part && goal) part->LookAt(goal->Position() + offset);
+}
+
 void DistanceTransition::Describe(Type<DistanceTransition>& type) {
   type.Field("target", &DistanceTransition::target)
       .Field("distance", &DistanceTransition::distance)
@@ -204,7 +221,7 @@ void DistanceTransition::Describe(Type<DistanceTransition>& type) {
 
 void DistanceTransition::Check() {
   Transform* body = Body(*this);
-  Transform* goal = target.Get();
+  Transform* goal = target.Get(Graph());
   if (!body || !goal) return;
   bool near = glm::length(goal->Position() - body->Position()) <= distance;
   Transition(near ? _Near : _Far);
@@ -217,6 +234,19 @@ void DeathTransition::Describe(Type<DeathTransition>& type) {
 void DeathTransition::Check() {
   StateGraph* graph = Graph();
   if (graph && graph->HasParameter(parameter) && graph->GetFloat(parameter) <= 0) Transition(_Dead);
+}
+
+void ParameterTransition::Describe(Type<ParameterTransition>& type) {
+  type.Field("parameter", &ParameterTransition::parameter)
+      .Field("threshold", &ParameterTransition::threshold)
+      .Field("_Above", &ParameterTransition::_Above)
+      .Field("_AtOrBelow", &ParameterTransition::_AtOrBelow);
+}
+
+void ParameterTransition::Check() {
+  StateGraph* graph = Graph();
+  if (!graph || !graph->HasParameter(parameter)) return;
+  Transition(graph->GetFloat(parameter) > threshold ? _Above : _AtOrBelow);
 }
 
 void DisableComponent::Describe(Type<DisableComponent>& type) {

@@ -12,18 +12,26 @@ namespace stagor {
 class AgentController;
 class Transform;
 
+/// What moves: the agent's object when the character has an agent, else the graph's object.
+Transform* CharacterBody(const GraphBehaviour& behaviour);
+
 /// The base of behaviours that steer the character's AgentController (on the graph's object or above).
 class AgentBehaviour : public GraphBehaviour {
  public:
   AgentController* Controller() const;
 };
 
-/// A target named by reference or, when that is empty, by the tag of an object looked up when needed.
+/// A target named by reference, else by a transform slot of the graph, else by the tag of an active
+/// object, looked up when needed and kept while it stays active and tagged so.
 struct GraphTarget {
   static void Describe(Type<GraphTarget>& type);
   Ref<Transform> transform;
   std::string tag;
-  Transform* Get() const;
+  std::string slot;
+  Transform* Get(const StateGraph* graph) const;
+
+ private:
+  mutable Ref<Transform> found_;  // the tagged object last found: searched again only once it is gone
 };
 
 /// After `seconds` in the state, moves to `_Next`.
@@ -107,6 +115,16 @@ class LookAtTarget : public GraphBehaviour {
   void OnStateUpdate() override;
 };
 
+/// Points `part` (a gun, a head) straight at the target every frame, `offset` above its origin.
+class PointAtTarget : public GraphBehaviour {
+ public:
+  static void Describe(Type<PointAtTarget>& type);
+  Ref<Transform> part;
+  GraphTarget target;
+  Vec3 offset{0};
+  void OnStateUpdate() override;
+};
+
 /// Moves to `_Near` while the target is within `distance` of the character, to `_Far` beyond it (checked
 /// when the state begins and every frame; an empty link is no move).
 class DistanceTransition : public GraphBehaviour {
@@ -129,6 +147,21 @@ class DeathTransition : public GraphBehaviour {
   static void Describe(Type<DeathTransition>& type);
   std::string parameter = "HP";
   Ref<GraphState> _Dead;
+  void OnStateBegin() override { Check(); }
+  void OnStateUpdate() override { Check(); }
+
+ private:
+  void Check();
+};
+
+/// Moves to `_Above` while the graph's parameter is above `threshold`, to `_AtOrBelow` otherwise (checked
+/// when the state begins and every frame; an empty link is no move).
+class ParameterTransition : public GraphBehaviour {
+ public:
+  static void Describe(Type<ParameterTransition>& type);
+  std::string parameter;
+  float threshold = 0;
+  Ref<GraphState> _Above, _AtOrBelow;
   void OnStateBegin() override { Check(); }
   void OnStateUpdate() override { Check(); }
 

@@ -23,6 +23,8 @@ void RegisterKitsStateGraph() {
   Types::Register<LookAtTarget>("LookAtTarget");
   Types::Register<DistanceTransition>("DistanceTransition");
   Types::Register<DeathTransition>("DeathTransition");
+  Types::Register<ParameterTransition>("ParameterTransition");
+  Types::Register<PointAtTarget>("PointAtTarget");
   Types::Register<DisableComponent>("DisableComponent");
 }
 

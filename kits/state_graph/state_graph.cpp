@@ -127,6 +127,21 @@ void StateGraph::Transition(GraphState* target) {
 
 std::string StateGraph::CurrentName() const { return current_ ? current_->Name() : std::string(); }
 
+Transform* StateGraph::Slot(const std::string& name) const {
+  for (const TransformSlot& slot : slots_)
+    if (slot.name == name) return slot.transform.Get();
+  return nullptr;
+}
+
+void StateGraph::SetSlot(const std::string& name, Transform* transform) {
+  for (TransformSlot& slot : slots_)
+    if (slot.name == name) {
+      slot.transform = transform;
+      return;
+    }
+  slots_.push_back({name, transform});
+}
+
 float StateGraph::GetFloat(const std::string& name) const {
   for (const GraphParameter& parameter : parameters)
     if (parameter.name == name) return parameter.value;

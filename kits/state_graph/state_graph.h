@@ -23,6 +23,7 @@ namespace stagor {
 
 class StateGraph;
 class GraphState;
+class Transform;
 
 /// A named number of a graph; flags are numbers that are not 0.
 struct GraphParameter {
@@ -91,7 +92,17 @@ class StateGraph : public Behaviour {
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
   bool HasParameter(const std::string& name) const;
 
+  /// A named transform that behaviours hand each other (a target found by one state, followed by another);
+  /// none when unset or destroyed.
+  Transform* Slot(const std::string& name) const;
+  void SetSlot(const std::string& name, Transform* transform);
+
  private:
+  struct TransformSlot {
+    std::string name;
+    Ref<Transform> transform;
+  };
+  std::vector<TransformSlot> slots_;
   void StartBehaviours();
   void EndCurrent();
   Ref<GraphState> current_;

@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/scene_view.h"
 #include "game/framework/pool_manager.h"
+#include "kits/shatter/shatter.h"
 
 namespace stagor {
 
@@ -64,6 +65,27 @@ void Flash::OnFrame() {
   if (Alive(pl)) pl->intensity = s * kFlashLightPerSize;
   NowAnm += AnimationSpd;
   if (NowAnm > 1) World::Destroy(&Owner());
+}
+
+void DestroyOnStart::OnStart() {
+  auto* option = GetComponent<ExplodableOption>();
+  if (!option) option = Owner().AddComponent<ExplodableOption>();
+  option->crossSection = Vec4(1, 1, 1, 1);
+  Shatter::Explode(Owner());
+}
+
+void ObejctHasHealthBarDestroyer::Describe(Type<ObejctHasHealthBarDestroyer>& type) {
+  type.Extends<ObjectHasHealthBar>().Field("ExplodeObjects", &ObejctHasHealthBarDestroyer::ExplodeObjects);
+}
+
+void ObejctHasHealthBarDestroyer::Destroy() {
+  ObjectHasHealthBar::Destroy();
+  for (const Ref<SceneObject>& part : ExplodeObjects)
+    if (SceneObject* object = part.Get()) object->SetActive(false);
+}
+
+void StateGoForward::Describe(Type<StateGoForward>& type) {
+  type.Field("forward", &StateGoForward::forward).Field("duration", &StateGoForward::duration);
 }
 
 }  // namespace stagor

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/state_behaviour.h"
 #include "engine/core/component.h"
+#include "game/combat/destructible.h"
+#include "game/framework/update_manager.h"
 
 namespace stagor {
 
@@ -48,6 +51,28 @@ class Flash : public Behaviour {
 
  private:
   Ref<Light> pl;
+};
+
+/// Shatters its object as soon as it starts, in the pieces' own colours.
+class DestroyOnStart : public UpdateFromEx {
+ public:
+  void OnStart() override;
+};
+
+/// A destructible that also hides extra parts once it is destroyed.
+class ObejctHasHealthBarDestroyer : public ObjectHasHealthBar {
+ public:
+  static void Describe(Type<ObejctHasHealthBarDestroyer>& type);
+  void Destroy() override;
+  std::vector<Ref<SceneObject>> ExplodeObjects;
+};
+
+/// An animator state marker kept for the graphs that carry it; it acts on no state callback.
+class StateGoForward : public StateBehaviour {
+ public:
+  static void Describe(Type<StateGoForward>& type);
+  float forward = 1;
+  float duration = 0.1f;
 };
 
 }  // namespace stagor

@@ -24,6 +24,9 @@ void RegisterGameWorldSceneHelpers() {
   Types::Register<TransformLocker>("TransformLocker");
   Types::Register<destroyMe>("destroyMe");
   Types::Register<RigidbodyManager>("RigidbodyManager");
+  Types::Register<DestroyOnStart>("DestroyOnStart");
+  Types::Register<ObejctHasHealthBarDestroyer>("ObejctHasHealthBarDestroyer");
+  Types::Register<StateGoForward>("StateGoForward");
 }
 
 }  // namespace stagor

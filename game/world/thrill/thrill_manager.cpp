@@ -34,6 +34,7 @@ void ThrillManager::Describe(Type<ThrillManager>& type) {
       .Field("DisasterLVImage_Front2", &ThrillManager::DisasterLVImage_Front2)
       .Field("DisasterLVImage_Back", &ThrillManager::DisasterLVImage_Back)
       .Field("DisasterLVLetter", &ThrillManager::DisasterLVLetter)
+      .Field("LevelApplied", &ThrillManager::LevelApplied)
       .Method("AddThrill", &ThrillManager::AddThrill)
       .Method("SetDisasterLV", &ThrillManager::SetDisasterLV)
       .Method("SetDisasterLVOnly", &ThrillManager::SetDisasterLVOnly);
@@ -94,6 +95,7 @@ void ThrillManager::ThirillBarUpdate() {
 void ThrillManager::SetDisasterLV(DisasterLevel disasterLV) {
   SetDisasterLVOnly(disasterLV);
   CityTimelineManager::PlayTimeline(CurrentDisasterLV);
+  if (size_t(disasterLV) < LevelApplied.size()) LevelApplied[size_t(disasterLV)].Invoke();
 }
 
 void ThrillManager::SetDisasterLVOnly(DisasterLevel disasterLV) {

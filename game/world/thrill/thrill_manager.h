@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/framework/game_types.h"
 #include "game/framework/singleton.h"
@@ -40,6 +41,9 @@ class ThrillManager : public SingletonBehaver<ThrillManager> {
   std::vector<Color> AlphabetColors;
   Ref<ui::Image> DisasterLVImage_Front, DisasterLVImage_Front2, DisasterLVImage_Back;
   Ref<ui::Text> DisasterLVLetter;
+  /// Raised once for each level SetDisasterLV applies, the starting one too: entry i for level i (the
+  /// scene binds the enemy waves here).
+  std::vector<EventList> LevelApplied;
 
   void AddThrill(float addThrill);
   void SetDisasterLV(DisasterLevel disasterLV);

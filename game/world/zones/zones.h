@@ -61,9 +61,9 @@ class ZoneManager : public SingletonBehaver<ZoneManager> {
 
 /// On the player's sensor: follows the zone volumes it stands in while the player is on foot, and
 /// starts the zone's action when the "Mount" button or the panel's action flag goes down.
-class ZoneChecker : public UpdateFromEx {
+class DZoneChecker : public UpdateFromEx {
  public:
-  static void Describe(Type<ZoneChecker>& type);
+  static void Describe(Type<DZoneChecker>& type);
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void UpdateMe() override;

@@ -28,7 +28,7 @@ constexpr const char* kPlayerBody = "Player/Stagor Root/CharacterController";
 // Where the player may be taken: something to ride, pick up, enter, climb or meet.
 constexpr const char* kDestinationTags[] = {"RideTrigger", "EquipTrigger", "Zone", "Building", "Civil"};
 // Controls that end the program rather than the game under way.
-constexpr const char* kNeverClicked[] = {"Refuse"};
+constexpr const char* kNeverClicked[] = {"Privacy/Canvas/Panel/Card/Refuse", "Menu/bg/Quit"};
 
 std::string Quoted(const std::string& word) {
   bool plain = !word.empty() && word.find_first_of(" \t\"#") == std::string::npos;

@@ -185,12 +185,9 @@ TEST_F(ContentWalk, EveryShippedSceneLoadsRunsAndItsTargetsResolve) {
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
     Walk walk;
-    bool panel = false;
-    for (SceneObject* root : World::Roots()) {
-      walk.Object(*root);
-      panel = panel || SomePathEndsWith(*root, "Keyboard");
-    }
-    if (panel)
+    for (SceneObject* root : World::Roots()) walk.Object(*root);
+    // The scenes with the on-screen control panel hold the controls that keys press.
+    if (!World::ComponentsOf(Types::Find("ButtonPanelManngers"), true).empty())
       for (const std::string& control : controls) {
         bool found = false;
         for (SceneObject* root : World::Roots()) found = found || SomePathEndsWith(*root, control);

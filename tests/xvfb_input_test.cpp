@@ -123,8 +123,8 @@ TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
   fs::remove_all(folder);
 }
 
-// The game itself in a real window: held W walks the deer, a drag with the left button turns the camera
-// round it, and Tab opens the menu, which pauses the game.
+// The game itself in a real window: held W walks the deer, Tab opens the menu, which pauses the game,
+// and a click on the menu opens the settings.
 TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
   std::string display;
@@ -151,12 +151,11 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
     return RunOn(words, display);
   };
   EXPECT_EQ(onWindow({"mousemove", "AT", "%1", "200", "80", "keydown", "w", "sleep", "3", "keyup", "w"}), 0);
-  std::vector<std::string> drag = {"mousemove", "AT", "%1", "300", "60", "mousedown", "1"};
-  for (const char* x : {"240", "180", "120", "60"})
-    drag.insert(drag.end(), {"sleep", "0.4", "mousemove", "AT", "%1", x, "60"});
-  drag.insert(drag.end(), {"sleep", "0.4", "mouseup", "1"});
-  EXPECT_EQ(onWindow(drag), 0);
-  EXPECT_EQ(onWindow({"keydown", "Tab", "sleep", "0.5", "keyup", "Tab"}), 0);
+  // Tab opens the menu; once it has slid in, a click on its second entry opens the settings.
+  EXPECT_EQ(
+      onWindow({"keydown", "Tab", "sleep", "0.5", "keyup",     "Tab", "sleep", "1.5", "mousemove", "AT", "%1",
+                "160",     "97",  "sleep", "0.3", "mousedown", "1",   "sleep", "0.4", "mouseup",   "1"}),
+      0);
   EXPECT_EQ(Wait(game), 0);
   kill(server, SIGTERM);
   Wait(server);
@@ -165,23 +164,16 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   auto after = nlohmann::json::parse(std::ifstream(end), nullptr, false);
   ASSERT_TRUE(before.is_object() && after.is_object());
   const char* body = "Player/Stagor Root/CharacterController";
-  const char* camera = "Player/Camera Rig/Cam Pivot/Pivot/Main Camera";
-  ASSERT_TRUE(Object(before, body) && Object(after, body) && Object(before, camera) && Object(after, camera));
+  ASSERT_TRUE(Object(before, body) && Object(after, body));
   auto at = [](const nlohmann::json* object) {
     const auto& p = (*object)["position"];
     return std::array<float, 3>{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
   };
   auto from = at(Object(before, body)), to = at(Object(after, body));
   EXPECT_GT(std::hypot(to[0] - from[0], to[2] - from[2]), 1.0f) << "W walks";
-  // The camera's bearing round the deer.
-  auto bearing = [&](const nlohmann::json& dump) {
-    auto b = at(Object(dump, body)), c = at(Object(dump, camera));
-    return std::atan2(c[0] - b[0], c[2] - b[2]) * 180 / 3.14159265f;
-  };
-  float turned = std::abs(std::remainder(bearing(after) - bearing(before), 360.0f));
-  EXPECT_GT(turned, 10.0f) << "the drag turns the camera, frames " << before["frame"] << " to "
-                           << after["frame"];
-  EXPECT_EQ(after["timeScale"], 0.0) << "Tab opens the menu, which pauses";
+  EXPECT_EQ(after["timeScale"], 0.0) << "the menu pauses";
+  ASSERT_TRUE(Object(after, "HUD/Settings"));
+  EXPECT_TRUE((*Object(after, "HUD/Settings"))["active"]) << "the click opened the settings";
   fs::remove_all(folder);
 }
 

@@ -61,26 +61,31 @@ TEST_F(RandomPlay, ASeedPlaysFromTheConsentPanelIntoTheCityWithoutAFault) {
     EXPECT_NE(input.find(control), std::string::npos) << control;
 }
 
-TEST_F(RandomPlay, TheRecordedInputAndTheSameScriptAndSeedReplayTheSameGame) {
+TEST_F(RandomPlay, TheSameScriptAndSeedAndTheRecordedInputGiveTheSameDump) {
   const std::vector<std::string> start = {"--scene", "City", "--seed", "11"};
-  ASSERT_EQ(Play("first", "random 0.4 %/input.txt\ndump %/first.json\n", start), 0) << Read("first.log");
-  ASSERT_EQ(Play("replay", Read("input.txt") + "dump %/replay.json\n", start), 0) << Read("replay.log");
-  ASSERT_EQ(Play("again", Read("input.txt") + "dump %/again.json\n", start), 0) << Read("again.log");
-  json first = Dump("first.json"), replay = Dump("replay.json"), again = Dump("again.json");
+  const std::string script = "random 0.4 %/input.txt\ndump %/first.json\n";
+  ASSERT_EQ(Play("first", script, start), 0) << Read("first.log");
+  std::string input = Read("input.txt");
+  ASSERT_EQ(Play("replay", input + "dump %/replay.json\n", start), 0) << Read("replay.log");
+  std::string again = script;
+  again.replace(again.find("first"), 5, "again");
+  ASSERT_EQ(Play("again", again, start), 0) << Read("again.log");
+  EXPECT_EQ(Read("input.txt"), input) << "the same seed plays the same input";
+  json first = Dump("first.json");
   ASSERT_TRUE(first.is_object());
   EXPECT_GT(first["frame"].get<int>(), 1400);
-  // Compared whole, so that any difference at all fails; the first differing object is named.
-  for (const json* other : {&replay, &again}) {
-    ASSERT_EQ(first["objects"].size(), (*other)["objects"].size());
+  for (const char* name : {"replay.json", "again.json"}) {
+    json other = Dump(name);
+    ASSERT_EQ(first["objects"].size(), other["objects"].size()) << name;
     for (size_t i = 0; i < first["objects"].size(); ++i)
-      if (first["objects"][i] != (*other)["objects"][i]) {
-        ADD_FAILURE() << "differs: " << first["objects"][i]["path"];
+      if (first["objects"][i] != other["objects"][i]) {
+        ADD_FAILURE() << name << " differs first at " << first["objects"][i]["path"];
         break;
       }
-    json rest = first, otherRest = *other;
+    json rest = first;
     rest.erase("objects");
-    otherRest.erase("objects");
-    EXPECT_EQ(rest, otherRest);
+    other.erase("objects");
+    EXPECT_EQ(rest, other) << name;
   }
 }
 

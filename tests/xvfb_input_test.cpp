@@ -138,23 +138,24 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   std::ofstream(folder / "script.txt")
       << "wait 3.5\ndump " << ready.string() << "\nwait 5\ndump " << end.string() << "\n";
   pid_t game =
-      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "320x180", "--script",
+      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
              (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
             {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
   ASSERT_GT(game, 0);
   EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);
   ASSERT_TRUE(WaitForFile(ready, 120));
-  // Positions are the window's own; it gets the keyboard first.
+  // Positions are the window's own (the window fills the virtual screen, as the full-screen setting
+  // asks); it gets the keyboard first.
   auto onWindow = [&](std::vector<std::string> actions) {
     std::vector<std::string> words = {"xdotool", "search", "--name", "Stagor", "windowfocus", "--sync", "%1"};
     for (std::string& action : actions) words.push_back(action == "AT" ? "--window" : action);
     return RunOn(words, display);
   };
-  EXPECT_EQ(onWindow({"mousemove", "AT", "%1", "200", "80", "keydown", "w", "sleep", "4", "keyup", "w"}), 0);
+  EXPECT_EQ(onWindow({"mousemove", "AT", "%1", "900", "250", "keydown", "w", "sleep", "4", "keyup", "w"}), 0);
   // Tab opens the menu; once it has slid in, a click on its second entry opens the settings.
   EXPECT_EQ(
       onWindow({"keydown", "Tab", "sleep", "0.5", "keyup",     "Tab", "sleep", "1.5", "mousemove", "AT", "%1",
-                "160",     "97",  "sleep", "0.3", "mousedown", "1",   "sleep", "0.4", "mouseup",   "1"}),
+                "640",     "390", "sleep", "0.3", "mousedown", "1",   "sleep", "0.4", "mouseup",   "1"}),
       0);
   EXPECT_EQ(Wait(game), 0);
   kill(server, SIGTERM);

@@ -88,6 +88,7 @@ int RunGame(int argc, char** argv) {
     }
     settings.width = width;
     settings.height = height;
+    settings.sizeGiven = true;
   }
   settings.scripted = !script.empty();
   settings.programFolder = Process::ProgramFolder();

@@ -44,5 +44,23 @@ TEST(RenderBounds, FrustumKeepsWhatTheCameraSees) {
   }
 }
 
+TEST(RenderBounds, SweptBoxIsSeenWhenAnyPartOfItsPathIs) {
+  Frustum frustum(glm::perspectiveLH_NO(math::kPi / 2, 1.0f, 1.0f, 100.0f));
+  struct Case {
+    Vec3 center, sweep;
+    bool seen;
+  } cases[] = {
+      {{30, 0, 10}, {-25, 0, 0}, true},   // off to the right, carried into view
+      {{30, 0, 10}, {25, 0, 0}, false},   // carried farther off
+      {{0, 0, -10}, {0, 0, -50}, false},  // behind, carried back
+      {{0, 0, -10}, {0, 0, 200}, true},   // behind, carried right through the view
+      {{0, 0, 10}, {0, 0, 0}, true},      // no sweep: the box alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frustum.IntersectsSwept(Bounds::Around(c.center, Vec3(0.5f)), c.sweep), c.seen)
+        << c.center.x << " " << c.center.z << " by " << c.sweep.x << " " << c.sweep.z;
+  }
+}
+
 }  // namespace
 }  // namespace stagor

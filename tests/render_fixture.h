@@ -31,6 +31,7 @@ class RenderTest : public ::testing::Test {
   static void TearDownTestSuite() { window_.reset(); }
   void SetUp() override {
     renderer = std::make_unique<Renderer>(Process::ProgramFolder() + "/content/shaders");
+    renderer->SetRenderSizeOptions({.sceneScale = 1});  // tests judge single pixels
     renderer->SetWindowSize(320, 180);
   }
   void TearDown() override { renderer.reset(); }

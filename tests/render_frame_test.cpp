@@ -52,6 +52,42 @@ TEST_F(RenderTest, SunCastsAShadowOnTheGround) {
   EXPECT_GT(top.b, top.r);
 }
 
+TEST_F(RenderTest, ShadowCastersAreThoseWhoseShadowIsSeen) {
+  Environment environment;
+  environment.sunDirection = math::Normalize(Vec3(1, 1, 0));  // shadows fall west
+  renderer->SetEnvironment(environment);
+  Mesh ground(PlaneMesh(200, Color(0.7f, 0.7f, 0.7f, 1)));
+  Mesh east(BoxMesh(Vec3(2, 16, 2))), behind(BoxMesh(Vec3(2))), west(BoxMesh(Vec3(2)));
+  Material lit("lit");
+  CameraView camera = FrontCamera();
+  auto draw = [&](bool all) {
+    // The ground takes shadow but casts none that anyone sees (it lies under everything).
+    renderer->Submit({.mesh = &ground, .material = &lit, .castShadows = false});
+    // Out of view to the east, its shadow reaches back into the picture.
+    renderer->Submit(
+        {.mesh = &east, .material = &lit, .world = math::TRS(Vec3(22, 8, 4), Quat(1, 0, 0, 0), Vec3(1))});
+    if (all) {
+      // Behind the camera, and far to the west: neither shadow lands in view.
+      renderer->Submit({.mesh = &behind,
+                        .material = &lit,
+                        .world = math::TRS(Vec3(0, 1, -20), Quat(1, 0, 0, 0), Vec3(1))});
+      renderer->Submit(
+          {.mesh = &west, .material = &lit, .world = math::TRS(Vec3(-45, 1, 8), Quat(1, 0, 0, 0), Vec3(1))});
+    }
+    renderer->AddCamera(camera);
+    renderer->Render();
+    return renderer->Stats().shadowDraws;
+  };
+  uint32_t alone = draw(false);
+  Image picture = renderer->Capture();
+  EXPECT_GT(alone, 0u);
+  EXPECT_EQ(draw(true), alone) << "casters whose shadows cannot be seen are left out";
+  Vec2 inShadow = Project(camera, Vec3(8, 0, 4)), open = Project(camera, Vec3(8, 0, 9));
+  EXPECT_LT(Brightness(picture.Pixel(int(inShadow.x), int(inShadow.y))),
+            Brightness(picture.Pixel(int(open.x), int(open.y))) * 0.75f)
+      << "the tower out of view still shades the ground in view";
+}
+
 TEST_F(RenderTest, InstancesShareOneDrawAndKeepTheirTints) {
   renderer->SetEnvironment(Dark());
   Mesh box(BoxMesh(Vec3(1.5f)));
@@ -230,6 +266,27 @@ TEST_F(RenderTest, SpritesRibbonsAndLinesDraw) {
   EXPECT_EQ(renderer->Stats().drawCalls, 2u) << "sprite and ribbon share a material, the lines are one more";
 }
 
+TEST_F(RenderTest, ScaledSceneFillsThePictureUnderASharpOverlay) {
+  renderer->SetRenderSizeOptions({.sceneScale = 0.5f});
+  renderer->SetEnvironment(Dark());
+  Mesh box(BoxMesh(Vec3(4)));
+  Material plain("unlit");
+  renderer->Submit({.mesh = &box, .material = &plain, .tint = Color(1, 0, 0, 1)});
+  CameraView camera = BlackCamera();
+  renderer->AddCamera(camera);
+  // A one-pixel bar: drawn at the scene's half size and scaled up it would smear over its neighbours.
+  renderer->Overlay().Rect({10, 20, 100, 1}, Color(0, 1, 0, 1));
+  renderer->Render();
+  Image picture = renderer->Capture();
+  EXPECT_EQ(picture.width, 320);
+  EXPECT_EQ(picture.height, 180);
+  Vec2 center = Project(camera, Vec3(0));
+  EXPECT_GT(picture.Pixel(int(center.x), int(center.y)).r, 0.9f) << "the scene covers the whole picture";
+  EXPECT_GT(picture.Pixel(50, 20).g, 0.9f);
+  EXPECT_LT(picture.Pixel(50, 21).g, 0.1f);
+  EXPECT_LT(picture.Pixel(50, 19).g, 0.1f);
+}
+
 TEST_F(RenderTest, PointLightsLightWhatIsNear) {
   renderer->SetEnvironment(Dark());
   Mesh ground(PlaneMesh(60));
@@ -261,7 +318,7 @@ TEST_F(RenderTest, RenderSizeKeepsItsAspectWithBars) {
   EXPECT_EQ(picture.height, 90);
   renderer->PresentTo(320, 180);
   // Inside the aspect limits the picture fills the window.
-  renderer->SetRenderSizeOptions({});
+  renderer->SetRenderSizeOptions({.sceneScale = 1});
   renderer->SetWindowSize(320, 180);
   EXPECT_EQ(renderer->PictureRect(), Vec4(0, 0, 320, 180));
 }

@@ -18,6 +18,7 @@
 #include "game/npc/enemy_manager.h"
 #include "game/npc/roaming/free_boss.h"
 #include "game/npc/roaming/giants.h"
+#include "game/npc/roaming/roaming_boss.h"
 #include "game/npc/roaming/sheep_muscle.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_status.h"
@@ -224,9 +225,12 @@ TEST_F(RoamingBosses, TheEnemyManagerBringsTheRobotAfter400SecondsAndTheMonkey40
   SceneObject& monkey = World::CreateObject("BigSaru");
   monkey.AddComponent<EnemyController>()->enemyType = EnemyType::BigSaru;
   monkey.AddComponent<BigSaruControl>();
-  auto* manager = World::CreateObject("Enemy Manager").AddComponent<EnemyManager>();
-  manager->BossJijia = &robot.Owner();
-  manager->BossHouGe = &monkey;
+  robot.Owner().SetActive(false);  // both wait, inactive, as the city places them
+  monkey.SetActive(false);
+  World::CreateObject("Enemy Manager").AddComponent<EnemyManager>();
+  auto* roster = World::CreateObject("Roaming Bosses").AddComponent<RoamingBossRoster>();
+  roster->BossJijia = &robot.Owner();
+  roster->BossHouGe = &monkey;
   Frame();
   EXPECT_FALSE(robot.Owner().ActiveSelf());
   EXPECT_FALSE(monkey.ActiveSelf());

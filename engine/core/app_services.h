@@ -10,6 +10,7 @@ namespace stagor {
 
 struct AppSettings {
   int width = 1280, height = 720;  // the window that stands for the display
+  bool sizeGiven = false;          // --size: the window stands for the display, also when full screen
   bool headless = false;           // draw nothing but screenshots; needs no display
   bool scripted = false;           // every frame advances the clocks by exactly 1/60 s
   std::string profile;             // the data folder (preferences, saves, caches)

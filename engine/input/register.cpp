@@ -33,14 +33,18 @@ void JoinWindow() {
           },
       .displaySize =
           [] {
+            const AppSettings& settings = App::Settings();
+            if (settings.sizeGiven) return ScreenSize{settings.width, settings.height};
             SDL_DisplayMode mode{};
             if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return ScreenSize{};
             return ScreenSize{mode.w, mode.h};
           },
       .setResolution =
           [](int width, int height, bool fullScreen) {
+            // A window that stands for the display takes the size of a full screen and stays a window.
+            bool standsIn = App::Settings().sizeGiven && fullScreen;
             if (RenderSystem* active = RenderSystem::Get())
-              active->GetWindow().Resize(width, height, fullScreen);
+              active->GetWindow().Resize(width, height, fullScreen && !standsIn);
           },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
   });

@@ -9,13 +9,18 @@
 
 namespace stagor {
 
-double Process::PeakResidentMb() {
+namespace {
+double StatusMb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
   return 0;
 }
+}  // namespace
+
+double Process::PeakResidentMb() { return StatusMb("VmHWM:"); }
+double Process::ResidentMb() { return StatusMb("VmRSS:"); }
 
 std::string Process::ProgramFolder() {
   std::error_code error;

@@ -8,6 +8,8 @@ class Process {
  public:
   /// The most resident memory the process has used, in MiB.
   static double PeakResidentMb();
+  /// The resident memory now, in MiB.
+  static double ResidentMb();
   /// The folder that holds the running program.
   static std::string ProgramFolder();
   static void SleepSeconds(double seconds);

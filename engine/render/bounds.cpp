@@ -30,4 +30,15 @@ bool Frustum::Intersects(const Bounds& box) const {
   return true;
 }
 
+bool Frustum::IntersectsSwept(const Bounds& box, const Vec3& sweep) const {
+  Vec3 center = box.Center(), extents = box.Extents();
+  for (const Vec4& plane : planes_) {
+    float distance = glm::dot(Vec3(plane), center) + plane.w;
+    float reach = glm::dot(glm::abs(Vec3(plane)), extents);
+    float moved = glm::dot(Vec3(plane), sweep);
+    if (distance + reach < 0 && distance + moved + reach < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace stagor

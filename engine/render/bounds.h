@@ -30,6 +30,9 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
   /// False only when the box lies wholly outside one plane.
   bool Intersects(const Bounds& box) const;
+  /// False only when the box and the box moved by `sweep` both lie wholly outside one plane: then
+  /// nothing the box passes on its way (its shadow, say) is inside.
+  bool IntersectsSwept(const Bounds& box, const Vec3& sweep) const;
 
  private:
   std::array<Vec4, 6> planes_{};

@@ -11,6 +11,9 @@ namespace stagor {
 
 namespace {
 
+// The far box's square reaches a little past the far shadow distance; receivers there keep their shadow.
+constexpr float kReceiverMargin = 1.2f;
+
 Mat4 Projection(const CameraView& camera, float aspect) {
   if (camera.orthographic) {
     float h = camera.orthographicSize, w = h * aspect;
@@ -24,6 +27,12 @@ Mat4 Projection(const CameraView& camera, float aspect) {
 
 void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame) {
   ShadowSetup setup = FitShadowBoxes(environment, camera, aspect);
+  // Shadows show on what the camera sees up to the far shadow distance.
+  CameraView shaded = camera;
+  shaded.farPlane =
+      std::clamp(environment.farShadowDistance * kReceiverMargin, camera.nearPlane + 0.01f, camera.farPlane);
+  Mat4 eyeView = glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
+  Frustum receivers(Projection(shaded, aspect) * eyeView);
   shadows.Prepare(environment.shadowResolution);
   // The atlas must not stay bound for sampling while it is drawn into.
   glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
@@ -41,6 +50,8 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
     view.eye = camera.position;
     view.cullingMask = camera.cullingMask;
     view.depthOnly = true;
+    view.receivers = &receivers;
+    view.toSun = math::Normalize(environment.sunDirection);
     if (box == 1) view.skipInside = &setup.boxProjection[0];
     for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
       state.UseProgram(*program);

@@ -14,6 +14,21 @@
 
 namespace stagor {
 
+namespace {
+// A shadow is followed down to this far below the ground or its caster's foot (metres), and no farther
+// than the caster reach of the shadow boxes.
+constexpr float kShadowBelow = 2.0f, kLongestShadow = 120.0f;
+// Under a low sun shadows are long: the sweep takes the sun at this height at least.
+constexpr float kLowestSun = 0.15f;
+
+/// How far and which way the box's shadow reaches.
+Vec3 ShadowSweep(const Bounds& bounds, const Vec3& toSun) {
+  float drop = bounds.max.y - std::min(bounds.min.y, 0.0f) + kShadowBelow;
+  float length = std::min(drop / std::max(toSun.y, kLowestSun), kLongestShadow);
+  return -toSun * length;
+}
+}  // namespace
+
 DrawQueue::DrawQueue(ShaderLibrary& shaders, GlState& state, const Texture& white)
     : shaders_(shaders), state_(state), white_(white) {
   glGenBuffers(1, &instanceBuffer_);
@@ -62,6 +77,8 @@ bool DrawQueue::Visible(const Item& item, const PassView& view) const {
     if (item.bounds.Radius() < reach) return false;
   }
   if (!view.frustum.Intersects(item.bounds)) return false;
+  if (view.receivers && !view.receivers->IntersectsSwept(item.bounds, ShadowSweep(item.bounds, view.toSun)))
+    return false;
   if (view.skipInside) {
     Bounds inBox = item.bounds.Transformed(*view.skipInside);
     if (inBox.min.x > -0.99f && inBox.min.y > -0.99f && inBox.max.x < 0.99f && inBox.max.y < 0.99f)

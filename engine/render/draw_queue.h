@@ -27,6 +27,10 @@ struct PassView {
   /// Skips items that lie, across, wholly within -0.99..0.99 of this affine box (the near shadow box,
   /// when drawing the far one: what falls there is shaded from the near box).
   const Mat4* skipInside = nullptr;
+  /// Shadow passes: the part of the view that shows shadows. A caster is drawn only when the box swept
+  /// from it away from the sun, down to below the ground, meets this.
+  const Frustum* receivers = nullptr;
+  Vec3 toSun{0, 1, 0};
 };
 
 /// Something other than an item that sorts among the transparent ones (lines, sprites, trails).

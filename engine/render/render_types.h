@@ -96,6 +96,10 @@ struct RenderSizeOptions {
   int height = 0;
   /// The picture keeps an aspect within these; the rest of the window gets bars.
   float minAspect = 4.0f / 3.0f, maxAspect = 21.0f / 9.0f;
+  /// The cameras that draw into the picture draw at this fraction of its size (0.25..1), and the
+  /// result is scaled up smoothly before the overlay, which stays sharp. Software rendering pays per
+  /// pixel, so the default gives up a little sharpness of the 3D scene for a much cheaper frame.
+  float sceneScale = 0.75f;
 };
 
 struct RenderStats {

@@ -13,6 +13,7 @@ namespace {
 
 // A coarse sphere: the sky's colour is worked out per vertex and varies slowly.
 constexpr int kSkySegments = 24, kSkyRings = 12;
+constexpr float kSmallestSceneScale = 0.25f;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ Renderer::Impl::Impl(const std::string& shaderFolder) : shaders(shaderFolder) {
   skyDome = std::make_unique<Mesh>(SphereMesh(kSkySegments, kSkyRings));
   skyProgram = &shaders.Get("sky", {});
   gradeProgram = &shaders.Get("grade", {});
+  scaleProgram = &shaders.Get("grade", {"SCALE_ONLY"});
   lineMaterial.Program(shaders, false);
   glGenBuffers(1, &frameBuffer);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
@@ -46,11 +48,14 @@ Renderer::Impl::Impl(const std::string& shaderFolder) : shaders(shaderFolder) {
 }
 
 void Renderer::Impl::ResizeTargets() {
+  float scale = std::clamp(sizeOptions.sceneScale, kSmallestSceneScale, 1.0f);
+  sceneWidth = std::max(1, int(std::lround(float(renderWidth) * scale)));
+  sceneHeight = std::max(1, int(std::lround(float(renderHeight) * scale)));
   if (!scene) {
-    scene = std::make_unique<RenderTexture>(renderWidth, renderHeight);
+    scene = std::make_unique<RenderTexture>(sceneWidth, sceneHeight);
     graded = std::make_unique<RenderTexture>(renderWidth, renderHeight);
   }
-  scene->Resize(renderWidth, renderHeight);
+  scene->Resize(sceneWidth, sceneHeight);
   graded->Resize(renderWidth, renderHeight);
 }
 
@@ -142,16 +147,20 @@ void Renderer::Render() {
   }
   for (const CameraView& camera : r.cameras) r.DrawCamera(camera);
   r.picture = r.scene.get();
-  if (r.grade.enabled) {
+  bool scaled = r.sceneWidth != r.renderWidth || r.sceneHeight != r.renderHeight;
+  if (r.grade.enabled || scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.graded->Framebuffer());
     glViewport(0, 0, r.renderWidth, r.renderHeight);
     r.state.SetDepth(false, false);
     r.state.SetBlend(BlendMode::Opaque);
     r.state.SetCulling(false);
-    r.state.UseProgram(*r.gradeProgram);
+    ShaderProgram& program = r.grade.enabled ? *r.gradeProgram : *r.scaleProgram;
+    r.state.UseProgram(program);
     const ColorGrade& g = r.grade;
-    glUniform4f(r.gradeProgram->Location("uTint"), g.tint.r, g.tint.g, g.tint.b, g.tint.a);
-    glUniform4f(r.gradeProgram->Location("uGrade"), g.saturation, g.contrast, g.vignette, 0);
+    if (r.grade.enabled) {
+      glUniform4f(program.Location("uTint"), g.tint.r, g.tint.g, g.tint.b, g.tint.a);
+      glUniform4f(program.Location("uGrade"), g.saturation, g.contrast, g.vignette, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, r.scene->Id());
     glBindVertexArray(r.emptyArray);

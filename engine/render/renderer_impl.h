@@ -49,15 +49,18 @@ struct Renderer::Impl {
   Material lineMaterial{"unlit"};
   ShaderProgram* skyProgram = nullptr;
   ShaderProgram* gradeProgram = nullptr;
-  uint32_t frameBuffer = 0;     // the uniform buffer of FrameBlock
-  uint32_t singleInstance = 0;  // identity rows and white tint, for one-off meshes
-  uint32_t emptyArray = 0;      // for the full-screen triangle
+  ShaderProgram* scaleProgram = nullptr;  // the same pass without the grade
+  uint32_t frameBuffer = 0;               // the uniform buffer of FrameBlock
+  uint32_t singleInstance = 0;            // identity rows and white tint, for one-off meshes
+  uint32_t emptyArray = 0;                // for the full-screen triangle
 
   Environment environment;
   ColorGrade grade;
   RenderSizeOptions sizeOptions;
   int windowWidth = 1280, windowHeight = 720;
   int renderWidth = 1280, renderHeight = 720;
+  int sceneWidth = 1280, sceneHeight = 720;  // the cameras' part, at the scene scale
+  /// The cameras draw into `scene`; a full-screen pass grades or scales it into `graded`, the picture.
   std::unique_ptr<RenderTexture> scene, graded;
   const RenderTexture* picture = nullptr;  // the last finished picture
 

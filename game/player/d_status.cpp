@@ -46,7 +46,10 @@ void DStatus::ChangeHP(float changeValue) {
 void DStatus::ShowHP() {
   if (!Alive(hpBar)) return;
   const int shown = int(DeerHP);
-  hpBar->SetFraction(float(shown), kMaxHP);
+  // The bar is full at the most HP the deer has had in this scene (100 without armour); the number tells
+  // the rest.
+  barFull_ = std::max(barFull_, float(shown));
+  hpBar->SetFraction(float(shown), barFull_);
   if (Transform* value = hpBar->GetTransform().Find("Value"))
     if (ui::Text* text = value->Owner().GetComponent<ui::Text>()) text->SetText(std::to_string(shown));
 }

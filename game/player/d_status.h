@@ -22,10 +22,11 @@ class DStatus : public UpdateFromEx {
 
   float DeerHP = 100;
   float Durability = 1;
-  /// The HUD's health bar, taken at start; it shows HP out of the most there can be.
+  /// The HUD's health bar, taken at start; it is full at the most HP the deer has had in the scene.
   Ref<ValueBar> hpBar;
 
  private:
+  float barFull_ = 100;
   static constexpr int kOutOfHPAdPoint = 10;
   void ShowHP();
   Routine BlowOffAtEndOfFrame();

@@ -65,7 +65,10 @@ void BigSaruControl::UpdateMe() {
       nav->speed = kChaseSpeed;
     } else {
       PlayEffect(0);
-      nav->SetIsStopped(false);
+      // It keeps after the target but comes to rest at the agent's stopping distance, its spray reach.
+      Vec3 apart = target->Position() - GetTransform().Position();
+      apart.y = 0;
+      nav->SetIsStopped(glm::length(apart) <= nav->stoppingDistance);
     }
     nav->SetDestination(target->Position());
   }

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/npc/roaming/free_boss.h"
 #include "game/npc/roaming/giants.h"
+#include "game/npc/roaming/roaming_boss.h"
 #include "game/npc/roaming/sheep_muscle.h"
 
 namespace stagor {
@@ -10,6 +11,7 @@ void RegisterGameNpcRoaming() {
   Types::Register<FreeBossMangger>("FreeBossMangger");
   Types::Register<FreeBossSkill>("FreeBossSkill");
   Types::Register<FreeBossSkillSwitch>("FreeBossSkillSwitch");
+  Types::Register<RoamingBossRoster>("RoamingBossRoster");
   Types::Register<BigSaruControl>("BigSaruControl");
   Types::Register<KoalaBeam>("KoalaBeam");
   Types::Register<SnakeControl>("SnakeControl");

@@ -59,4 +59,15 @@ bool RoamingBoss::DieWhenSpent(EnemyController& life, int slot, TaskKind task, T
   return true;
 }
 
+void RoamingBossRoster::Describe(Type<RoamingBossRoster>& type) {
+  type.Field("BossJijia", &RoamingBossRoster::BossJijia).Field("BossHouGe", &RoamingBossRoster::BossHouGe);
+}
+
+void RoamingBossRoster::OnStart() {
+  EnemyManager* manager = EnemyManager::Instance();
+  if (!manager) return;
+  if (!manager->BossJijia) manager->BossJijia = BossJijia;
+  if (!manager->BossHouGe) manager->BossHouGe = BossHouGe;
+}
+
 }  // namespace stagor

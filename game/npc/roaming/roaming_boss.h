@@ -2,12 +2,14 @@
 // What the two roaming bosses of the present city share: the life slot of the boss strip shown while the
 // player is near, their task entering the chain on first close contact, and the death that counts the
 // task, sends the boss to its respawn point with full life and frees the roaming slot for the next one.
+#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/world/tasks/game_date.h"
 
 namespace stagor {
 
 class EnemyController;
+class SceneObject;
 class Transform;
 
 class RoamingBoss {
@@ -30,6 +32,15 @@ class RoamingBoss {
   /// When the life has run out: hides the slot, counts the task, frees the roaming slot, explodes, and
   /// waits inactive at `respawn` with full life. True when it died.
   static bool DieWhenSpent(EnemyController& life, int slot, TaskKind task, Transform* respawn);
+};
+
+/// Names a city's two roaming bosses to its enemy manager, which both eras share: only the present city
+/// has them. Fields the manager already holds are kept.
+class RoamingBossRoster : public Behaviour {
+ public:
+  static void Describe(Type<RoamingBossRoster>& type);
+  Ref<SceneObject> BossJijia, BossHouGe;
+  void OnStart() override;
 };
 
 }  // namespace stagor

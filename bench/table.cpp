@@ -1,0 +1,247 @@
+// The game's benchmark table: launch, a city load, walking the city drawn, a level-B fight drawn and
+// headless, four times its enemies headless, and memory over scene changes, each against its target.
+// The game runs in processes of its own under the script driver, so that each case starts afresh;
+// the scene changes run in a child of this program that drives the game's world itself.
+//
+//   bench_table            prints the table (a few minutes)
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/app_services.h"
+#include "engine/core/content.h"
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/process.h"
+#include "tests/run_program.h"
+
+namespace stagor {
+void RegisterAll();
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kSize = "1280x720";
+constexpr int kLaunches = 3, kSceneChanges = 20;
+constexpr float kFrame = 1.0f / 60;
+// Frames a scene may take to be reached through the start-up chain, and frames each scene runs drawn.
+constexpr int kArrivalFrames = 60 * 60, kFramesPerScene = 60;
+
+constexpr const char* kOneFrame = "wait 0.01\n";
+constexpr const char* kWalk =
+    "wait 2\nmark\nkey W down\nwait 4\ndrag 640 360 900 360 1.0\nwait 4\ndrag 640 360 380 360 1.0\nwait 4\n"
+    "key W up\n";
+
+/// A level-B wave (called `waves` times over) fought with the gun held and fired, on the move.
+std::string Fight(int waves) {
+  std::string script = "wait 1\ncall ThrillManager.SetDisasterLVOnly 3\n";
+  for (int i = 0; i < waves; ++i) script += "call EnemyManager.EnemySpawn 3\n";
+  return script +
+         "wait 4\nkey F tap\nkey E down\nmark\nkey W down\nwait 3\ndrag 640 360 900 360 1.0\nwait 3\n"
+         "key W up\nwait 3\nkey E up\n";
+}
+
+struct Run {
+  int status = -1;
+  double seconds = 0;
+  nlohmann::json stats;
+};
+
+class Bench {
+ public:
+  Bench() : folder_(fs::temp_directory_path() / fmt::format("stagor_bench_{}", ::getpid())) {
+    fs::create_directories(folder_);
+  }
+  ~Bench() { fs::remove_all(folder_); }
+
+  /// Plays the game with a script from a fresh profile; `scene` empty starts at the first build scene.
+  Run Play(const std::string& name, const std::string& script, const std::string& scene, bool headless) {
+    fs::path scriptFile = folder_ / (name + ".txt"), statsFile = folder_ / (name + ".json");
+    std::ofstream(scriptFile) << script;
+    std::vector<std::string> arguments{"--size",    kSize,
+                                       "--script",  scriptFile.string(),
+                                       "--stats",   statsFile.string(),
+                                       "--profile", (folder_ / ("profile_" + name)).string()};
+    if (!scene.empty()) arguments.insert(arguments.begin(), {"--scene", scene});
+    if (headless) arguments.push_back("--headless");
+    return Launch("stagor", name, arguments, statsFile);
+  }
+  /// Runs this program again with `arguments`; it writes its findings to the stats file.
+  Run Self(const std::string& name, std::vector<std::string> arguments) {
+    fs::path statsFile = folder_ / (name + ".json");
+    arguments.push_back(statsFile.string());
+    return Launch("bench_table", name, arguments, statsFile);
+  }
+
+ private:
+  Run Launch(const std::string& program, const std::string& name, const std::vector<std::string>& arguments,
+             const fs::path& statsFile) {
+    Run run;
+    double start = Process::SteadySeconds();
+    run.status = testing::RunProgram(program, arguments, (folder_ / (name + ".log")).string());
+    run.seconds = Process::SteadySeconds() - start;
+    std::ifstream in(statsFile);
+    if (in) run.stats = nlohmann::json::parse(in, nullptr, false);
+    return run;
+  }
+
+  fs::path folder_;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double FrameMs(const Run& run, const char* which) {
+  const nlohmann::json& frame = run.stats.is_object() ? run.stats["frame_ms"] : nlohmann::json();
+  return frame.is_object() && frame.contains(which) ? frame[which].get<double>() : 0;
+}
+
+/// The child's part: reaches the city through the start-up chain drawn at the table's size, then loads
+/// the two scenes of the present city in turn, timing each load and reading the memory after each change.
+int SceneChanges(const std::string& statsFile) {
+  AppSettings& settings = App::Settings();
+  settings.width = 1280;
+  settings.height = 720;
+  settings.sizeGiven = settings.scripted = true;
+  settings.startScene = "City";
+  settings.programFolder = Process::ProgramFolder();
+  settings.profile = fs::path(statsFile).parent_path() / "profile_changes";
+  Content::UseRootsBeside(settings.programFolder, false);
+  nlohmann::ordered_json out;
+  try {
+    RegisterCore();
+    RegisterAll();
+    Layers::Load();
+    App::RunStartup();
+    World::LoadSceneNow(World::BuildScenes().front().name);
+    auto runUntil = [](const std::string& scene) {
+      for (int i = 0; i < kArrivalFrames && World::ActiveScene().name != scene; ++i) {
+        App::PumpEvents();
+        World::Frame(kFrame);
+      }
+      return World::ActiveScene().name == scene;
+    };
+    if (!runUntil("City")) throw std::runtime_error("the start-up did not reach the city");
+    std::vector<double> loads, resident;
+    for (int change = 0; change < kSceneChanges; ++change) {
+      std::string scene = change % 2 ? "City" : "Main";
+      double start = Process::SteadySeconds();
+      World::LoadSceneNow(scene);
+      App::PumpEvents();
+      World::Frame(kFrame);
+      loads.push_back((Process::SteadySeconds() - start) * 1000);
+      if (World::ActiveScene().name != scene)
+        throw std::runtime_error("the scene \"" + scene + "\" did not load");
+      for (int i = 0; i < kFramesPerScene; ++i) {
+        App::PumpEvents();
+        World::Frame(kFrame);
+      }
+      resident.push_back(Process::ResidentMb());
+    }
+    out["load_ms"] = Median(loads);
+    out["resident_mb"] = resident;
+    out["peak_rss_mb"] = Process::PeakResidentMb();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+  }
+  World::Reset();
+  App::RunShutdown();
+  std::ofstream(statsFile) << out.dump(1) << "\n";
+  return out.contains("load_ms") ? 0 : 1;
+}
+
+struct Row {
+  std::string name, target, measured;
+  bool met;
+};
+
+std::string Frames(const Run& run) {
+  if (run.status != 0 || !run.stats.is_object()) return fmt::format("failed (status {})", run.status);
+  return fmt::format("median {:.1f} ms, p99 {:.1f} ms ({} draws, {}k triangles)", FrameMs(run, "median"),
+                     FrameMs(run, "p99"), run.stats["draw_calls"].get<int>(),
+                     run.stats["triangles"].get<int64_t>() / 1000);
+}
+
+bool Under(const Run& run, double median, double p99) {
+  return run.status == 0 && FrameMs(run, "median") > 0 && FrameMs(run, "median") < median &&
+         FrameMs(run, "p99") < p99;
+}
+
+int Table() {
+  // Without a display the drawn cases draw into an off-screen context.
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Bench bench;
+  std::vector<Row> rows;
+  std::vector<double> launches;
+  for (int i = 0; i < kLaunches; ++i) {
+    Run run = bench.Play(fmt::format("launch{}", i), kOneFrame, "", false);
+    if (run.status == 0) launches.push_back(run.seconds);
+  }
+  double launch = Median(launches);
+  rows.push_back({"launch to first frame (and quit)", "under 1 s",
+                  launches.empty() ? "failed" : fmt::format("{:.2f} s", launch),
+                  !launches.empty() && launch < 1});
+
+  Run changes = bench.Self("changes", {"--scene-changes"});
+  double load = changes.stats.is_object() ? changes.stats.value("load_ms", 0.0) : 0;
+  rows.push_back({"loading a city", "under 1.5 s", load > 0 ? fmt::format("{:.2f} s", load / 1000) : "failed",
+                  load > 0 && load < 1500});
+
+  Run walk = bench.Play("walk", kWalk, "City", false);
+  rows.push_back({"walking the city, 1280x720 with shadows", "median < 14 ms, p99 < 25", Frames(walk),
+                  Under(walk, 14, 25)});
+  Run fight = bench.Play("fight", Fight(1), "City", false);
+  rows.push_back({"level-B fight with guns and traffic", "median < 20 ms, p99 < 33", Frames(fight),
+                  Under(fight, 20, 33)});
+  Run headless = bench.Play("fight_headless", Fight(1), "City", true);
+  rows.push_back({"that fight headless", "median < 4 ms, p99 < 8", Frames(headless), Under(headless, 4, 8)});
+  Run crowd = bench.Play("crowd_headless", Fight(4), "City", true);
+  double ratio = FrameMs(headless, "median") > 0 ? FrameMs(crowd, "median") / FrameMs(headless, "median") : 0;
+  rows.push_back({"four times the enemies, headless", "at most 4.5 times the cost",
+                  fmt::format("{:.2f} times ({})", ratio, Frames(crowd)),
+                  crowd.status == 0 && ratio > 0 && ratio <= 4.5});
+
+  std::vector<double> resident;
+  if (changes.stats.is_object() && changes.stats.contains("resident_mb"))
+    resident = changes.stats["resident_mb"].get<std::vector<double>>();
+  double peak = std::max(walk.stats.is_object() ? walk.stats.value("peak_rss_mb", 0.0) : 0.0,
+                         changes.stats.is_object() ? changes.stats.value("peak_rss_mb", 0.0) : 0.0);
+  // Level: the last changes hold no more than the early ones plus a small margin.
+  constexpr double kLevelMarginMb = 10;
+  bool level = resident.size() >= 4 && resident.back() <= resident[2] + kLevelMarginMb;
+  rows.push_back({"peak memory, drawn", "under 300 MB, level over 20 scene changes",
+                  resident.empty()
+                      ? "failed"
+                      : fmt::format("peak {:.0f} MB; after change 3 {:.0f} MB, after {} {:.0f} MB", peak,
+                                    resident[std::min<size_t>(2, resident.size() - 1)], resident.size(),
+                                    resident.back()),
+                  !resident.empty() && peak < 300 && level});
+
+  std::ifstream loadAverage("/proc/loadavg");
+  std::string busy;
+  std::getline(loadAverage, busy);
+  fmt::print("Stagor benchmarks: {} hardware threads, load average {}\n\n",
+             std::thread::hardware_concurrency(), busy.substr(0, busy.find(' ')));
+  fmt::print("{:<42} {:<44} {:<70} {}\n", "case", "to reach", "measured", "");
+  for (const Row& row : rows)
+    fmt::print("{:<42} {:<44} {:<70} {}\n", row.name, row.target, row.measured, row.met ? "met" : "SHORT");
+  return 0;
+}
+
+}  // namespace
+}  // namespace stagor
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--scene-changes") return stagor::SceneChanges(argv[2]);
+  return stagor::Table();
+}

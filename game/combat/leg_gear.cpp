@@ -92,6 +92,7 @@ void DEquip_LA::Describe(Type<DEquip_LA>& type) {
       .Field("sfx_exp_boost", &DEquip_LA::sfx_exp_boost)
       .Field("waitTime", &DEquip_LA::waitTime)
       .Field("coolTime", &DEquip_LA::coolTime)
+      .Field("lastTime", &DEquip_LA::lastTime)
       .Method("EffectPlay", &DEquip_LA::EffectPlay);
 }
 

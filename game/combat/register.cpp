@@ -52,6 +52,7 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<DEquip_EG01>("DEquip_EG01");
   Types::Register<HomingMissile>("HomingMissile");
   Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
   Types::Register<DEquip_FlightUnit>("DEquip_FlightUnit");

@@ -1,11 +1,14 @@
-// Gear beyond the guns: the boots' sets per form, the leg jets' bursts and cool time, and the two blade
-// pickups' grab and release.
+// Gear beyond the guns: the boots' sets per form, the leg jets' bursts and cool time, the two blade
+// pickups' grab and release, and the rhino that comes out of itself.
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_library.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/held_weapons.h"
 #include "game/combat/leg_gear.h"
+#include "game/combat/rhino.h"
 #include "game/framework/update_manager.h"
 #include "tests/framework_fixture.h"
 
@@ -144,6 +147,34 @@ TEST_F(GearTest, TheKatanaHidesWhileHeldAndTheLightsaberHangsUntilFirstGrabbed) 
   lightsaber->GrabbedFinish();
   EXPECT_FALSE(body->isKinematic) << "after the first grab it falls";
   EXPECT_TRUE(lightsaber->light->ActiveSelf());
+}
+
+TEST_F(GearTest, TheRhinoSplitsFiveTimesEachTougherAndTheLastLeavesALightsaber) {
+  SceneObject& yard = World::Instantiate(TemplateLibrary::Get(RhinoHasHealthBar::kNextRhino));
+  Frame();
+  RhinoHasHealthBar* rhino = yard.GetTransform().Child(0)->Owner().GetComponent<RhinoHasHealthBar>();
+  ASSERT_NE(rhino, nullptr);
+  for (int generation = 1; generation <= RhinoHasHealthBar::kLastGeneration; ++generation) {
+    rhino->Destroy();
+    rhino->Destroy();  // a second call (fire per particle) changes nothing
+    Frame();
+    EXPECT_TRUE(rhino->heart->ActiveSelf());
+    EXPECT_FALSE(rhino->hitBoxCollider->Enabled()) << "opened";
+    Transform& spawn = *rhino->spawnParent;
+    ASSERT_EQ(spawn.ChildCount(), 1u) << "one rhino out of generation " << generation - 1;
+    rhino = spawn.Child(0)->Child(0)->Owner().GetComponent<RhinoHasHealthBar>();
+    ASSERT_NE(rhino, nullptr);
+    EXPECT_EQ(rhino->Generation, generation);
+    EXPECT_FLOAT_EQ(rhino->Durability, float(1 << generation));
+    EXPECT_FLOAT_EQ(rhino->HP, 100);
+  }
+  rhino->Destroy();
+  Frame();
+  Transform& spawn = *rhino->spawnParent;
+  ASSERT_EQ(spawn.ChildCount(), 1u);
+  EXPECT_NE(spawn.Child(0)->Owner().GetComponent<Lightsaber>(), nullptr)
+      << "the last one leaves a lightsaber";
+  EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/leg_gear.h"
 #include "game/combat/projectiles.h"
+#include "game/combat/rhino.h"
 #include "game/combat/rocket_pods.h"
 #include "game/combat/simple_equipment.h"
 
@@ -27,6 +28,7 @@ void RegisterGameCombat() {
   Types::Register<DHitColliderSpecial>("DHitColliderSpecial");
   Types::Register<AttackStateMachineBehaviour>("AttackStateMachineBehaviour");
   Types::Register<ObjectHasHealthBar>("ObjectHasHealthBar");
+  Types::Register<RhinoHasHealthBar>("RhinoHasHealthBar");
   Types::Register<HealthBarManager>("HealthBarManager");
   Types::Register<BeamParam>("BeamParam");
   Types::Register<VeskBeamHit>("VeskBeamHit");

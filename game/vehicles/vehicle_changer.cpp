@@ -11,6 +11,7 @@
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
@@ -208,6 +209,12 @@ void VehicleChanger::GetOff() {
   }
   GetTransform().SetPositionAndRotation(position, rotation);
   if (vehicle) vehicle->RideOff();
+  // A vehicle that is also an enemy (a police car of the herd) is finished once the rider leaves it,
+  // without a thrill reward.
+  if (auto* enemy = GetComponent<EnemyController>()) {
+    Log::Info("のりものDie");
+    enemy->Die(false);
+  }
   if (cityVehicleType == CityVehicleType::AKIRA)
     GetTransform().SetLocalEulerAngles({0, GetTransform().LocalEulerAngles().y, 0});
   ActivateRigidbody(false);

@@ -12,6 +12,7 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "game/framework/update_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
@@ -281,6 +282,16 @@ TEST_F(Boarding, RideMakesAnUprightCopyWithTheYawAndGettingOffPutsTheCarWhereThe
   ASSERT_TRUE(body);
   EXPECT_FLOAT_EQ(body->mass, 1000);
   EXPECT_FALSE(checker->GetOffCheck());  // nothing ridden any more
+}
+
+TEST_F(Boarding, GettingOffAVehicleThatIsAnEnemyKillsIt) {
+  auto* enemy = changer->Owner().AddComponent<EnemyController>();
+  enemy->HP = 30;
+  hub->CurrentSTATE.SetValueWithoutCallback(DSTATE::Ride);
+  ASSERT_TRUE(changer->Ride());
+  EXPECT_EQ(enemy->HP, 30);
+  changer->GetOff();
+  EXPECT_EQ(enemy->HP, 0);
 }
 
 TEST_F(Boarding, ASecondBoardingReplacesTheFirstCopy) {

@@ -11,8 +11,8 @@
 #include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
-#include "game/npc/enemy_controller.h"
 #include "game/framework/sound_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
@@ -291,7 +291,8 @@ void DVehicle::RideOn() {
   if (enemyHitBox) enemyHitBox->Owner().SetActive(false);
   if (vehicleType == VehicleType::Robo) ShowRoboHud(true);
   if (vehicleType == VehicleType::Dragon && hub && hub->HeadControllerScript)
-    if (SceneObject* neck = hub->HeadControllerScript->target_long.Get()) AimDragon(&neck->GetTransform(), true);
+    if (SceneObject* neck = hub->HeadControllerScript->target_long.Get())
+      AimDragon(&neck->GetTransform(), true);
 }
 
 void DVehicle::ShowRoboHud(bool shown) {

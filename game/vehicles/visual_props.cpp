@@ -170,12 +170,14 @@ void RaccoonRoll::Mounted() { StartRoutine(ShowLater()); }
 
 Routine RaccoonRoll::ShowLater() {
   co_await Seconds(1);
-  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DMeshScript) hub->DMeshScript->AllMeshHide();
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DMeshScript)
+    hub->DMeshScript->AllMeshHide();
   ShowChildren(true);
 }
 
 void RaccoonRoll::DisMounted() {
-  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DMeshScript) hub->DMeshScript->SkinChange(true);
+  if (StagorManager* hub = StagorManager::Instance(); hub && hub->DMeshScript)
+    hub->DMeshScript->SkinChange(true);
   ShowChildren(false);
 }
 

@@ -41,7 +41,11 @@ Transform* GraphTarget::Get(const StateGraph* graph) const {
   if (transform) return transform.Get();
   if (!slot.empty()) return graph ? graph->Slot(slot) : nullptr;
   if (tag.empty()) return nullptr;
-  SceneObject* found = World::FindWithTag(tag);
+  SceneObject* found = found_.Get();
+  if (!found || found->tag != tag || !found->ActiveInHierarchy()) {
+    found = World::FindWithTag(tag);
+    found_ = found;
+  }
   return found ? &found->GetTransform() : nullptr;
 }
 

@@ -29,6 +29,11 @@ struct GraphTarget {
   std::string tag;
   std::string slot;
   Transform* Get(const StateGraph* graph) const;
+
+ private:
+  // The object the tag found, kept while it stays alive, active and so tagged: a search of the whole
+  // scene for every graph behaviour every frame costs more than all the rest of an enemy wave.
+  mutable Ref<SceneObject> found_;
 };
 
 /// After `seconds` in the state, moves to `_Next`.

@@ -283,7 +283,7 @@ TEST_F(Particles, CollisionsBounceReportAndTellBothSides) {
   auto* floorListener = floor.AddComponent<ParticleListener>();
   uint32_t maskSeen = 0;
   savedRayTest = ParticleSystem::SetRayTest(
-      [&](const Vec3& from, const Vec3& direction, float distance, uint32_t mask, ParticleRayHit& hit) {
+      [&](const Vec3& from, const Vec3& direction, float distance, uint32_t mask, bool, ParticleRayHit& hit) {
         maskSeen = mask;
         if (direction.y >= 0 || from.y < 0) return false;
         float t = from.y / -direction.y;
@@ -340,7 +340,7 @@ TEST_F(Particles, DeathEmitsFromSubEmittersWhereTheParticleDied) {
 TEST_F(Particles, EffectTemplatesLoadAndPlay) {
   // The effects alone, without a physics world under them.
   savedRayTest = ParticleSystem::SetRayTest(
-      [](const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&) { return false; });
+      [](const Vec3&, const Vec3&, float, uint32_t, bool, ParticleRayHit&) { return false; });
   std::vector<std::string> names = Content::List("templates/effects", ".json");
   ASSERT_GE(names.size(), 12u);
   for (const std::string& path : names) {

@@ -224,15 +224,15 @@ TEST_F(Hud, ThePauseMenuWrapsRoundAndFiresOncePerPress) {
   EXPECT_TRUE(MenuManager::IsOpen());
   EXPECT_EQ(Time::Scale(), 0);
   auto* navigator = SelectableButtonManager::Instance();
-  ASSERT_EQ(navigator->SelectableButtonList.size(), 3u);
+  ASSERT_EQ(navigator->SelectableButtonList.size(), 4u);  // resume, settings, help, quit
   EXPECT_TRUE(Object("Menu/bg/Resume/Selected").ActiveSelf());
   Tap("Up");
-  EXPECT_EQ(navigator->currentButtonIndex, 2) << "up from the first goes to the last";
+  EXPECT_EQ(navigator->currentButtonIndex, 3) << "up from the first goes to the last";
   EXPECT_FALSE(Object("Menu/bg/Resume/Selected").ActiveSelf());
   Tap("Down");
   EXPECT_EQ(navigator->currentButtonIndex, 0);
   UIManager::Instance()->MenuParent->SetActive(true);
-  EXPECT_EQ(navigator->SelectableButtonList.size(), 3u) << "an open group registers once";
+  EXPECT_EQ(navigator->SelectableButtonList.size(), 4u) << "an open group registers once";
   Tap("Down");
   Tap("Space");
   EXPECT_TRUE(SettingsGUIManager::IsOpen()) << "the settings entry opened the window";

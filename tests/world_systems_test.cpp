@@ -176,7 +176,8 @@ TEST_F(WorldSystemsTest, StoryRequestsGiveTheGameBackAndTheDogEntersItsTaskOnce)
   SceneObject& dog = World::CreateObject("Boss Dog");
   dog.SetActive(false);
   sequences->BossDog = &dog;
-  sequences->NormalPlayables.push_back({PlayableType::BossDog, &World::CreateObject("Dog Sequence")});
+  sequences->NormalPlayables.push_back(
+      {PlayableType::BossDog, World::CreateObject("Dog Sequence").AddComponent<PlayableDirector>()});
   Frames(1);
   for (PlayableType kind : {PlayableType::Robo, PlayableType::Bread, PlayableType::BossDog}) {
     CityTimelineManager::PlayTimeline(kind);

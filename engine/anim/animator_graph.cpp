@@ -27,9 +27,13 @@ class GraphReader {
 
   void Read(const Json& root) {
     Expect(root.is_object(), "", "a graph is a JSON object");
-    Keys(root, "", {"parameters", "rootMotionBone", "ik", "clips", "layers"});
+    Keys(root, "",
+         {"parameters", "rootMotionBone", "rootMotionVertical", "rootMotionFromSpeed", "ik", "clips",
+          "layers"});
     if (root.contains("parameters")) ReadParameters(root["parameters"]);
     graph_.rootMotionBone = root.value("rootMotionBone", std::string());
+    graph_.rootMotionVertical = root.value("rootMotionVertical", false);
+    graph_.rootMotionFromSpeed = root.value("rootMotionFromSpeed", false);
     if (root.contains("ik")) ReadIk(root["ik"]);
     if (root.contains("clips")) {
       for (const auto& [name, clip] : root["clips"].items()) {

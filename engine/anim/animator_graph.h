@@ -104,7 +104,9 @@ class AnimatorGraph : public Asset {
  public:
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
-  std::string rootMotionBone;  // empty: the clips carry no root motion
+  std::string rootMotionBone;        // empty: the clips carry no root motion
+  bool rootMotionVertical = false;   // the root bone's rise and fall is root motion too, not pose
+  bool rootMotionFromSpeed = false;  // gaits (clips with a ground speed) travel forward at that speed
   IkSkeleton ikSkeleton;
 
   int FindParameter(const std::string& name) const;

@@ -403,7 +403,7 @@ void AnimatorPlayer::Accumulate(int layer, const StatePlay& play, float weight) 
   }
 }
 
-// The root bone's ground travel and turn over this update, weighted.
+// The root bone's ground travel (and rise, when the graph asks) and turn over this update, weighted.
 void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta, float& yaw) {
   if (!play.valid() || weight <= 0) return;
   const AnimatorState& state = graph.layers[0].states[size_t(play.state)];
@@ -416,11 +416,20 @@ void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta
     const BoneTrack* track = nullptr;
     for (size_t t = 0; t < clip.tracks.size(); ++t)
       if (map[t] == rootBone_) track = &clip.tracks[t];
-    if (w <= 0 || !track || clip.length <= 0) continue;
+    if (w <= 0 || clip.length <= 0) continue;
+    if (graph.rootMotionFromSpeed && clip.speed > 0) {
+      // A gait keeps its root still; its ground speed is its travel.
+      delta += Vec3(0, 0, clip.speed * (play.time - play.previous) * clip.length) * w;
+      continue;
+    }
+    if (!track) continue;
     auto at = [&](float normalised) { return AnimationClip::Sample(*track, normalised * clip.length, rest); };
     auto travel = [&](float from, float to) {
       BonePose a = at(from), b = at(to);
-      return std::pair(b.position - a.position, math::DeltaAngle(Yaw(a.rotation), Yaw(b.rotation)));
+      // The body has already turned by the root's turn so far, so the travel is taken in that frame.
+      float turned = math::DeltaAngle(Yaw(rest.rotation), Yaw(a.rotation));
+      Vec3 travel = math::AngleAxis(-turned, math::kUp) * (b.position - a.position);
+      return std::pair(travel, math::DeltaAngle(Yaw(a.rotation), Yaw(b.rotation)));
     };
     float from = play.previous, to = play.time;
     if (!state.loop) from = std::clamp(from, 0.0f, 1.0f), to = std::clamp(to, 0.0f, 1.0f);
@@ -439,7 +448,7 @@ void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta
       move = tail + cycle * cycles + head;
       turn = tailTurn + cycleTurn * cycles + headTurn;
     }
-    delta += Vec3(move.x, 0, move.z) * w;
+    delta += Vec3(move.x, graph.rootMotionVertical ? move.y : 0, move.z) * w;
     yaw += turn * w;
   }
 }
@@ -465,6 +474,7 @@ void AnimatorPlayer::WritePose() {
       // The ground travel and turn went to root motion; the bone keeps its rest place on the ground.
       pose.position.x = binding.rest.position.x;
       pose.position.z = binding.rest.position.z;
+      if (graph.rootMotionVertical) pose.position.y = binding.rest.position.y;
       float turn = math::DeltaAngle(Yaw(pose.rotation), Yaw(binding.rest.rotation));
       pose.rotation = math::AngleAxis(turn, math::kUp) * pose.rotation;
     }

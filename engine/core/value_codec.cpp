@@ -411,9 +411,26 @@ SceneObject* FindByContentPath(const std::string& path, SceneObject* from, Scene
 
 void ResolvePending(ReadContext& ctx) {
   for (auto& pending : *ctx.pending) {
-    SceneObject* object = FindByContentPath(pending.path, pending.from, pending.root, ctx.sceneRoots);
+    // "path#Type" names one of several components of the object by its registered type.
+    std::string path = pending.path, typeName;
+    if (size_t hash = path.rfind('#'); hash != std::string::npos) {
+      typeName = path.substr(hash + 1);
+      path.resize(hash);
+    }
+    SceneObject* object = FindByContentPath(path, pending.from, pending.root, ctx.sceneRoots);
     if (!object) throw ContentError(pending.file, pending.place, "no object at \"" + pending.path + "\"");
-    Object* target = pending.type->refFromSceneObject(object);
+    Object* target = nullptr;
+    if (typeName.empty()) {
+      target = pending.type->refFromSceneObject(object);
+    } else {
+      const TypeInfo* wanted = Types::Find(typeName);
+      for (const auto& component : object->Components())
+        if (wanted && component->GetType() && component->GetType()->IsA(wanted) &&
+            pending.type->refAccepts(component.get())) {
+          target = component.get();
+          break;
+        }
+    }
     if (!target)
       throw ContentError(pending.file, pending.place,
                          "\"" + pending.path + "\" has no component of the field's type");

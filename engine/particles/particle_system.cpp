@@ -72,6 +72,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("lifetimeLoss", &P::lifetimeLoss)
       .Field("collisionRadius", &P::collisionRadius)
       .Field("sendCollisionMessages", &P::sendCollisionMessages)
+      .Field("collideWithTriggers", &P::collideWithTriggers)
       .Field("subEmittersOnDeath", &P::subEmittersOnDeath)
       .Field("renderMode", &P::renderMode)
       .Field("mesh", &P::mesh)
@@ -295,7 +296,9 @@ void ParticleSystem::Collide(Particle& p, const Vec3& from, const Mat4& toWorld)
   if (length < math::kEpsilon) return;
   Vec3 direction = travel / length;
   ParticleRayHit hit;
-  if (!InstalledRayTest()(start, direction, length + collisionRadius, uint32_t(collidesWith), hit)) return;
+  if (!InstalledRayTest()(start, direction, length + collisionRadius, uint32_t(collidesWith),
+                          collideWithTriggers, hit))
+    return;
   glm::mat3 basis(toWorld);
   Vec3 worldVelocity = basis * p.velocity;
   if (collisionFrame_ != Time::FrameCount()) {

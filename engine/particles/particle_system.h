@@ -74,6 +74,7 @@ class ParticleSystem : public EffectRenderer {
   float lifetimeLoss = 0;  // share of its lifetime a particle loses at each hit; 1 kills it
   float collisionRadius = 0.05f;
   bool sendCollisionMessages = true;
+  bool collideWithTriggers = false;  // also stop at trigger colliders (a trigger hurt box, for one)
 
   std::vector<SubEmitter> subEmittersOnDeath;
 
@@ -114,9 +115,10 @@ class ParticleSystem : public EffectRenderer {
   /// The collisions of this frame with `other` (all of them for nullptr); returns how many.
   int GetCollisionEvents(const SceneObject* other, std::vector<ParticleCollisionEvent>& out) const;
 
-  /// What particles collide with: (from, direction, distance, layer mask, hit) -> hit or not. The
-  /// physics world's ray cast is installed at start-up; tests put in their own. Returns the one before.
-  using RayTest = std::function<bool(const Vec3&, const Vec3&, float, uint32_t, ParticleRayHit&)>;
+  /// What particles collide with: (from, direction, distance, layer mask, triggers too, hit) -> hit or
+  /// not. The physics world's ray cast is installed at start-up; tests put in their own. Returns the one
+  /// before.
+  using RayTest = std::function<bool(const Vec3&, const Vec3&, float, uint32_t, bool, ParticleRayHit&)>;
   static RayTest SetRayTest(RayTest test);
   static bool HasRayTest();
 

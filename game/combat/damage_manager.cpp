@@ -7,6 +7,7 @@
 #include "game/combat/destructible.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
+#include "game/npc/bosses/boss_deer.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
@@ -16,6 +17,11 @@
 namespace stagor {
 
 bool DamageManager::DamageFromDeer(Collider& other, DAttackType dAttackType, Vec3 hitPosition) {
+  // A deer boss's dodge sensor takes no damage: reaching it makes the deer dodge.
+  if (other.CompareTag(BossDeerHitChecker::kTag)) {
+    if (BossDeerHitChecker* sensor = other.GetComponent<BossDeerHitChecker>()) sensor->OnHit();
+    return false;
+  }
   if (other.isTrigger) return false;
   DeerAttackDataScriptable* table = DatassetManager::DeerAttackData();
   const DeerAttack* row = table ? table->Row(dAttackType) : nullptr;

@@ -1,5 +1,6 @@
 // The combat registration list.
 #include "engine/core/registration.h"
+#include "game/combat/beams.h"
 #include "game/combat/chainsaw.h"
 #include "game/combat/destructible.h"
 #include "game/combat/equipment.h"
@@ -25,6 +26,14 @@ void RegisterGameCombat() {
   Types::Register<AttackStateMachineBehaviour>("AttackStateMachineBehaviour");
   Types::Register<ObjectHasHealthBar>("ObjectHasHealthBar");
   Types::Register<HealthBarManager>("HealthBarManager");
+  Types::Register<BeamParam>("BeamParam");
+  Types::Register<VeskBeamHit>("VeskBeamHit");
+  Types::Register<VeskBeam>("VeskBeam");
+  Types::Register<BM_WaveEffect>("BM_WaveEffect");
+  Types::Register<BeamWave>("BeamWave");
+  Types::Register<ShotParticleEmitter>("ShotParticleEmitter");
+  Types::Register<ShotParticle_Scale>("ShotParticle_Scale");
+  Types::Register<ScaleWiggle>("ScaleWiggle");
 
   RegisterEnumNames<DEquipType>(
       "DEquipType",

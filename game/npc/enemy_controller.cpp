@@ -68,6 +68,7 @@ void EnemyController::OnStart() {
   if (puppet) {
     puppet->mode = PuppetMode::Kinematic;
     puppet->SetEnabled(false);
+    Rest(*puppet);
   }
   if (!HPBarAndRagdollPosition) HPBarAndRagdollPosition = &GetTransform();
   PublishLife();
@@ -191,6 +192,11 @@ void EnemyController::GrabbedFinish() {
 
 void EnemyController::BeRagdoll() {
   if (!puppet) return;
+  if (!puppet->Owner().ActiveSelf()) {
+    // Out of the world while the character stands: its bodies come back where the bones are.
+    puppet->Owner().SetActive(true);
+    puppet->SnapToAnimation();
+  }
   puppet->SetEnabled(true);
   puppet->mode = PuppetMode::Active;
   puppet->state = PuppetState::Dead;
@@ -198,7 +204,12 @@ void EnemyController::BeRagdoll() {
 }
 
 bool EnemyController::IsRagdoll() const {
-  return puppet && puppet->Enabled() && puppet->state == PuppetState::Dead;
+  return puppet && puppet->Owner().ActiveSelf() && puppet->Enabled() && puppet->state == PuppetState::Dead;
+}
+
+void EnemyController::Rest(Puppet& standing) {
+  // A kinematic double of a standing character only costs: its bodies leave the world until it falls.
+  standing.Owner().SetActive(false);
 }
 
 void EnemyController::Tumble() {
@@ -242,7 +253,9 @@ Routine EnemyController::BeNotRagdoll() {
   puppet->mode = PuppetMode::Active;
   puppet->state = PuppetState::Alive;
   Timer::After(this, waitToBlowOff, [this] {
-    if (puppet && puppet->state == PuppetState::Alive) puppet->mode = PuppetMode::Kinematic;
+    if (!puppet || puppet->state != PuppetState::Alive) return;
+    puppet->mode = PuppetMode::Kinematic;
+    Rest(*puppet);
   });
 }
 
@@ -322,7 +335,8 @@ void EnemyController::LeaveBody() {
       if (BossBarLinks::sliderShown && BossBarLinks::sliderShown(slider) && BossBarLinks::hideSlider)
         BossBarLinks::hideSlider(slider);
     if (enemyType == EnemyType::Koala_Big || enemyType == EnemyType::BigSaru) return;  // they keep their body
-    Transform& at = *HPBarAndRagdollPosition;
+    Transform& at =
+        HPBarAndRagdollPosition ? *HPBarAndRagdollPosition : GetTransform();  // killed before its start
     SceneObject& corpse = World::Instantiate(*enemy->DeadRagdoll, at.Position(), at.Rotation());
     if (EnemyManager* manager = EnemyManager::Instance()) manager->EnemyDied(&corpse.GetTransform());
     if (!destroyObject) destroyObject = &Owner();

@@ -118,6 +118,7 @@ class EnemyController : public UpdateFromEx {
   Routine BeNotRagdoll();
   Routine RemoveLater(Ref<SceneObject> target);
   void LeaveBody();
+  static void Rest(Puppet& standing);
   Ref<AgentController> agentController_;
   bool diedThisLife_ = false;
 };

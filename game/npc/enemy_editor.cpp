@@ -130,6 +130,13 @@ ui::InputField* EnemyCountChanger::Field() {
   return _inputField.Get();
 }
 
+void EnemyCountChanger::OnCreate() {
+  if (ui::InputField* field = Field())
+    field->onEndEdit.AddListener(this, [this] {
+      if (ui::InputField* edited = Field()) ValueChanged(edited->text);
+    });
+}
+
 int EnemyCountChanger::Limit(EnemyType enemyType) {
   switch (enemyType) {
     case EnemyType::Sheep:

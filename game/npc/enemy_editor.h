@@ -74,6 +74,8 @@ class EnemyCountChanger : public Behaviour {
   DisasterLevel disasterLevel = DisasterLevel::E;
   EnemyType enemyType = EnemyType::Other;
 
+  /// Listens to its field: an edit that ends is stored.
+  void OnCreate() override;
   void OnEnable() override { Setup(); }
   void Setup();
   void ValueChanged(const std::string& text);

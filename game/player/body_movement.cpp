@@ -1,10 +1,15 @@
 #include "game/player/body_movement.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/scene_view.h"
+#include "engine/tween/tween.h"
+#include "game/player/ambulor/third_person_engine.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
@@ -101,18 +106,43 @@ void BodyFix::LateUpdateMe() {
 
 // ---- SpeedEffect ---------------------------------------------------------------------------------
 
+namespace {
+constexpr float kDrumFadeSeconds = 0.2f;
+}  // namespace
+
 void SpeedEffect::Describe(Type<SpeedEffect>& type) {
   type.Field("requireSpeed", &SpeedEffect::requireSpeed)
       .Field("camEffect", &SpeedEffect::camEffect)
+      .Field("humanRocket", &SpeedEffect::humanRocket)
       .Field("attackBox", &SpeedEffect::attackBox)
+      .Field("humanTPE", &SpeedEffect::humanTPE)
+      .Field("drum_Call", &SpeedEffect::drum_Call)
       .Field("trail_R", &SpeedEffect::trail_R)
-      .Field("trail_L", &SpeedEffect::trail_L);
+      .Field("trail_L", &SpeedEffect::trail_L)
+      .Field("stopCallTime_Original", &SpeedEffect::stopCallTime_Original)
+      .Field("maxVolume", &SpeedEffect::maxVolume);
 }
 
 void SpeedEffect::OnStart() {
   if (StagorManager* hub = StagorManager::Instance(); hub && hub->DHitboxScript)
     dHitBoxTransform = &hub->DHitboxScript->GetTransform();
   if (dHitBoxTransform) latestPos = dHitBoxTransform->Position();
+  if (drum_Call) {
+    drum_Call->SetVolume(0);
+    drum_Call->Play();
+  }
+  if (humanRocket) humanRocket->Stop();
+}
+
+void SpeedEffect::FadeDrum(float to) {
+  Ref<AudioSource> drum = drum_Call;
+  Tween::Float(
+      this, [drum] { return drum ? drum->Volume() : 0.0f; },
+      [drum](float volume) {
+        if (drum) drum->SetVolume(volume);
+      },
+      to, kDrumFadeSeconds)
+      .SetUpdate(true);
 }
 
 void SpeedEffect::UpdateMe() {
@@ -130,6 +160,62 @@ void SpeedEffect::UpdateMe() {
   if (attackBox) attackBox->SetActive(humanFast);
   if (trail_R) trail_R->SetEnabled(humanFast);
   if (trail_L) trail_L->SetEnabled(humanFast);
+  // The drum and the rocket outlast a fast run on the ground by a moment.
+  if (!humanFast || (humanTPE && !humanTPE->isGrounded)) {
+    stopCallTime -= Time::Delta();
+    if (stopCallTime <= 0 && drum_Call && drum_Call->Volume() == maxVolume) {
+      FadeDrum(0);
+      stopCallTime = stopCallTime_Original;
+      if (humanRocket) humanRocket->Stop();
+    }
+  } else {
+    stopCallTime = stopCallTime_Original;
+    if (humanRocket && !humanRocket->IsPlaying()) humanRocket->Play();
+    if (drum_Call && drum_Call->Volume() == 0) FadeDrum(maxVolume);
+  }
+}
+
+// ---- StepUp ----------------------------------------------------------------------------------------
+
+void StepUp::Describe(Type<StepUp>& type) {
+  type.Field("tpe", &StepUp::tpe)
+      .Field("up", &StepUp::up)
+      .Field("layerMask", &StepUp::layerMask)
+      .Field("duration", &StepUp::duration)
+      .Field("waitTime", &StepUp::waitTime)
+      .Field("stepUpChild", &StepUp::stepUpChild);
+}
+
+void StepUp::OnStart() {
+  if (!tpe) tpe = GetComponentInParent<ThirdPersonEngine>();
+  remainingTime = waitTime;
+  if (stepUpChild) stepUpChild->stepLayerMask = layerMask;
+}
+
+void StepUp::UpdateMe() { remainingTime -= Time::Delta(); }
+
+void StepUp::OnTriggerStay(Collider& other) {
+  if (remainingTime > 0 || other.isTrigger || (stepUpChild && stepUpChild->IsTriggerStay)) return;
+  if (!tpe || !tpe->isGrounded) return;
+  if (!(layerMask & (1u << other.Owner().layer)) || StagorManager::MoveInput() == Vec2(0)) return;
+  Tween::MoveY(Ref<Transform>(&tpe->GetTransform()), GetTransform().Position().y + up, duration);
+  remainingTime = waitTime;
+}
+
+void StepUpChild::Describe(Type<StepUpChild>& type) {
+  type.Field("IsTriggerStay", &StepUpChild::IsTriggerStay).Field("remainTime", &StepUpChild::remainTime);
+}
+
+void StepUpChild::OnTriggerStay(Collider& other) {
+  if (other.isTrigger || !(stepLayerMask & (1u << other.Owner().layer))) return;
+  IsTriggerStay = true;
+  lastStayTime = Time::Now();
+}
+
+void StepUpChild::OnTriggerExit(Collider&) { IsTriggerStay = false; }
+
+void StepUpChild::UpdateMe() {
+  if (Time::Now() - lastStayTime > remainTime) IsTriggerStay = false;
 }
 
 }  // namespace stagor

@@ -13,11 +13,16 @@
 #include "game/framework/scene_changer.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_status.h"
+#include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/screens/ui_manager.h"
 #include "game/settings/settings.h"
 #include "game/vehicles/riding.h"
+#include "game/world/bread/d_bread.h"
+#include "game/world/era/era_manager.h"
+#include "game/world/thrill/city_timeline_manager.h"
+#include "game/world/zones/zones.h"
 #include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
@@ -101,8 +106,12 @@ void ShowPanel(const PanelLayout& layout) {
 }  // namespace
 
 void DInputManager::UpdateInput() {
-  if (!IsEnableInput || !d) return;
+  if (!IsEnableInput || !d || EraManager::IsTravering()) return;
   ButtonPanelManngers* panel = Panel();
+  if (InputUtility::GetKeyDown("F1"))
+    if (UIManager* ui = UIManager::Instance(); ui && ui->DebugPanel)
+      ui->DebugPanel->SetActive(!ui->DebugPanel->IsActive());
+  Application::SetCursorVisible(true);
   // A dead creature, or one out of HP, takes no input; once the revive was refused, the scene restarts.
   if (d->CurrentSTATE.Value() == DSTATE::Dead || (d->DStatusScript && d->DStatusScript->DeerHP <= 0)) {
     if (panel && panel->IsNoCover) {
@@ -110,6 +119,13 @@ void DInputManager::UpdateInput() {
       if (Alive(panel->CoverPanel)) panel->CoverPanel->SetActive(false);
       SceneChanger::Reload();
     }
+    return;
+  }
+  if (IsGameFinished && panel && panel->IsNoCover) SceneChanger::Reload();
+  // A story sequence takes the input; with a revive bought in this scene, it is skipped at once.
+  if (CityTimelineManager* sequences = CityTimelineManager::Instance();
+      sequences && sequences->IsTimelinePlaying()) {
+    if (panel && panel->IsCover) sequences->SkipTimeline();
     return;
   }
 
@@ -145,9 +161,16 @@ void DInputManager::UpdateInput() {
     Log::Info("back to the deer");
     panel->IsNotPonitDash = false;
     d->BecomeDeerFrom(DSTATE::Human);
+    if (d->DGrabCheckerScript) d->DGrabCheckerScript->DontGrab();
   }
   if (Time::Scale() == 0) return;
+  // A zone takes the mount press first.
+  if (ZoneManager::Instance() && (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) &&
+      ZoneManager::LoadZoneScnene())
+    return;
   Check_STAGOR();
+  if (panel && panel->IsNeck)
+    if (DBread* bread = d->GetComponent<DBread>()) bread->BreadChangeFinish();
 }
 
 void DInputManager::Check_STAGOR() {
@@ -205,6 +228,7 @@ void DInputManager::Check_STAGOR() {
           d->HasHumanForm()) {
         Log::Info("to the human form");
         d->BecomeHuman();
+        if (d->DGrabCheckerScript) d->DGrabCheckerScript->GetButtonDown_Human();
         // The press that entered the form must not count as the release that leaves it.
         if (panel) panel->IsNotPonitDash = false;
       }

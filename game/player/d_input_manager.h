@@ -5,6 +5,7 @@
 // the gamepad's rumble.
 #include "engine/tween/tween.h"
 #include "game/framework/singleton.h"
+#include "game/framework/update_manager.h"
 
 namespace stagor {
 
@@ -60,6 +61,9 @@ class GameBtn : public Behaviour {
   void JumpDown();
   void JumpUp();
 };
+
+/// A marker the player carries; it acts on nothing.
+class DModeChange : public UpdateFromEx {};
 
 /// A quit button's handler.
 class GameQuit : public Behaviour {

@@ -9,9 +9,16 @@
 #include "engine/render/model_instance.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/renderers.h"
+#include "game/framework/sound_manager.h"
+#include "game/player/grab_checker.h"
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
+
+namespace {
+constexpr int kLightsaberSound = 22;
+constexpr int kKatanaSound = 35;
+}  // namespace
 
 // ---- DHuman --------------------------------------------------------------------------------------
 
@@ -31,9 +38,27 @@ Rigidbody* DHuman::GetRigidbody() {
 
 void DHuman::Attack() {
   if (IsPlayingAnim) return;
-  // Held weapons have their own swings; bare hands punch as long as the button is held.
   StagorManager* hub = StagorManager::Instance();
-  if (hub && hub->Animator_Human) hub->Animator_Human->SetBool("IsAttacking", true);
+  if (!hub || !hub->Animator_Human) return;
+  GrabType held = hub->DGrabCheckerScript ? hub->DGrabCheckerScript->CurrentGrabType : GrabType::Other;
+  // A held blade swings once per cool time; bare hands punch as long as the button is held.
+  auto swing = [&](const char* trigger, int sound) {
+    if (currentTime > 0) return;
+    currentTime = coolTime;
+    hub->Animator_Human->SetTrigger(trigger);
+    SoundManager::PlaySound(sound);
+  };
+  switch (held) {
+    case GrabType::Lightsaber:
+      swing("Lightsaber", kLightsaberSound);
+      break;
+    case GrabType::Katana:
+      swing("Sword", kKatanaSound);
+      break;
+    case GrabType::Other:
+      hub->Animator_Human->SetBool("IsAttacking", true);
+      break;
+  }
 }
 
 Animator* DHuman::GetAnimator() {

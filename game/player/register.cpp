@@ -12,6 +12,7 @@
 #include "game/player/d_status.h"
 #include "game/player/deer_hook.h"
 #include "game/player/free_look_camera.h"
+#include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/player_types.h"
@@ -32,6 +33,7 @@ void RegisterGamePlayer() {
   Types::Register<DInputManager>("DInputManager");
   Types::Register<GameBtn>("GameBtn");
   Types::Register<GameQuit>("GameQuit");
+  Types::Register<DModeChange>("DModeChange");
   Types::Register<DHitbox>("DHitbox");
   Types::Register<HeadController>("HeadController");
   Types::Register<DeerHook>("DeerHook");
@@ -57,6 +59,13 @@ void RegisterGamePlayer() {
   Types::Register<DAddForce>("DAddForce");
   Types::Register<DAttack>("DAttack");
   Types::Register<DBlowOff>("DBlowOff");
+  RegisterEnumNames<GrabType>("GrabType", {"Other", "Katana", "Lightsaber"});
+  Types::Register<Grabbable>("Grabbable");
+  Types::Register<GrabObject>("GrabObject");
+  Types::Register<DGrabChecker>("DGrabChecker");
+  Types::Register<GrabController>("GrabController");
+  Types::Register<StepUp>("StepUp");
+  Types::Register<StepUpChild>("StepUpChild");
   Types::Register<DHuman>("DHuman");
   Types::Register<DMesh>("DMesh");
   Types::Register<DPhoto>("DPhoto");

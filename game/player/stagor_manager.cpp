@@ -27,6 +27,7 @@
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
 #include "game/player/d_status.h"
+#include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_setting.h"
@@ -56,6 +57,7 @@ void StagorManager::Describe(Type<StagorManager>& type) {
       .Field("HeadControllerScript", &StagorManager::HeadControllerScript)
       .Field("DRiderScript", &StagorManager::DRiderScript)
       .Field("DHumanScript", &StagorManager::DHumanScript)
+      .Field("DGrabCheckerScript", &StagorManager::DGrabCheckerScript)
       .Field("DEnemyChecker", &StagorManager::DEnemyCheckerScript)
       .Field("DHitboxScript", &StagorManager::DHitboxScript)
       .Field("DEquipCheckerScript", &StagorManager::DEquipCheckerScript)
@@ -175,6 +177,7 @@ void StagorManager::StateChanged(DSTATE state) {
   if (DAttackScript) DAttackScript->StateChanged(state);
   AttackFinish();
   if (DEquipCheckerScript) DEquipCheckerScript->StateChanged(state);
+  if (DGrabCheckerScript) DGrabCheckerScript->GetButtonUp_Human();
   switch (state) {
     case DSTATE::Normal:
       if (DHitboxScript) DHitboxScript->SetHitBoxPoint_Normal();

@@ -20,6 +20,7 @@ class CameraShake;
 class CamTargetController;
 class DAttack;
 class DEquipChecker;
+class DGrabChecker;
 class DHitbox;
 class DHuman;
 class DEnemyChecker;
@@ -97,6 +98,7 @@ class StagorManager : public SingletonBehaver<StagorManager> {
   Ref<DEnemyChecker> DEnemyCheckerScript;
   Ref<DHitbox> DHitboxScript;
   Ref<DEquipChecker> DEquipCheckerScript;
+  Ref<DGrabChecker> DGrabCheckerScript;
   Ref<SpeedEffect> SpeedEffectScript;
   Ref<CameraShake> CameraShakeScript;
   /// Activated when the form becomes Dead: the dead look (a colour-graded environment).

@@ -159,7 +159,7 @@ bool CreditScroller::Measure() {
 }
 
 void CreditScroller::Setup() {
-  srComponent_ = uiScrollRect->GetComponent<ui::ScrollView>();
+  srComponent_ = Alive(uiScrollRect) ? uiScrollRect->GetComponent<ui::ScrollView>() : nullptr;
   if (!Measure()) {
     isAutoScrolling = false;
     return;
@@ -226,7 +226,7 @@ void CreditScroller::OnFrame() {
   attackWasSet_ = attack;
   if (began) {
     if (scrollSpeed != kNormalSpeed) ChangeSpeed();
-    auto* view = uiScrollView->GetComponent<ui::RectTransform>();
+    auto* view = Alive(uiScrollView) ? uiScrollView->GetComponent<ui::RectTransform>() : nullptr;
     if (view && view->ContainsScreenPoint(Input::MousePosition())) {
       pending_.Kill();
       Tween::Kill(kTweenId);

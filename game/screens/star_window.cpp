@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/screens/child_parts.h"
+#include "game/screens/unlock_keys.h"
 #include "game/screens/unlock_windows.h"
 
 namespace stagor {
@@ -31,13 +32,13 @@ void SetPartEnabled(const Ref<T>& part, bool enabled) {
   if (Alive(part)) part->SetEnabled(enabled);
 }
 
-/// The row of a task: the parent of its claim button.
 /// Task n (1..40) as its series and level.
 const keys::StarSeries& SeriesOf(int task) { return keys::kStarSeries[size_t((task - 1) / 4)]; }
 const StarLevels& LevelsOf(int task) { return WeaponWindows::Levels()[size_t((task - 1) / 4)]; }
 int LevelOf(int task) { return (task - 1) % 4 + 1; }
 int Flag(int task, int level) { return Pref(keys::StarLevelClaimed(SeriesOf(task), level)); }
 
+/// The row of a task: the parent of its claim button.
 SceneObject* Row(const Ref<ui::Button>& button) {
   if (!Alive(button)) return nullptr;
   Transform* parent = button->GetTransform().Parent();

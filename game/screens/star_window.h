@@ -43,7 +43,7 @@ class WeaponWindows : public Behaviour {
  public:
   static void Describe(Type<WeaponWindows>& type);
   static constexpr int kTaskCount = 40;
-  static constexpr int kAwardCount = 8;
+  static constexpr int kAwardCount = unlock_keys::kAwardCount;
   static constexpr int kBarStars = 55;     // the bar is full at this total
   static constexpr float kTipSeconds = 1;  // game time
   static const std::array<StarLevels, 10>& Levels();

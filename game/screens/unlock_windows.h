@@ -33,9 +33,9 @@ struct UnlockWindowKind {
   int clickCreditItem;
 };
 
+/// What the three windows share; each describes its own type.
 class UnlockWindow : public Behaviour {
  public:
-  static void Describe(Type<UnlockWindow>& type);
   static constexpr int kMaxItems = 8;
 
   /// Refreshes every label from the counters.

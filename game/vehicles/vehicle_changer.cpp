@@ -27,6 +27,8 @@
 #include "game/vehicles/vehicle_fly.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
+#include "game/world/thrill/city_timeline_manager.h"
+#include "kits/jiggle/jiggle.h"
 
 namespace stagor {
 
@@ -37,6 +39,8 @@ namespace {
 constexpr int kJumpSound = 3;
 constexpr float kRumbleScale = 1.0f / 20;
 constexpr float kArmedSpeedShare = 0.5f;  // of full speed
+// A flying car on its path sways by this many degrees, this many times a second.
+constexpr float kHoverSwaySpeed = 3, kHoverSwayRange = 2;
 }  // namespace
 
 void RegisterVehicleEnums() {
@@ -84,9 +88,12 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
 
 void VehicleChanger::OnStart() {
   if (!isFlyingCar || EraManager::CurrentEra() != EraType::Future || !GetComponent<CarPath>()) return;
-  auto* hover = Owner().AddComponent<VehicleVibration>();
-  hover->baseSpeed = 3;
-  hover->baseRange = 2;
+  // The body sways as it hovers.
+  auto* hover = Owner().AddComponent<Jiggle>();
+  if (Transform* body = GetTransform().Find("Body")) hover->target = body;
+  hover->lag = 0;  // it sways only; the path's turns do not bend it
+  hover->baseSpeed = kHoverSwaySpeed;
+  hover->baseRange = kHoverSwayRange;
   if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(false);
 }
 
@@ -98,9 +105,15 @@ bool VehicleChanger::Ride() {
 bool VehicleChanger::AkiraCheck() {
   if (cityVehicleType != CityVehicleType::AKIRA) return false;
   if (UIManager* ui = UIManager::Instance(); ui && ui->JumpButton) ui->JumpButton->SetActive(true);
-  // The first ride of this vehicle plays a city sequence when the scene has a sequence manager; the cities
-  // have none, so it boards at once.
-  return false;
+  CityTimelineManager* sequences = CityTimelineManager::Instance();
+  if (isRidedOnce || !sequences) return false;
+  // The first ride plays the bike's sequence; its end boards the bike through RideOnly.
+  isRidedOnce = true;
+  if (SceneObject* intro = sequences->AKIRA.Get()) intro->SetActive(true);
+  sequences->CurrentVehicle = this;
+  CityTimelineManager::PlayTimeline(PlayableType::AKIRA);
+  Owner().SetActive(false);
+  return true;
 }
 
 bool VehicleChanger::RideOnly() {

@@ -41,12 +41,10 @@ Transform* GraphTarget::Get(const StateGraph* graph) const {
   if (transform) return transform.Get();
   if (!slot.empty()) return graph ? graph->Slot(slot) : nullptr;
   if (tag.empty()) return nullptr;
-  SceneObject* found = found_.Get();
-  if (!found || found->tag != tag || !found->ActiveInHierarchy()) {
-    found = World::FindWithTag(tag);
-    found_ = found;
-  }
-  return found ? &found->GetTransform() : nullptr;
+  if (found_ && found_->Owner().ActiveInHierarchy() && found_->Owner().CompareTag(tag)) return found_.Get();
+  SceneObject* found = World::FindWithTag(tag);
+  found_ = found ? &found->GetTransform() : nullptr;
+  return found_.Get();
 }
 
 void StateWait::Describe(Type<StateWait>& type) {

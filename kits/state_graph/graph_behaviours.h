@@ -21,8 +21,8 @@ class AgentBehaviour : public GraphBehaviour {
   AgentController* Controller() const;
 };
 
-/// A target named by reference, else by a transform slot of the graph, else by the tag of an object
-/// looked up when needed.
+/// A target named by reference, else by a transform slot of the graph, else by the tag of an active
+/// object, looked up when needed and kept while it stays active and tagged so.
 struct GraphTarget {
   static void Describe(Type<GraphTarget>& type);
   Ref<Transform> transform;
@@ -31,9 +31,7 @@ struct GraphTarget {
   Transform* Get(const StateGraph* graph) const;
 
  private:
-  // The object the tag found, kept while it stays alive, active and so tagged: a search of the whole
-  // scene for every graph behaviour every frame costs more than all the rest of an enemy wave.
-  mutable Ref<SceneObject> found_;
+  mutable Ref<Transform> found_;  // the tagged object last found: searched again only once it is gone
 };
 
 /// After `seconds` in the state, moves to `_Next`.

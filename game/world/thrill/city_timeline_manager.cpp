@@ -64,7 +64,7 @@ void CityTimelineManager::Describe(Type<CityTimelineManager>& type) {
 
 void CityTimelineManager::OnStart() { BGMManager::InitBGM_Normal(); }
 
-SceneObject* CityTimelineManager::Director(PlayableType kind) const {
+PlayableDirector* CityTimelineManager::Director(PlayableType kind) const {
   for (const NormalPlayable& playable : NormalPlayables)
     if (playable.kind == kind) return playable.director.Get();
   return nullptr;
@@ -78,7 +78,11 @@ void CityTimelineManager::PlayTimeline(DisasterLevel disasterLevel) {
   if (CityTimelineManager* manager = Instance()) manager->PlayLevel(disasterLevel);
 }
 
-void CityTimelineManager::SkipTimeline() { Log::Info("スキップする"); }
+void CityTimelineManager::SkipTimeline() {
+  Log::Info("スキップする");
+  if (PlayableDirector* director = currentTimeline.Get())
+    director->SetTime(std::max(0.0f, director->Duration() - kSkipMargin));
+}
 
 void CityTimelineManager::BGMCheck(PlayableType playableType) {
   if (playableType == PlayableType::BossDog) BGMManager::PlayBGM_BossDog();
@@ -97,13 +101,10 @@ void CityTimelineManager::PlayStory(PlayableType kind) {
     return;
   }
   Log::Info("有时间判断的时候");
-  // A scene without the sequence still gets its game back: a missing director is logged and skipped.
-  SceneObject* director = Director(kind);
-  if (!director) {
-    Log::Warn("no sequence for {} in this scene", KindName(kind));
-    Resume();
-    return;
-  }
+  PlayableDirector* director = Director(kind);
+  // A scene without the sequence still gets its game back and the request's end: a missing director is
+  // logged and skipped.
+  if (!director) Log::Warn("no sequence for {} in this scene", KindName(kind));
   currentTimeline = director;
   TimelinePlayed_Normal(kind);
 }

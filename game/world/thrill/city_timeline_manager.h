@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/timeline/director.h"
 #include "game/framework/game_types.h"
 #include "game/framework/singleton.h"
 
@@ -30,16 +31,17 @@ enum class PlayableType {
 struct NormalPlayable {
   static void Describe(Type<NormalPlayable>& type);
   PlayableType kind = PlayableType::Other;
-  Ref<SceneObject> director;
+  Ref<PlayableDirector> director;
 };
 
 class CityTimelineManager : public SingletonSerializedBehaver<CityTimelineManager> {
  public:
   static void Describe(Type<CityTimelineManager>& type);
   static constexpr float kLevelInputPause = 0.3f;  // real seconds
+  static constexpr float kSkipMargin = 0.1f;       // a skip lands this far before the sequence's end
 
   std::vector<NormalPlayable> NormalPlayables;
-  Ref<SceneObject> currentTimeline;
+  Ref<PlayableDirector> currentTimeline;
   /// The boss dog waiting at its gate, and the future deer's gate; shown and hidden by the level.
   Ref<SceneObject> bossDogGate, bossDeerGate;
   Ref<SceneObject> LoadBlack;
@@ -62,7 +64,7 @@ class CityTimelineManager : public SingletonSerializedBehaver<CityTimelineManage
   void OnStart() override;
 
  private:
-  SceneObject* Director(PlayableType kind) const;
+  PlayableDirector* Director(PlayableType kind) const;
   void TimelinePlayed_Normal(PlayableType kind);
   void TimelinePlayed_Police();
   Routine playTimeline(DisasterLevel level);

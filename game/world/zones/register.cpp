@@ -10,7 +10,7 @@ void RegisterGameWorldZones() {
   Types::Register<Zones>("Zones");
   Types::Register<ZoneUIAnimation>("ZoneUIAnimation");
   Types::Register<ZoneManager>("ZoneManager");
-  Types::Register<ZoneChecker>("ZoneChecker");
+  Types::Register<DZoneChecker>("DZoneChecker");
 }
 
 }  // namespace stagor

@@ -115,9 +115,9 @@ void ZoneManager::OnStart() {
         click->onClick.AddListener(this, [] { LoadZoneScnene(); });
 }
 
-void ZoneChecker::Describe(Type<ZoneChecker>& type) { type.Extends<Behaviour>(); }
+void DZoneChecker::Describe(Type<DZoneChecker>& type) { type.Extends<Behaviour>(); }
 
-void ZoneChecker::OnTriggerStay(Collider& other) {
+void DZoneChecker::OnTriggerStay(Collider& other) {
   if (!other.Owner().CompareTag(ConstantScriptable::Tag_Zone)) return;
   const DSTATE state = StagorManager::CurrentSTATEValue();
   if (ZoneManager::CurrentZoneType() != ZoneType::Other ||
@@ -126,15 +126,8 @@ void ZoneChecker::OnTriggerStay(Collider& other) {
   if (auto* zone = other.Owner().GetComponent<EventZone>()) ZoneManager::CurrentZoneType(zone->zoneType);
 }
 
-void ZoneChecker::OnTriggerExit(Collider& other) {
+void DZoneChecker::OnTriggerExit(Collider& other) {
   if (other.Owner().CompareTag(ConstantScriptable::Tag_Zone)) ZoneManager::CurrentZoneType(ZoneType::Other);
-}
-
-void ZoneChecker::UpdateMe() {
-  const bool f = ButtonPanelManngers::Flag(&ButtonPanelManngers::IsF);
-  const bool pressed = InputUtility::GetButtonDown("Mount") || (f && !wasF_);
-  wasF_ = f;
-  if (pressed && ZoneManager::Instance()) ZoneManager::LoadZoneScnene();
 }
 
 }  // namespace stagor

@@ -1,0 +1,35 @@
+#pragma once
+// A boss's gun that fires when its clip says so, with no sight of its own: each shot is an enemy bullet
+// from the next muzzle toward where the player's hurt box is as it leaves, so that a player who keeps
+// moving dodges it.
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "game/framework/data_assets.h"
+#include "game/framework/update_manager.h"
+
+namespace stagor {
+
+class EnemyGunWithoutHit : public UpdateFromEx {
+ public:
+  static void Describe(Type<EnemyGunWithoutHit>& type);
+  GunType gunType = GunType::DesertEagle;
+  EnemyType enemyType = EnemyType::Other;
+  int attackIndex = 0;
+  std::vector<Ref<Transform>> FireFXParent;  // muzzles, used in turn
+  bool isRapid = false;
+  int rapidCount = 3;
+  float rapidFireInterval = 0.15f;  // seconds between the shots of a burst
+  float shotSpeed = 40;             // metres per second
+  int currentGunIndex = 0;
+
+  void OnStart() override;
+  void Fire();
+
+ private:
+  void Shot();
+  Routine Burst();
+  EnemyAttack attack_;
+};
+
+}  // namespace stagor

@@ -1,0 +1,65 @@
+// The enemies played in the shipped city: reaching level D brings six officers in from the roads, one
+// per frame, who find their way to the deer and shoot it; the TV man knocked down gets up again.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "tests/scene_play.h"
+
+namespace stagor::testing {
+namespace {
+
+using nlohmann::json;
+
+class EnemyPlay : public ScenePlay {
+ protected:
+  EnemyPlay() : ScenePlay("Main") {}
+
+  static std::vector<const json*> Wave(const json& dump) {
+    std::vector<const json*> wave;
+    for (const json& object : dump["objects"]) {
+      const std::string path = object["path"];
+      if (path.starts_with("Spawn Folders/Enemies/") && object["components"].contains("EnemyController"))
+        wave.push_back(&object);
+    }
+    return wave;
+  }
+  static float Flat(const json& a, const json& b) {
+    return std::hypot(float(a[0]) - float(b[0]), float(a[2]) - float(b[2]));
+  }
+};
+
+TEST_F(EnemyPlay, LevelDBringsSixOfficersWhoReachAndHurtTheDeerAndAKnockedDownEnemyGetsUp) {
+  ASSERT_EQ(
+      Play("wait 2\ncall ThrillManager.AddThrill 35\nwait 0.05\ndump %/early.json\nwait 19\n"
+           "dump %/arrived.json\ncall TVMan.Tumble\nwait 0.5\ndump %/down.json\nwait 4\ndump %/up.json\n"),
+      0);
+  json early = Dump("early.json");
+  EXPECT_LT(Wave(early).size(), 6u) << "one per frame";
+
+  json arrived = Dump("arrived.json");
+  const json* deer = Object(arrived, "Player/Stagor Root/CharacterController");
+  ASSERT_NE(deer, nullptr);
+  std::vector<const json*> wave = Wave(arrived);
+  ASSERT_EQ(wave.size(), 6u);
+  for (const json* officer : wave)
+    EXPECT_LT(Flat(officer->at("position"), deer->at("position")), 16) << "came round the buildings";
+  const json* manager = Object(arrived, "Enemy Manager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->at("components")["EnemyManager"]["EnemyCount"], 6);
+  const json* player = Object(arrived, "Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_LT(float(player->at("components")["DStatus"]["DeerHP"]), 100) << "their shots hurt";
+
+  auto ragdoll = [](const json& dump) {
+    for (const json& parameter : Object(dump, "TV Man/Brain")->at("components")["StateGraph"]["parameters"])
+      if (parameter["name"] == "Ragdoll") return float(parameter["value"]) > 0;
+    return false;
+  };
+  EXPECT_TRUE(ragdoll(Dump("down.json")));
+  EXPECT_FALSE(ragdoll(Dump("up.json")));
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -212,8 +212,9 @@ void VehicleChanger::GetOff() {
   }
   GetTransform().SetPositionAndRotation(position, rotation);
   if (vehicle) vehicle->RideOff();
+  // A vehicle that is also an enemy (a police car of the herd) is finished once the rider leaves it,
+  // without a thrill reward.
   if (auto* enemy = GetComponent<EnemyController>()) {
-    // A vehicle that is also an enemy dies when its rider leaves, without raising the thrill.
     Log::Info("のりものDie");
     enemy->Die(false);
   }

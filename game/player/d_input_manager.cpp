@@ -279,7 +279,9 @@ void GameBtn::Describe(Type<GameBtn>& type) {
       .Method("PPDown", &GameBtn::PPDown)
       .Method("PPUp", &GameBtn::PPUp)
       .Method("JumpDown", &GameBtn::JumpDown)
-      .Method("JumpUp", &GameBtn::JumpUp);
+      .Method("JumpUp", &GameBtn::JumpUp)
+      .Method("DashDown", &GameBtn::DashDown)
+      .Method("DashUp", &GameBtn::DashUp);
 }
 
 namespace {
@@ -306,5 +308,7 @@ void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPD
 void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
 void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
 void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
+void GameBtn::DashDown() { SetFlag(&ButtonPanelManngers::IsDash, true); }
+void GameBtn::DashUp() { SetFlag(&ButtonPanelManngers::IsDash, false); }
 
 }  // namespace stagor

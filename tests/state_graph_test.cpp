@@ -230,5 +230,21 @@ TEST_F(AgentGraphs, FollowStopsShortOfTheTargetAndLookAtTurnsToIt) {
   EXPECT_GT(agent_->GetTransform().Forward().x, 0.95f);
 }
 
+TEST_F(StateGraphs, ATargetByTagFindsTheTaggedObjectAgainWhenTheOneItHadIsGone) {
+  SceneObject& first = World::CreateObject("First");
+  SceneObject& second = World::CreateObject("Second");
+  first.tag = second.tag = "Danger";
+  GraphTarget target;
+  target.tag = "Danger";
+  EXPECT_EQ(target.Get(&Graph()), &first.GetTransform());
+  first.SetActive(false);
+  EXPECT_EQ(target.Get(&Graph()), &second.GetTransform()) << "an inactive object is not found";
+  first.SetActive(true);
+  second.tag = "Calm";
+  EXPECT_EQ(target.Get(&Graph()), &first.GetTransform()) << "the kept one lost its tag";
+  World::DestroyImmediate(&first);
+  EXPECT_EQ(target.Get(&Graph()), nullptr);
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -39,6 +39,8 @@ void AskForContext() {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // Headless runs need no display: the offscreen driver gives a context through EGL on Mesa.
   if (options.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // The press that brings the window to the front also counts, so a first drag already turns the view.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw DisplayError(fmt::format(
         "No display: the video system could not start ({}). Run under a desktop or Xvfb, or pass --headless.",

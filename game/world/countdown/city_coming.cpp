@@ -13,6 +13,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/framework/scene_changer.h"
+#include "game/screens/prize_window.h"
+#include "game/screens/star_window.h"
+#include "game/screens/unlock_windows.h"
 
 namespace stagor {
 
@@ -38,6 +41,11 @@ void CivilFromDays(long long z, long long& y, unsigned& m, unsigned& d) {
   d = doy - (153 * mp + 2) / 5 + 1;
   m = mp < 10 ? mp + 3 : mp - 9;
   y = (long long)yoe + era * 400 + (m <= 2);
+}
+
+void ShowWindow(Component* window) {
+  if (!window) return;
+  if (Transform* bg = window->GetTransform().Find("bg")) bg->Owner().SetActive(true);
 }
 
 template <class T>
@@ -94,6 +102,21 @@ void CityComing::OnStart() {
   FutureBossTime = Control<ui::Text>(root, "FutureBoss/time");
   Tip = Control<ui::Text>(root, "Tip");
   if (Tip) Tip->Owner().SetActive(false);
+  Price = Control<ui::Button>(root, "Advertising/Price");
+  WarMakes = Control<ui::Button>(root, "Advertising/WarMakes");
+  Skin = Control<ui::Button>(root, "Advertising/Skin");
+  Armor = Control<ui::Button>(root, "Advertising/Armor");
+  Weapon = Control<ui::Button>(root, "Advertising/Weapon");
+  if (Price && Preferences::GetInt("PriceShow") == 1) Price->Owner().SetActive(false);
+  // A shortcut shows its window's "bg"; the windows are the scene's single instances.
+  auto shortcut = [this](const Ref<ui::Button>& button, auto window) {
+    if (button) button->onClick.AddListener(this, [window] { ShowWindow(window()); });
+  };
+  shortcut(Price, [] { return static_cast<Component*>(PriceWindows::intance.Get()); });
+  shortcut(WarMakes, [] { return static_cast<Component*>(WeaponWindows::intances.Get()); });
+  shortcut(Skin, [] { return static_cast<Component*>(SkinWindows::instance.Get()); });
+  shortcut(Armor, [] { return static_cast<Component*>(ArmorWindows::instance.Get()); });
+  shortcut(Weapon, [] { return static_cast<Component*>(WarMakesWindows::instance.Get()); });
   // The buttons are crossed with their names: "FutureCity" goes to the arena, "FutureBoss" to the city.
   if (FutureCity) FutureCity->onClick.AddListener(this, [this] { Trip(kArenaScene); });
   if (FutureBoss) FutureBoss->onClick.AddListener(this, [this] { Trip(kFutureScene); });

@@ -26,6 +26,8 @@ class CityComing : public Behaviour {
   static constexpr const char* kFutureScene = "City Future";
 
   Ref<ui::Button> Brisko, FutureCity, FutureBoss;
+  /// Shortcuts to the reward and shop windows.
+  Ref<ui::Button> Price, WarMakes, Skin, Armor, Weapon;
   Ref<ui::Text> FutureCityTime, FutureBossTime, Tip;
 
   /// The start time is kept as UTC in one fixed form ("2026-12-29T03:49:09Z"), so that a change of

@@ -181,5 +181,27 @@ TEST_F(Ads, AdPointRulesPickTheirPlacementOrLoadNothing) {
   Log::ResetErrors();
 }
 
+TEST_F(Ads, BannerAndFullScreenFollowTheirOrdersAndOnlyXMCanShowHere) {
+  auto record = std::make_shared<ConfigDyncmicClient>();
+  record->OrderADBanner = {"XM", "Meta", "Nope"};
+  ConfigDyncmicClient::ins(record);
+  auto recorder = Bridge::Record();
+  hub->InitSDK(R"({"XMBannerADMgr": {}, "XMInterstitialADMgr": {}})");
+  auto lastCall = [&] { return recorder->Calls().empty() ? std::string() : recorder->Calls().back().method; };
+  EXPECT_TRUE(AdMgrHelper::ShowBanner(0));
+  EXPECT_EQ(lastCall(), "LoadBannerAd");
+  EXPECT_FALSE(AdMgrHelper::ShowBanner(1)) << "a network without its adapter only asks for a load";
+  EXPECT_FALSE(AdMgrHelper::ShowBanner(2));
+  EXPECT_FALSE(AdMgrHelper::ShowBanner(7)) << "no such entry";
+  EXPECT_FALSE(AdMgrHelper::ShowFullScreen(0)) << "an empty order";
+  record->OrderADFullScreen = {"XM"};
+  EXPECT_FALSE(AdMgrHelper::ShowFullScreen(0)) << "nothing cached: it asks for an interstitial";
+  EXPECT_EQ(lastCall(), "LoadInter");
+  record->EnableADBanner = false;
+  EXPECT_FALSE(AdMgrHelper::ShowBanner(0));
+  Log::ResetErrors();
+  ConfigDyncmicClient::ins(std::make_shared<ConfigDyncmicClient>());
+}
+
 }  // namespace
 }  // namespace stagor

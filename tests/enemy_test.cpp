@@ -18,6 +18,7 @@
 #include "game/framework/game_links.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/update_manager.h"
+#include "game/npc/agent_glue.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_attacks.h"
 #include "game/npc/enemy_controller.h"
@@ -406,6 +407,34 @@ TEST_F(Enemies, ATVManSpeaksBeforeItsFirstFrame) {
   const int first = tv->currentTVIndex;
   Wait(channels->TVChangeInterval + channels->TVNoiseTime + 0.1f);
   EXPECT_EQ(tv->currentTVIndex, (first + 1) % 2) << "after the random first channel, list order";
+}
+
+TEST_F(Enemies, AWaypointWalkerStopsAtEachPointsOwnDistanceAndGoesOnToTheNext) {
+  auto point = [](const char* name, Vec3 at, float stop) {
+    SceneObject& object = World::CreateObject(name);
+    object.GetTransform().SetPosition(at);
+    auto* way = object.AddComponent<WayPoint>();
+    way->StoppingDistance = stop;
+    return way;
+  };
+  WayPoint* first = point("First", {0, 0, 5}, 1.5f);
+  WayPoint* second = point("Second", {8, 0, 5}, 0.8f);
+  first->nextTargets = {&second->GetTransform()};
+  SceneObject& body = World::CreateObject("Walker");
+  body.AddComponent<NavMeshAgent>();
+  auto* walker = body.AddComponent<AgentAIController>();
+  walker->target = &first->GetTransform();
+  Frame();
+  EXPECT_FLOAT_EQ(walker->StoppingDistance(), 1.5f);
+  EXPECT_FALSE(body.GetComponent<NavMeshAgent>()->updatePosition) << "the animation moves the body";
+  body.GetTransform().SetPosition({0, 0, 4});  // the walk brought it within the point's distance
+  Frame();
+  Frame();
+  EXPECT_EQ(walker->target.Get(), &second->GetTransform());
+  EXPECT_FLOAT_EQ(walker->StoppingDistance(), 0.8f);
+  EXPECT_FLOAT_EQ(AgentAIController::SignedYaw(270), -90);
+  EXPECT_FLOAT_EQ(AgentAIController::SignedYaw(179), 179);
+  EXPECT_FLOAT_EQ(AgentAIController::GetAim({0, 0}, {0, 1}), 90);
 }
 
 }  // namespace

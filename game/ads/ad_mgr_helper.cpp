@@ -145,6 +145,77 @@ bool AdMgrHelper::ShowInterstitial(int) {
   return false;
 }
 
+namespace {
+// What a network's banner or full-screen request loads when nothing of it is cached.
+struct NetworkLoad {
+  const char* name;
+  EADSDKType banner, fullScreen;
+  bool hasFullScreen;
+  bool randomUser;  // the request carries a random user id and does not count
+};
+constexpr NetworkLoad kNetworkLoads[] = {
+    {"Meta", EADSDKType::MetaAdBanner, EADSDKType::MetaAdFull, true, true},
+    {"CSJ", EADSDKType::CSJBanner, EADSDKType::CSJFullscreen, true, false},
+    {"GDT", EADSDKType::GDTBanner, EADSDKType::GDTFullScreen, false, false},
+    {"M4399", EADSDKType::ADUnionBanner, EADSDKType::ADUnionInter, false, false},
+};
+
+const NetworkLoad* FindNetwork(const std::string& name) {
+  for (const NetworkLoad& network : kNetworkLoads)
+    if (name == network.name) return &network;
+  return nullptr;
+}
+
+void RequestLoad(ADMgr& hub, EADSDKType type, bool randomUser) {
+  if (randomUser)
+    hub.LoadAD(int(type), std::to_string(Random::Range(1, 9999999)), false);
+  else
+    hub.LoadAD(int(type));
+}
+}  // namespace
+
+bool AdMgrHelper::ShowBanner(int Num) {
+  const std::shared_ptr<ConfigDyncmicClient>& config = ConfigDyncmicClient::ins();
+  if (!config || !config->EnableADBanner) return false;
+  if (Num < 0 || size_t(Num) >= config->OrderADBanner.size()) {
+    Log::Error("OrderADBanner has no entry {}", Num);
+    return false;
+  }
+  const std::string& name = config->OrderADBanner[size_t(Num)];
+  ADMgr* hub = LiveHub();
+  if (name == "XM") {
+    if (!hub) return false;
+    hub->LoadAD(int(EADSDKType::XMADBanner));
+    return true;
+  }
+  if (const NetworkLoad* network = FindNetwork(name); network && hub)
+    RequestLoad(*hub, network->banner, network->randomUser);
+  return false;
+}
+
+bool AdMgrHelper::ShowFullScreen(int) {
+  const std::shared_ptr<ConfigDyncmicClient>& config = ConfigDyncmicClient::ins();
+  if (!config || !config->EnableADFullScreen) return false;
+  if (config->OrderADFullScreen.empty()) {
+    Log::Error("OrderADFullScreen is empty");
+    return false;
+  }
+  const std::string& name = config->OrderADFullScreen.front();
+  ADMgr* hub = LiveHub();
+  if (name == "XM") {
+    XMInterstitialADMgr* inter = XMInterstitialADMgr::Instance();
+    if (Alive(inter) && inter->HasCached()) {
+      inter->ADShow();
+      return true;
+    }
+    if (hub) hub->LoadAD(int(EADSDKType::XMADInter));
+    return false;
+  }
+  if (const NetworkLoad* network = FindNetwork(name); network && hub && network->hasFullScreen)
+    RequestLoad(*hub, network->fullScreen, network->randomUser);
+  return false;
+}
+
 bool AdMgrHelper::ShowSplash(int) {
   ADMgr* hub = LiveHub();
   if (!hub) return false;

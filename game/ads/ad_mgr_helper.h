@@ -28,6 +28,12 @@ class AdMgrHelper {
   static bool ShowReward(int Num = 0);
   static bool ShowInterstitial(int Num = 0);
   static bool ShowADGeneral(int) { return false; }
+  /// A banner from the network at entry Num of the banner order. The other networks' adapters are not
+  /// part of this game, so for them it only asks the hub to load; XM answers true once asked.
+  static bool ShowBanner(int Num);
+  /// A full-screen ad from the first network of the full-screen order: XM shows a cached interstitial,
+  /// the others are asked to load.
+  static bool ShowFullScreen(int Num);
   static bool ShowSplash(int Num);
   static bool ShowNative(int Num);
   static bool ShowNative_SX(int Num);

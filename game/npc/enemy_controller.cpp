@@ -335,7 +335,8 @@ void EnemyController::LeaveBody() {
       if (BossBarLinks::sliderShown && BossBarLinks::sliderShown(slider) && BossBarLinks::hideSlider)
         BossBarLinks::hideSlider(slider);
     if (enemyType == EnemyType::Koala_Big || enemyType == EnemyType::BigSaru) return;  // they keep their body
-    Transform& at = *HPBarAndRagdollPosition;
+    Transform& at =
+        HPBarAndRagdollPosition ? *HPBarAndRagdollPosition : GetTransform();  // killed before its start
     SceneObject& corpse = World::Instantiate(*enemy->DeadRagdoll, at.Position(), at.Rotation());
     if (EnemyManager* manager = EnemyManager::Instance()) manager->EnemyDied(&corpse.GetTransform());
     if (!destroyObject) destroyObject = &Owner();

@@ -19,6 +19,10 @@
 #include "game/screens/ui_manager.h"
 #include "game/settings/settings.h"
 #include "game/vehicles/riding.h"
+#include "game/world/bread/d_bread.h"
+#include "game/world/era/era_manager.h"
+#include "game/world/thrill/city_timeline_manager.h"
+#include "game/world/zones/zones.h"
 #include "kits/joystick/virtual_joystick.h"
 
 namespace stagor {
@@ -102,8 +106,12 @@ void ShowPanel(const PanelLayout& layout) {
 }  // namespace
 
 void DInputManager::UpdateInput() {
-  if (!IsEnableInput || !d) return;
+  if (!IsEnableInput || !d || EraManager::IsTravering()) return;
   ButtonPanelManngers* panel = Panel();
+  if (InputUtility::GetKeyDown("F1"))
+    if (UIManager* ui = UIManager::Instance(); ui && ui->DebugPanel)
+      ui->DebugPanel->SetActive(!ui->DebugPanel->IsActive());
+  Application::SetCursorVisible(true);
   // A dead creature, or one out of HP, takes no input; once the revive was refused, the scene restarts.
   if (d->CurrentSTATE.Value() == DSTATE::Dead || (d->DStatusScript && d->DStatusScript->DeerHP <= 0)) {
     if (panel && panel->IsNoCover) {
@@ -111,6 +119,13 @@ void DInputManager::UpdateInput() {
       if (Alive(panel->CoverPanel)) panel->CoverPanel->SetActive(false);
       SceneChanger::Reload();
     }
+    return;
+  }
+  if (IsGameFinished && panel && panel->IsNoCover) SceneChanger::Reload();
+  // A story sequence takes the input; with a revive bought in this scene, it is skipped at once.
+  if (CityTimelineManager* sequences = CityTimelineManager::Instance();
+      sequences && sequences->IsTimelinePlaying()) {
+    if (panel && panel->IsCover) sequences->SkipTimeline();
     return;
   }
 
@@ -149,7 +164,13 @@ void DInputManager::UpdateInput() {
     if (d->DGrabCheckerScript) d->DGrabCheckerScript->DontGrab();
   }
   if (Time::Scale() == 0) return;
+  // A zone takes the mount press first.
+  if (ZoneManager::Instance() && (InputUtility::GetButtonDown("Mount") || (panel && panel->IsF)) &&
+      ZoneManager::LoadZoneScnene())
+    return;
   Check_STAGOR();
+  if (panel && panel->IsNeck)
+    if (DBread* bread = d->GetComponent<DBread>()) bread->BreadChangeFinish();
 }
 
 void DInputManager::Check_STAGOR() {
@@ -258,7 +279,9 @@ void GameBtn::Describe(Type<GameBtn>& type) {
       .Method("PPDown", &GameBtn::PPDown)
       .Method("PPUp", &GameBtn::PPUp)
       .Method("JumpDown", &GameBtn::JumpDown)
-      .Method("JumpUp", &GameBtn::JumpUp);
+      .Method("JumpUp", &GameBtn::JumpUp)
+      .Method("DashDown", &GameBtn::DashDown)
+      .Method("DashUp", &GameBtn::DashUp);
 }
 
 namespace {
@@ -285,5 +308,7 @@ void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPD
 void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
 void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
 void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
+void GameBtn::DashDown() { SetFlag(&ButtonPanelManngers::IsDash, true); }
+void GameBtn::DashUp() { SetFlag(&ButtonPanelManngers::IsDash, false); }
 
 }  // namespace stagor

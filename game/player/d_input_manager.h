@@ -60,6 +60,9 @@ class GameBtn : public Behaviour {
   void PPUp();
   void JumpDown();
   void JumpUp();
+  /// The flight's down button while riding, which holds the Dash flag for touch.
+  void DashDown();
+  void DashUp();
 };
 
 /// A marker the player carries; it acts on nothing.

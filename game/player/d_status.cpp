@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_hub.h"
 #include "game/ads/ad_mgr_helper.h"
 #include "game/controls/button_panel.h"
 #include "game/framework/time_scale_manager.h"
@@ -17,7 +19,27 @@ void DStatus::Describe(Type<DStatus>& type) {
   type.Field("DeerHP", &DStatus::DeerHP)
       .Field("Durability", &DStatus::Durability)
       .Method("ChangeHP", &DStatus::ChangeHP)
-      .Method("KillDeer", &DStatus::KillDeer);
+      .Method("KillDeer", &DStatus::KillDeer)
+      .Method("OpenCoverMask", &DStatus::OpenCoverMask)
+      .Method("CloseCover", &DStatus::CloseCover);
+}
+
+void DStatus::OpenCoverMask() {
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (panel && Alive(panel->CoverMask)) panel->CoverMask->SetActive(true);
+  if (ADMgr* hub = ADMgr::Instance()) hub->OnADComplete.Connect(this, &DStatus::ChangeOther);
+  AdMgrHelper::ShowReward(0);
+}
+
+void DStatus::ChangeOther(EADSDKType, const std::string&) {
+  if (ADMgr* hub = ADMgr::Instance()) hub->OnADComplete.Disconnect(this, &DStatus::ChangeOther);
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (panel && Alive(panel->CoverMask)) panel->CoverMask->SetActive(false);
+}
+
+void DStatus::CloseCover() {
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (panel && Alive(panel->NoCover)) panel->NoCover->Owner().SetActive(true);
 }
 
 void DStatus::OnStart() {
@@ -46,7 +68,10 @@ void DStatus::ChangeHP(float changeValue) {
 void DStatus::ShowHP() {
   if (!Alive(hpBar)) return;
   const int shown = int(DeerHP);
-  hpBar->SetFraction(float(shown), kMaxHP);
+  // The bar is full at the most HP the deer has had in this scene (100 without armour); the number tells
+  // the rest.
+  barFull_ = std::max(barFull_, float(shown));
+  hpBar->SetFraction(float(shown), barFull_);
   if (Transform* value = hpBar->GetTransform().Find("Value"))
     if (ui::Text* text = value->Owner().GetComponent<ui::Text>()) text->SetText(std::to_string(shown));
 }

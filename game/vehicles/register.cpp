@@ -40,7 +40,6 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
   Types::Register<VehicleTire>("VehicleTire");
   Types::Register<DVehicleFly>("DVehicleFly");
-  Types::Register<VehicleVibration>("VehicleVibration");
   Types::Register<Test::Booster>("Test.Booster");
   Types::Register<Test::BoosterController>("Test.BoosterController");
   Types::Register<VehicleItemController>("VehicleItemController");

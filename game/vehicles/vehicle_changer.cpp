@@ -28,6 +28,7 @@
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 #include "game/world/thrill/city_timeline_manager.h"
+#include "kits/jiggle/jiggle.h"
 
 namespace stagor {
 
@@ -38,6 +39,8 @@ namespace {
 constexpr int kJumpSound = 3;
 constexpr float kRumbleScale = 1.0f / 20;
 constexpr float kArmedSpeedShare = 0.5f;  // of full speed
+// A flying car on its path sways by this many degrees, this many times a second.
+constexpr float kHoverSwaySpeed = 3, kHoverSwayRange = 2;
 }  // namespace
 
 void RegisterVehicleEnums() {
@@ -85,9 +88,12 @@ void VehicleChanger::Describe(Type<VehicleChanger>& type) {
 
 void VehicleChanger::OnStart() {
   if (!isFlyingCar || EraManager::CurrentEra() != EraType::Future || !GetComponent<CarPath>()) return;
-  auto* hover = Owner().AddComponent<VehicleVibration>();
-  hover->baseSpeed = 3;
-  hover->baseRange = 2;
+  // The body sways as it hovers.
+  auto* hover = Owner().AddComponent<Jiggle>();
+  if (Transform* body = GetTransform().Find("Body")) hover->target = body;
+  hover->lag = 0;  // it sways only; the path's turns do not bend it
+  hover->baseSpeed = kHoverSwaySpeed;
+  hover->baseRange = kHoverSwayRange;
   if (auto* tires = Owner().GetComponentInChildren<VehicleTire>()) tires->ChangeTire_SF(false);
 }
 

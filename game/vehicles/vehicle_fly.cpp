@@ -15,8 +15,6 @@ namespace stagor {
 namespace {
 constexpr float kTweenedRoll = -70;
 constexpr float kStickThreshold = 0.5f;
-// The hover's sway: a tenth of the range in metres up and down, the range in degrees of roll.
-constexpr float kBobShare = 0.1f;
 
 float SignOrZero(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
@@ -129,28 +127,6 @@ void DVehicleFly::FixedUpdateMe() {
   hTilt.y = math::Lerp(hTilt.y, hMove.y * ForwardTiltForce, dt);
   Transform& self = GetTransform();
   self.SetLocalEulerAngles({0, self.LocalEulerAngles().y, -hTilt.x});
-}
-
-// ---- VehicleVibration ----------------------------------------------------------------------------
-
-void VehicleVibration::Describe(Type<VehicleVibration>& type) {
-  type.Field("baseSpeed", &VehicleVibration::baseSpeed).Field("baseRange", &VehicleVibration::baseRange);
-}
-
-void VehicleVibration::OnStart() {
-  body_ = GetTransform().Find("Body");
-  if (!body_ && GetTransform().ChildCount() > 0) body_ = GetTransform().Child(0);
-  if (body_) rest_ = body_->LocalPosition();
-  // Cars side by side should not hover in step.
-  phase_ = float(Owner().Slot() % 97) * 0.37f;
-}
-
-void VehicleVibration::UpdateMe() {
-  Transform* body = body_.Get();
-  if (!body) return;
-  float a = Time::Now() * baseSpeed + phase_;
-  body->SetLocalPosition(rest_ + Vec3(0, std::sin(a) * baseRange * kBobShare, 0));
-  body->SetLocalEulerAngles({0, 0, std::sin(a * 0.5f) * baseRange});
 }
 
 }  // namespace stagor

@@ -1,6 +1,6 @@
 #pragma once
-// Flight of the future era: the tyres that fold under a flying car, the ridden copy's flight from the
-// lift, dash and stick inputs, and the hum of a flying car on its path.
+// Flight of the future era: the tyres that fold under a flying car, and the ridden copy's flight from the
+// lift, dash and stick inputs.
 #include <string>
 #include <vector>
 
@@ -67,23 +67,6 @@ class DVehicleFly : public UpdateFromEx {
  private:
   void ReadInput(float dt);
   float engineForce_ = 0;
-};
-
-/// A gentle hover of a flying car's body: its child "Body" bobs and sways around its authored pose.
-class VehicleVibration : public UpdateFromEx {
- public:
-  static void Describe(Type<VehicleVibration>& type);
-
-  float baseSpeed = 3;
-  float baseRange = 2;
-
-  void OnStart() override;
-  void UpdateMe() override;
-
- private:
-  Ref<Transform> body_;
-  Vec3 rest_{0};
-  float phase_ = 0;
 };
 
 }  // namespace stagor

@@ -130,11 +130,4 @@ void DZoneChecker::OnTriggerExit(Collider& other) {
   if (other.Owner().CompareTag(ConstantScriptable::Tag_Zone)) ZoneManager::CurrentZoneType(ZoneType::Other);
 }
 
-void DZoneChecker::UpdateMe() {
-  const bool f = ButtonPanelManngers::Flag(&ButtonPanelManngers::IsF);
-  const bool pressed = InputUtility::GetButtonDown("Mount") || (f && !wasF_);
-  wasF_ = f;
-  if (pressed && ZoneManager::Instance()) ZoneManager::LoadZoneScnene();
-}
-
 }  // namespace stagor

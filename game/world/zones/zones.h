@@ -59,17 +59,13 @@ class ZoneManager : public SingletonBehaver<ZoneManager> {
   void OnStart() override;
 };
 
-/// On the player's sensor: follows the zone volumes it stands in while the player is on foot, and
-/// starts the zone's action when the "Mount" button or the panel's action flag goes down.
+/// On the player's sensor: follows the zone volumes it stands in while the player is on foot. The input
+/// dispatcher starts the zone's action on the mount press.
 class DZoneChecker : public UpdateFromEx {
  public:
   static void Describe(Type<DZoneChecker>& type);
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
-  void UpdateMe() override;
-
- private:
-  bool wasF_ = false;
 };
 
 }  // namespace stagor

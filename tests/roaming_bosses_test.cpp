@@ -509,15 +509,15 @@ TEST_F(SheepFight, SummonsWaitForRoomAmongTheCountedEnemies) {
   Frame();
   struct Case {
     int alive;
-    void (SheepMuscle::*summon)();
+    bool three;  // _SheepSpawn2, else _SheepSpawn
     int added;
-  } cases[] = {{25, &SheepMuscle::_SheepSpawn, 1},
-               {25, &SheepMuscle::_SheepSpawn2, 3},
-               {26, &SheepMuscle::_SheepSpawn, 0},
-               {26, &SheepMuscle::_SheepSpawn2, 0}};
+  } cases[] = {{25, false, 1}, {25, true, 3}, {26, false, 0}, {26, true, 0}};
   for (const Case& c : cases) {
     manager->EnemyCount = c.alive;
-    (sheep->*c.summon)();
+    if (c.three)
+      sheep->_SheepSpawn2();
+    else
+      sheep->_SheepSpawn();
     EXPECT_EQ(manager->EnemyCount, c.alive + c.added) << c.alive;
   }
 }

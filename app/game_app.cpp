@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core_commands.h"
+#include "app/random_player.h"
+#include "app/run_checks.h"
 #include "app/script.h"
 #include "engine/core/app_services.h"
 #include "engine/core/content.h"
@@ -15,6 +17,7 @@
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop_ads.h"
@@ -32,6 +35,9 @@ bool InBuildList(const std::string& scene) {
     if (info.name == scene) return true;
   return false;
 }
+
+// Where the wall clock of a scripted run starts: 2026-06-01 09:00 UTC.
+constexpr double kScriptedClockStart = 1780304400;
 
 // Frames the start-up chain may take to reach the --scene target before the run gives up.
 constexpr int kStartUpFrames = 60 * 60;
@@ -94,6 +100,7 @@ int RunGame(int argc, char** argv) {
   settings.programFolder = Process::ProgramFolder();
   Content::UseRootsBeside(settings.programFolder, std::getenv("STAGOR_TEST_CONTENT") != nullptr);
   Random::Seed(settings.seed);
+  if (settings.scripted) Time::FollowFrames(kScriptedClockStart);
 
   std::optional<Script> player;
   try {
@@ -101,9 +108,20 @@ int RunGame(int argc, char** argv) {
     RegisterAll();
     RegisterCoreCommands();
     DesktopAds::SetInputRelease(&Input::ReleaseAll);
+    // The cover reads the input's own state, which made events reach as real ones do.
+    DesktopAds::SetControlInput([](const float* r) {
+      Vec2 at = Input::MousePositionLive();
+      bool onControl = Input::GetMouseButtonLive(0) && at.x >= r[0] && at.x <= r[0] + r[2] && at.y >= r[1] &&
+                       at.y <= r[1] + r[3];
+      return onControl || Input::GetKeyLive("Escape") || Input::GetKeyLive("Space") ||
+             Input::GetKeyLive("Return");
+    });
     RegisterInputCommands();
     RegisterUiCommands();
+    RandomPlayer::Register();
+    RegisterCheckCommand();
     Layers::Load();
+    Tags::Load();
     if (!script.empty()) player = Script::Load(script);
     if (!settings.startScene.empty() && !World::SceneExists(settings.startScene))
       throw std::runtime_error("there is no scene \"" + settings.startScene + "\"");
@@ -134,6 +152,7 @@ int RunGame(int argc, char** argv) {
       }
     }
     if (player && arrived && !player->Waiting() && !player->RunUntilWait()) break;
+    if (player && arrived) RandomPlayer::BeforeFrame();
     if (player && player->TakeMark()) statistics = {};
     double begin = Process::SteadySeconds();
     float dt = kScriptFrame;
@@ -158,6 +177,7 @@ int RunGame(int argc, char** argv) {
       Process::SleepSeconds(budget - work);
     }
   }
+  RandomPlayer::End();
   if (!stats.empty()) statistics.Write(stats);
   World::Reset();
   App::RunShutdown();

@@ -1,9 +1,10 @@
 // The game's benchmark table: launch, a city load, walking the city drawn, a level-B fight drawn and
-// headless, four times its enemies headless, and memory over scene changes, each against its target.
+// headless, four times its enemies headless, and memory over scene changes, each against its target;
+// then the bare render loop as a reference for how busy the machine was.
 // The game runs in processes of its own under the script driver, so that each case starts afresh;
 // the scene changes run in a child of this program that drives the game's world itself.
 //
-//   bench_table            prints the table (a few minutes)
+//   bench_table            prints the table (a few minutes; build the `benchmarks` target first)
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ class Bench {
     fs::create_directories(folder_);
   }
   ~Bench() { fs::remove_all(folder_); }
+  const fs::path& Folder() const { return folder_; }
 
   /// Plays the game with a script from a fresh profile; `scene` empty starts at the first build scene.
   Run Play(const std::string& name, const std::string& script, const std::string& scene, bool headless) {
@@ -163,6 +165,7 @@ int SceneChanges(const std::string& statsFile) {
 struct Row {
   std::string name, target, measured;
   bool met;
+  bool judged = true;  // false for the reference, which only shows how busy the machine is
 };
 
 std::string Frames(const Run& run) {
@@ -227,14 +230,27 @@ int Table() {
                                     resident.back()),
                   !resident.empty() && peak < 300 && level});
 
+  // The bare loop that the frame budgets were planned on: on a quiet machine of 8 cores 58,000 triangles
+  // in 300 draws took 10 ms. Far above that, the machine is busy and every drawn figure grows with it.
+  fs::path reference = bench.Folder() / "reference.log";
+  int referenceStatus = testing::RunProgram("bench_render_boxes", {"--frames", "120"}, reference.string());
+  std::string referenceLine;
+  for (std::ifstream in(reference); std::getline(in, referenceLine);)
+    if (referenceLine.rfind("ms per frame", 0) == 0) break;
+  rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
+                  referenceStatus == 0 ? referenceLine : "failed", true, false});
+
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;
   std::getline(loadAverage, busy);
   fmt::print("Stagor benchmarks: {} hardware threads, load average {}\n\n",
              std::thread::hardware_concurrency(), busy.substr(0, busy.find(' ')));
-  fmt::print("{:<42} {:<44} {:<70} {}\n", "case", "to reach", "measured", "");
+  fmt::print("{:<46} {:<44} {:<70} {}\n", "case", "to reach", "measured", "");
   for (const Row& row : rows)
-    fmt::print("{:<42} {:<44} {:<70} {}\n", row.name, row.target, row.measured, row.met ? "met" : "SHORT");
+    fmt::print("{:<46} {:<44} {:<70} {}\n", row.name, row.target, row.measured,
+               !row.judged ? ""
+               : row.met   ? "met"
+                           : "SHORT");
   return 0;
 }
 

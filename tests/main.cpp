@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   stagor::RegisterAll();
   stagor::Content::UseRootsBeside(stagor::Process::ProgramFolder(), true);
   stagor::Layers::Load();
+  stagor::Tags::Load();
   stagor::Log::SetQuiet(true);
   return RUN_ALL_TESTS();
 }

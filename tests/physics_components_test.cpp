@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/content.h"
+#include "engine/core/log.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -73,6 +74,19 @@ TEST_F(PhysicsComponents, ABoxFallsOntoTheGroundAndRests) {
   EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
   EXPECT_NEAR(body->Velocity().y, 0, 0.05f);
   EXPECT_EQ(body->Colliders().size(), 1u);
+}
+
+TEST_F(PhysicsComponents, AColliderShrinkingToNothingStaysAndIsNoError) {
+  Ground();
+  SceneObject& coin = Object("Coin", {0, 2, 0});
+  BoxCollider& box = Box(coin, Vec3(1));
+  Log::ResetErrors();
+  for (float scale : {0.5f, 1e-3f, 1e-6f, 0.0f}) {
+    coin.GetTransform().SetLocalScale(Vec3(scale));
+    Run(0.1f);
+  }
+  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_TRUE(box.IsActiveAndEnabled());
 }
 
 TEST_F(PhysicsComponents, ATransformWriteTeleportsTheBodyAndKeepsItsVelocity) {

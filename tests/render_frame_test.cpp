@@ -52,6 +52,26 @@ TEST_F(RenderTest, SunCastsAShadowOnTheGround) {
   EXPECT_GT(top.b, top.r);
 }
 
+TEST_F(RenderTest, FarShadowBoxShadesWhatLiesBeyondTheNearOne) {
+  Environment environment;
+  environment.sunDirection = math::Normalize(Vec3(0, 1, 1));  // shadows fall south, toward the camera
+  renderer->SetEnvironment(environment);
+  Mesh ground(PlaneMesh(400, Color(0.7f, 0.7f, 0.7f, 1)));
+  Mesh tower(BoxMesh(Vec3(6, 16, 6)));
+  Material lit("lit");
+  renderer->Submit({.mesh = &ground, .material = &lit});
+  // Some 115 m ahead: past the near box, within the far one.
+  renderer->Submit(
+      {.mesh = &tower, .material = &lit, .world = math::TRS(Vec3(0, 8, 105), Quat(1, 0, 0, 0), Vec3(1))});
+  CameraView camera = FrontCamera();
+  renderer->AddCamera(camera);
+  renderer->Render();
+  Image picture = renderer->Capture();
+  Vec2 shade = Project(camera, Vec3(0, 0, 95)), open = Project(camera, Vec3(12, 0, 95));
+  EXPECT_LT(Brightness(picture.Pixel(int(shade.x), int(shade.y))),
+            Brightness(picture.Pixel(int(open.x), int(open.y))) * 0.8f);
+}
+
 TEST_F(RenderTest, ShadowCastersAreThoseWhoseShadowIsSeen) {
   Environment environment;
   environment.sunDirection = math::Normalize(Vec3(1, 1, 0));  // shadows fall west

@@ -25,13 +25,14 @@ class ScenePlay : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  // Runs the scene with a script; `%` in it stands for this test's folder.
-  int Play(std::string script) {
+  // Runs the scene with a script; `%` in it stands for this test's folder. `size` is the window's, in
+  // whose pixels the script's drags are.
+  int Play(std::string script, const std::string& size = "320x180") {
     for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
       script.replace(at, 1, folder.string());
     std::ofstream(folder / "script.txt") << script;
     return RunProgram("stagor",
-                      {"--scene", scene_, "--headless", "--size", "320x180", "--script",
+                      {"--scene", scene_, "--headless", "--size", size, "--script",
                        (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
   }
   nlohmann::json Dump(const std::string& name) {

@@ -140,6 +140,24 @@ TEST_F(StateGraphs, WaitAndDisableComponentRestoreOnlyWhenAsked) {
   EXPECT_TRUE(light->Enabled());
 }
 
+TEST_F(StateGraphs, DestroyTargetRemovesTheBodyWithItsChildren) {
+  SceneObject& body = World::CreateObject("Body");
+  Ref<SceneObject> limb = &World::CreateObject("Limb");
+  limb->GetTransform().SetParent(&body.GetTransform());
+  Ref<SceneObject> bodyRef = &body;
+  SceneObject& waiting = State("Waiting");
+  auto* wait = waiting.AddComponent<StateWait>();
+  wait->seconds = 0.1f;
+  SceneObject& gone = State("Gone");
+  gone.AddComponent<DestroyTarget>()->target = &body;
+  wait->_Next = gone.GetComponent<GraphState>();
+  World::Frame(kFrame);
+  EXPECT_TRUE(bodyRef);
+  for (int i = 0; i < 10; ++i) World::Frame(kFrame);
+  EXPECT_FALSE(bodyRef);
+  EXPECT_FALSE(limb) << "its children go with it";
+}
+
 /// A character with an agent on a 40 m floor, its graph on the same object.
 struct AgentGraphs : StateGraphs {
   void SetUp() override {
@@ -210,6 +228,22 @@ TEST_F(AgentGraphs, FollowStopsShortOfTheTargetAndLookAtTurnsToIt) {
   EXPECT_LT(distance, 2.6f);
   EXPECT_GT(distance, 1.0f);
   EXPECT_GT(agent_->GetTransform().Forward().x, 0.95f);
+}
+
+TEST_F(StateGraphs, ATargetByTagFindsTheTaggedObjectAgainWhenTheOneItHadIsGone) {
+  SceneObject& first = World::CreateObject("First");
+  SceneObject& second = World::CreateObject("Second");
+  first.tag = second.tag = "Danger";
+  GraphTarget target;
+  target.tag = "Danger";
+  EXPECT_EQ(target.Get(&Graph()), &first.GetTransform());
+  first.SetActive(false);
+  EXPECT_EQ(target.Get(&Graph()), &second.GetTransform()) << "an inactive object is not found";
+  first.SetActive(true);
+  second.tag = "Calm";
+  EXPECT_EQ(target.Get(&Graph()), &first.GetTransform()) << "the kept one lost its tag";
+  World::DestroyImmediate(&first);
+  EXPECT_EQ(target.Get(&Graph()), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
+#include "game/framework/game_links.h"
 #include "game/framework/update_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/car_path.h"
@@ -281,6 +283,23 @@ TEST_F(Boarding, RideMakesAnUprightCopyWithTheYawAndGettingOffPutsTheCarWhereThe
   ASSERT_TRUE(body);
   EXPECT_FLOAT_EQ(body->mass, 1000);
   EXPECT_FALSE(checker->GetOffCheck());  // nothing ridden any more
+}
+
+TEST_F(Boarding, GettingOffAVehicleThatIsAnEnemyKillsItOnceWithoutThrill) {
+  auto* enemy = changer->Owner().AddComponent<EnemyController>();
+  enemy->enemyType = EnemyType::Car_Panda;
+  float thrill = 0;
+  GameLinks::addThrill = [&thrill](float amount) { thrill += amount; };
+  Run(kFrame);
+  hub->CurrentSTATE.SetValueWithoutCallback(DSTATE::Ride);
+  ASSERT_TRUE(changer->Ride());
+  EXPECT_GT(enemy->HP, 0);
+  changer->GetOff();
+  EXPECT_LE(enemy->HP, 0);
+  EXPECT_EQ(thrill, 0) << "leaving the car earns nothing";
+  enemy->Die(true);
+  EXPECT_EQ(thrill, 0) << "a dead car dies only once";
+  GameLinks::addThrill = nullptr;
 }
 
 TEST_F(Boarding, ASecondBoardingReplacesTheFirstCopy) {

@@ -15,6 +15,7 @@
 #include "game/framework/save_keys.h"
 #include "game/framework/time_scale_manager.h"
 #include "game/framework/update_manager.h"
+#include "game/npc/enemy_editor.h"
 #include "game/world/bread/d_bread.h"
 #include "game/world/countdown/city_coming.h"
 #include "game/world/era/era_manager.h"
@@ -156,6 +157,19 @@ TEST_F(WorldSystemsTest, ZoneActionsThatCannotRunAnswerFalse) {
     EXPECT_EQ(Log::ErrorCount(), c.errors) << int(c.zone);
   }
   Log::ResetErrors();
+}
+
+TEST_F(WorldSystemsTest, TheEnemyEditorZoneOpensTheEditorAndPausesOnceLevelBIsReached) {
+  World::CreateObject("Zones").AddComponent<ZoneManager>()->zones = nullptr;
+  auto* editor = World::CreateObject("Editor").AddComponent<EnemyEditorManager>();
+  Frames(1);
+  ZoneManager::Instance()->currentZoneType = ZoneType::EnemyEditor;
+  SaveKeyUtility::IsReachedLV_B(true);
+  EXPECT_TRUE(ZoneManager::LoadZoneScnene());
+  EXPECT_EQ(TimeScaleManager::TimeScale(), 0) << "the editor pauses while it is open";
+  editor->PanelClose();
+  EXPECT_EQ(TimeScaleManager::TimeScale(), 1);
+  SaveKeyUtility::IsReachedLV_B(false);
 }
 
 TEST_F(WorldSystemsTest, TravelFreezesTheGameAndSavesAtOnce) {

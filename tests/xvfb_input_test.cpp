@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -52,21 +54,41 @@ int Wait(pid_t pid) {
 int RunOn(const std::vector<std::string>& words, const std::string& display) {
   return Wait(Start(words, {"DISPLAY=" + display}));
 }
-}  // namespace
 
-TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
-  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+// Starts a virtual X server on a free display; returns its pid (or -1) and sets `display`.
+pid_t StartServer(std::string& display) {
   int number = 100 + int(getpid() % 500);
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
          fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
     ++number;
-  std::string display = ":" + std::to_string(number);
+  display = ":" + std::to_string(number);
   pid_t server = Start({"Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-  ASSERT_GT(server, 0);
   auto start = std::chrono::steady_clock::now();
-  while (!fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+  while (server > 0 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
          std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return server;
+}
+
+bool WaitForFile(const fs::path& file, int seconds) {
+  auto start = std::chrono::steady_clock::now();
+  while (!fs::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds))
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return fs::exists(file);
+}
+
+const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
+  for (const nlohmann::json& object : dump["objects"])
+    if (object["path"] == path) return &object;
+  return nullptr;
+}
+}  // namespace
+
+TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  std::string display;
+  pid_t server = StartServer(display);
+  ASSERT_GT(server, 0);
 
   fs::path folder = fs::temp_directory_path() / ("stagor-xvfb-" + std::to_string(getpid()));
   fs::create_directories(folder);
@@ -98,6 +120,61 @@ TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
   }
   EXPECT_EQ(toggled, false);
   EXPECT_EQ(typed, "abc");
+  fs::remove_all(folder);
+}
+
+// The game itself in a real window: held W walks the deer, Tab opens the menu, which pauses the game,
+// and a click on the menu opens the settings.
+TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  std::string display;
+  pid_t server = StartServer(display);
+  ASSERT_GT(server, 0);
+  fs::path folder = fs::temp_directory_path() / ("stagor-xvfb-city-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path ready = folder / "ready.json", end = folder / "end.json";
+  // The first dump says the city is there and its menu can open (after the first seconds). Software
+  // drawing in a window is slow, so every input is held for several frames.
+  std::ofstream(folder / "script.txt")
+      << "wait 3.5\ndump " << ready.string() << "\nwait 5\ndump " << end.string() << "\n";
+  pid_t game =
+      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
+             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  ASSERT_GT(game, 0);
+  EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);
+  ASSERT_TRUE(WaitForFile(ready, 120));
+  // Positions are the window's own (the window fills the virtual screen, as the full-screen setting
+  // asks); it gets the keyboard first.
+  auto onWindow = [&](std::vector<std::string> actions) {
+    std::vector<std::string> words = {"xdotool", "search", "--name", "Stagor", "windowfocus", "--sync", "%1"};
+    for (std::string& action : actions) words.push_back(action == "AT" ? "--window" : action);
+    return RunOn(words, display);
+  };
+  EXPECT_EQ(onWindow({"mousemove", "AT", "%1", "900", "250", "keydown", "w", "sleep", "4", "keyup", "w"}), 0);
+  // Tab opens the menu; once it has slid in, a click on its second entry opens the settings.
+  EXPECT_EQ(
+      onWindow({"keydown", "Tab", "sleep", "0.5", "keyup",     "Tab", "sleep", "1.5", "mousemove", "AT", "%1",
+                "640",     "390", "sleep", "0.3", "mousedown", "1",   "sleep", "0.4", "mouseup",   "1"}),
+      0);
+  EXPECT_EQ(Wait(game), 0);
+  kill(server, SIGTERM);
+  Wait(server);
+
+  auto before = nlohmann::json::parse(std::ifstream(ready), nullptr, false);
+  auto after = nlohmann::json::parse(std::ifstream(end), nullptr, false);
+  ASSERT_TRUE(before.is_object() && after.is_object());
+  const char* body = "Player/Stagor Root/CharacterController";
+  ASSERT_TRUE(Object(before, body) && Object(after, body));
+  auto at = [](const nlohmann::json* object) {
+    const auto& p = (*object)["position"];
+    return std::array<float, 3>{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+  };
+  auto from = at(Object(before, body)), to = at(Object(after, body));
+  EXPECT_GT(std::hypot(to[0] - from[0], to[2] - from[2]), 0.25f) << "W walks";
+  EXPECT_EQ(after["timeScale"], 0.0) << "the menu pauses";
+  ASSERT_TRUE(Object(after, "HUD/Settings"));
+  EXPECT_TRUE((*Object(after, "HUD/Settings"))["active"]) << "the click opened the settings";
   fs::remove_all(folder);
 }
 

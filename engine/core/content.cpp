@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/content_json.h"
@@ -23,6 +24,10 @@ std::vector<std::filesystem::path>& RootList() {
 std::array<std::string, 32>& LayerNames() {
   static std::array<std::string, 32> names{"Default", "Civil", "Trigger", "", "Water"};
   return names;
+}
+std::optional<std::set<std::string>>& TagTable() {
+  static std::optional<std::set<std::string>> tags;
+  return tags;
 }
 }  // namespace
 
@@ -104,6 +109,29 @@ void Layers::Load(const std::string& path) {
 
 void Layers::Set(int layer, const std::string& name) {
   if (layer >= 0 && layer < 32) LayerNames()[size_t(layer)] = name;
+}
+
+bool Tags::Known(const std::string& tag) {
+  return tag == "Untagged" || !TagTable() || TagTable()->count(tag) > 0;
+}
+
+void Tags::Load(const std::string& path) {
+  TagTable().reset();
+  for (const std::filesystem::path& root : Content::Roots()) {
+    std::filesystem::path file = root / path;
+    std::ifstream in(file);
+    if (!in) continue;
+    std::stringstream text;
+    text << in.rdbuf();
+    Json tags = ParseJson(text.str(), file.string());
+    if (!tags.is_object() || !tags.contains("tags") || !tags["tags"].is_array())
+      throw ContentError(file.string(), "", "a tags file holds {\"tags\": [names]}");
+    if (!TagTable()) TagTable().emplace();
+    for (const Json& tag : tags["tags"]) {
+      if (!tag.is_string()) throw ContentError(file.string(), "tags", "a tag is a text");
+      TagTable()->insert(tag.get<std::string>());
+    }
+  }
 }
 
 }  // namespace stagor

@@ -46,4 +46,13 @@ class Layers {
   static void Load(const std::string& path = "layers.json");
 };
 
+/// The tags content may give objects: "Untagged" and those of the tags.json files in every content root.
+/// Without any such file every tag is taken.
+class Tags {
+ public:
+  static bool Known(const std::string& tag);
+  /// Reads the lists of every root's file; throws ContentError on a malformed one.
+  static void Load(const std::string& path = "tags.json");
+};
+
 }  // namespace stagor

@@ -113,7 +113,11 @@ struct SceneBuilder::Detail {
   static void ApplyHeader(const Json& json, SceneObject& object, ReadContext& ctx) {
     ctx.place = object.Path();
     if (json.contains("name")) object.name = json["name"].get<std::string>();
-    if (json.contains("tag")) object.tag = json["tag"].get<std::string>();
+    if (json.contains("tag")) {
+      object.tag = json["tag"].get<std::string>();
+      if (!Tags::Known(object.tag))
+        ctx.Fail("unknown tag \"" + object.tag + "\" (content/tags.json lists them)");
+    }
     if (json.contains("layer")) {
       const Json& layer = json["layer"];
       if (layer.is_string()) {

@@ -9,6 +9,7 @@ void Time::SetScale(float scale) { scale_ = std::isfinite(scale) && scale >= 0 ?
 
 double Time::WallClock() {
   using namespace std::chrono;
+  if (frameClockStart_ >= 0) return frameClockStart_ + realTime_ + wallOffset_;
   return duration<double>(system_clock::now().time_since_epoch()).count() + wallOffset_;
 }
 

@@ -27,6 +27,9 @@ class Time {
   /// The wall clock in seconds since 1970, offset by what SetWallClockOffset gave (tests move it).
   static double WallClock();
   static void SetWallClockOffset(double seconds);
+  /// From now on the wall clock reads `start` (seconds since 1970) plus the real time the frames have
+  /// advanced, so that a scripted run sees the same dates every time.
+  static void FollowFrames(double start) { frameClockStart_ = start - realTime_; }
 
  private:
   friend class World;
@@ -34,6 +37,7 @@ class Time {
   static inline bool inFixedStep_ = false;
   static inline uint64_t frame_ = 0;
   static inline double wallOffset_ = 0;
+  static inline double frameClockStart_ = -1;  // negative: the system's clock
 };
 
 }  // namespace stagor

@@ -153,6 +153,12 @@ void Input::ResetAxes() {
   for (float& value : InputS().axes) value = 0;
 }
 
+bool Input::GetKeyLive(const std::string& name) { return KeyNamed(name).Live(); }
+bool Input::GetMouseButtonLive(int button) {
+  if (button < 0 || button > 2) throw std::invalid_argument("mouse buttons are 0, 1 and 2");
+  return InputS().mouse[button].Live();
+}
+Vec2 Input::MousePositionLive() { return InputS().mouseLive; }
 bool Input::GetMouseButton(int button) { return MouseButton(button).Held(); }
 bool Input::GetMouseButtonDown(int button) { return MouseButton(button).Down(); }
 bool Input::GetMouseButtonUp(int button) { return MouseButton(button).Up(); }

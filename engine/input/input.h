@@ -63,6 +63,11 @@ class Input {
   /// Wheel steps this frame; +y away from the user.
   static Vec2 MouseScrollDelta();
 
+  // ---- The state as of the last event, also between frames (what a cover that holds the frames reads)
+  static bool GetKeyLive(const std::string& name);
+  static bool GetMouseButtonLive(int button);
+  static Vec2 MousePositionLive();
+
   // ---- Touches --------------------------------------------------------------------------------------
   static const std::vector<Touch>& Touches();
   static int TouchCount() { return int(Touches().size()); }

@@ -63,6 +63,10 @@ std::shared_ptr<MeshEntry> PhysicsImpl::SharedMesh(const std::shared_ptr<const C
 void PhysicsImpl::BuildShape(ColliderRecord& collider, bool dynamicBody) {
   const ShapeDesc& s = collider.desc.shape;
   Vec3 scale = glm::abs(s.scale);
+  // Mesh shapes scale their points, which must not collapse into one.
+  Vec3 meshScale = s.scale;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(meshScale[i]) < kMinSize) meshScale[i] = meshScale[i] < 0 ? -kMinSize : kMinSize;
   collider.offset = btTransform(btQuaternion::getIdentity(), ToBt(s.center * s.scale));
   collider.hull = false;
   collider.hullPlanes.clear();
@@ -105,7 +109,7 @@ void PhysicsImpl::BuildShape(ColliderRecord& collider, bool dynamicBody) {
       }
       if (s.convex || dynamicBody || collider.desc.isTrigger) {
         std::vector<Vec3> points(s.mesh->vertices.size());
-        for (size_t i = 0; i < points.size(); ++i) points[i] = s.mesh->vertices[i] * s.scale;
+        for (size_t i = 0; i < points.size(); ++i) points[i] = s.mesh->vertices[i] * meshScale;
         btConvexHullComputer computer;
         computer.compute(&points[0].x, int(sizeof(Vec3)), int(points.size()), 0, 0);
         auto hull = std::make_unique<btConvexHullShape>();
@@ -139,7 +143,7 @@ void PhysicsImpl::BuildShape(ColliderRecord& collider, bool dynamicBody) {
       } else {
         collider.mesh = SharedMesh(s.mesh);
         collider.shape =
-            std::make_unique<btScaledBvhTriangleMeshShape>(collider.mesh->shape.get(), ToBt(s.scale));
+            std::make_unique<btScaledBvhTriangleMeshShape>(collider.mesh->shape.get(), ToBt(meshScale));
         collider.volume = 0;
       }
       break;
@@ -153,11 +157,7 @@ bool ValidShape(const ShapeDesc& shape) {
   bool ok = CheckFinite(shape.center, "collider centre") && CheckFinite(shape.size, "box size") &&
             CheckFinite(shape.radius, "radius") && CheckFinite(shape.height, "height") &&
             CheckFinite(shape.scale, "scale");
-  if (ok && (glm::abs(shape.scale.x) < kMinSize || glm::abs(shape.scale.y) < kMinSize ||
-             glm::abs(shape.scale.z) < kMinSize)) {
-    Log::Error("Physics: refused a zero scale ({}, {}, {})", shape.scale.x, shape.scale.y, shape.scale.z);
-    ok = false;
-  }
+  // A scale near zero (an object shrinking away) is taken: the shape's sizes are raised to the smallest.
   return ok;
 }
 

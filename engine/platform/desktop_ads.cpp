@@ -88,6 +88,7 @@ struct State {
   bool controlWasDown = false;
   double lastTick = -1;
   std::function<void()> releaseInput;
+  std::function<bool(const float*)> controlInput;
 };
 State& S() {
   static State state;
@@ -251,13 +252,19 @@ void DesktopAds::Tick(float seconds) {
   ScreenCover& cover = App::Cover();
   if (cover.full) {
     // A click on the control, or Escape, Space or Return, presses it.
-    int x = 0, y = 0;
-    bool down = (SDL_GetMouseState(&x, &y) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
-    const float* r = cover.controlRect;
-    bool onControl = down && x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3];
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    bool key = keys && (keys[SDL_SCANCODE_ESCAPE] || keys[SDL_SCANCODE_SPACE] || keys[SDL_SCANCODE_RETURN]);
-    bool pressed = onControl || key;
+    bool pressed = false;
+    if (s.controlInput) {
+      pressed = s.controlInput(cover.controlRect);
+    } else {
+      int x = 0, y = 0;
+      bool down = (SDL_GetMouseState(&x, &y) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+      const float* r = cover.controlRect;
+      bool onControl = down && x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3];
+      const Uint8* keys = SDL_GetKeyboardState(nullptr);
+      pressed =
+          onControl ||
+          (keys && (keys[SDL_SCANCODE_ESCAPE] || keys[SDL_SCANCODE_SPACE] || keys[SDL_SCANCODE_RETURN]));
+    }
     if (pressed && !s.controlWasDown) {
       s.controlWasDown = true;
       PressControl();
@@ -279,11 +286,17 @@ void DesktopAds::Tick(float seconds) {
 
 void DesktopAds::SetInputRelease(std::function<void()> release) { S().releaseInput = std::move(release); }
 
+void DesktopAds::SetControlInput(std::function<bool(const float*)> pressed) {
+  S().controlInput = std::move(pressed);
+}
+
 void DesktopAds::Reset() {
   if (S().covering) App::Cover() = {};
   auto release = std::move(S().releaseInput);
+  auto controlInput = std::move(S().controlInput);
   S() = {};
   S().releaseInput = std::move(release);
+  S().controlInput = std::move(controlInput);
 }
 
 }  // namespace stagor

@@ -29,6 +29,10 @@ class DesktopAds {
   /// What lets go of held keys, buttons and fingers (the input module's release); called when a full cover
   /// comes and again when it goes, so that nothing pressed over the cover reaches the game.
   static void SetInputRelease(std::function<void()> release);
+  /// What tells whether the full cover's control is pressed now: a held click inside the rectangle
+  /// (x, y, width, height in window pixels), or a key that presses it. Without one the window system's
+  /// own mouse and keys are read.
+  static void SetControlInput(std::function<bool(const float* controlRect)> pressed);
   /// Forgets every load, cache and cover (tests).
   static void Reset();
 };

@@ -13,6 +13,9 @@ namespace {
 
 // The far box's square reaches a little past the far shadow distance; receivers there keep their shadow.
 constexpr float kReceiverMargin = 1.2f;
+// A shadow is softer and smaller on screen than its caster: small casters drop out sooner (a person's
+// shadow at some 60 m, a tree's past the far shadow distance) than small objects do from the view.
+constexpr float kShadowSmallCulling = 4.0f;
 
 Mat4 Projection(const CameraView& camera, float aspect) {
   if (camera.orthographic) {
@@ -49,6 +52,7 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
     view.frustum = Frustum(view.viewProjection);
     view.eye = camera.position;
     view.cullingMask = camera.cullingMask;
+    view.smallObjectCulling = camera.smallObjectCulling * kShadowSmallCulling;
     view.depthOnly = true;
     view.receivers = &receivers;
     view.toSun = math::Normalize(environment.sunDirection);

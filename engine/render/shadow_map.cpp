@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/render/gl.h"
 
 namespace stagor {
@@ -48,7 +50,7 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
     Sphere sphere = SliceSphere(camera, aspect, distances[box]);
     // Rounded up to whole metres so that it changes in steps, then centred on whole texels.
     float radius = std::ceil(sphere.radius);
-    float texel = 2.0f * radius / float(environment.shadowResolution);
+    float texel = 2.0f * radius / float(ShadowAtlas::BoxSize(environment.shadowResolution, box));
     Vec3 center = Vec3(lightView * Vec4(sphere.center, 1.0f));
     center.x = std::floor(center.x / texel) * texel;
     center.y = std::floor(center.y / texel) * texel;
@@ -66,11 +68,13 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
   }
   Mat4 depthToUnit = glm::translate(Mat4(1), Vec3(0, 0, 0.5f)) * glm::scale(Mat4(1), Vec3(1, 1, 0.5f));
   setup.shadowMatrix = depthToUnit * setup.boxProjection[0];
-  // The near box is the left half of the atlas; the far box the right half, reached from near coordinates.
-  setup.nearScaleOffset = Vec4(0.25f, 0.5f, 0.25f, 0.5f);
+  // The near box fills the left two thirds of the atlas; the far box, at half the texels, the lower half
+  // of the last third, reached from near coordinates.
+  Vec2 nearHalf(1.0f / 3.0f, 0.5f), farHalf(1.0f / 6.0f, 0.25f), farCenter(5.0f / 6.0f, 0.25f);
+  setup.nearScaleOffset = Vec4(nearHalf, nearHalf);
   float ratio = radii[0] / radii[1];
   Vec2 shift = Vec2(centers[0] - centers[1]) / radii[1];
-  setup.farScaleOffset = Vec4(ratio * 0.25f, ratio * 0.5f, shift.x * 0.25f + 0.75f, shift.y * 0.5f + 0.5f);
+  setup.farScaleOffset = Vec4(farHalf * ratio, shift * farHalf + farCenter);
   return setup;
 }
 
@@ -88,8 +92,8 @@ void ShadowAtlas::Prepare(int resolution) {
   if (resolution == resolution_) return;
   resolution_ = resolution;
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution * 2, resolution, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution + BoxSize(resolution, 1), resolution, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   // Linear filtering with comparison gives each look-up four taps for free.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -104,11 +108,17 @@ void ShadowAtlas::Prepare(int resolution) {
   glReadBuffer(GL_NONE);
 }
 
+int ShadowAtlas::BoxSize(int resolution, int box) {
+  return box == 0 ? resolution : std::max(resolution / 2, 1);
+}
+
 void ShadowAtlas::BeginBox(int box) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(box * resolution_, 0, resolution_, resolution_);
+  int x = box * resolution_, size = BoxSize(resolution_, box);
+  glViewport(x, 0, size, size);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(box * resolution_, 0, resolution_, resolution_);
+  // The far box's whole column is cleared, so that look-ups past it find no shadow.
+  glScissor(x, 0, size, resolution_);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);

@@ -1,7 +1,8 @@
 #pragma once
 // The sun's shadow: a near box (sharp, round the first metres of the view) and a far box (coarse, out to
-// the far shadow distance) side by side in one depth atlas. Both share the sun's direction and one depth
-// range, so that a single matrix and two scale-offsets place a point in either (common.glsl).
+// the far shadow distance, at half the texels) side by side in one depth atlas. Both share the sun's
+// direction and one depth range, so that a single matrix and two scale-offsets place a point in either
+// (common.glsl).
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -27,7 +28,10 @@ class ShadowAtlas {
   ShadowAtlas(const ShadowAtlas&) = delete;
   ShadowAtlas& operator=(const ShadowAtlas&) = delete;
 
-  /// Reallocates when the resolution changes; the atlas is twice as wide as high.
+  /// Texels along a side of the near (0) or far (1) box: the far one has half the near one's.
+  static int BoxSize(int resolution, int box);
+  /// Reallocates when the resolution changes; the atlas is the near box beside a column half as wide
+  /// that holds the far box at its foot.
   void Prepare(int resolution);
   /// Binds the framebuffer, clears depth and sets the viewport to box 0 (near) or 1 (far).
   void BeginBox(int box);

@@ -9,6 +9,7 @@
 #include "engine/physics/collider_components.h"
 #include "engine/ui/image.h"
 #include "game/combat/guns.h"
+#include "game/combat/leg_gear.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/game_links.h"
 #include "game/framework/sound_manager.h"
@@ -66,6 +67,7 @@ void DEquipChecker::Describe(Type<DEquipChecker>& type) {
       .Field("AntlersParent", &DEquipChecker::AntlersParent)
       .Field("gunAnimator", &DEquipChecker::gunAnimator)
       .Field("gunAnimator_Spine", &DEquipChecker::gunAnimator_Spine)
+      .Field("boots", &DEquipChecker::boots)
       .Field("DEquipments", &DEquipChecker::DEquipments)
       .Method("AddEquip", &DEquipChecker::AddEquip);
 }
@@ -204,6 +206,7 @@ void DEquipChecker::StateChanged(DSTATE state) {
   if (EquipParent && head) EquipParent->SetParent(head);
   if (EquipParent_Spine && spine) EquipParent_Spine->SetParent(spine);
   EquipParentSetup();
+  if (boots) boots->StateChanged(state);
 }
 
 void DEquipChecker::EquipParentSetup() {

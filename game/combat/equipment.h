@@ -13,6 +13,7 @@ namespace stagor {
 
 class Animator;
 class Collider;
+class DEquip_Boots;
 class SceneObject;
 class Transform;
 
@@ -113,6 +114,7 @@ class DEquipChecker : public UpdateFromExSerialized {
   std::vector<DEquipType> CurrentEquipTypes;
   Ref<Animator> gunAnimator, gunAnimator_Spine;
   bool isAttacking = false;
+  Ref<DEquip_Boots> boots;  // told of every state change
   std::vector<DEquipInfo> DEquipments;
 
   static constexpr int kSoundEquip = 9, kSoundUnequip = 8;

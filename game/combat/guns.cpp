@@ -138,4 +138,18 @@ void DEquip_SG01::Fire() {
   }
 }
 
+void DEquip_EG01::Describe(Type<DEquip_EG01>& type) {
+  type.Extends<DEquip_Gun>().Field("spineEG", &DEquip_EG01::spineEG);
+}
+
+void DEquip_EG01::OnEquip() {
+  DEquip_Gun::OnEquip();
+  if (spineEG) spineEG->SetActive(true);
+}
+
+void DEquip_EG01::OnUnequip() {
+  DEquip_Gun::OnUnequip();
+  if (spineEG) spineEG->SetActive(false);
+}
+
 }  // namespace stagor

@@ -69,4 +69,13 @@ class DEquip_SG01 : public DEquip_Gun {
   float random = 5;  // metres added to each axis of the aim per pellet, at most
 };
 
+/// The laser gun: a plain gun that also shows its power cell on the spine while worn.
+class DEquip_EG01 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_EG01>& type);
+  void OnEquip() override;
+  void OnUnequip() override;
+  Ref<SceneObject> spineEG;
+};
+
 }  // namespace stagor

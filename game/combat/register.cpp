@@ -1,6 +1,7 @@
 // The combat registration list.
 #include "engine/core/registration.h"
 #include "game/combat/beams.h"
+#include "game/combat/bone_socket.h"
 #include "game/combat/chainsaw.h"
 #include "game/combat/destructible.h"
 #include "game/combat/equipment.h"
@@ -9,7 +10,9 @@
 #include "game/combat/health_bar_manager.h"
 #include "game/combat/hit_colliders.h"
 #include "game/combat/item_drop_manager.h"
+#include "game/combat/leg_gear.h"
 #include "game/combat/projectiles.h"
+#include "game/combat/rhino.h"
 #include "game/combat/rocket_pods.h"
 #include "game/combat/simple_equipment.h"
 
@@ -25,6 +28,7 @@ void RegisterGameCombat() {
   Types::Register<DHitColliderSpecial>("DHitColliderSpecial");
   Types::Register<AttackStateMachineBehaviour>("AttackStateMachineBehaviour");
   Types::Register<ObjectHasHealthBar>("ObjectHasHealthBar");
+  Types::Register<RhinoHasHealthBar>("RhinoHasHealthBar");
   Types::Register<HealthBarManager>("HealthBarManager");
   Types::Register<BeamParam>("BeamParam");
   Types::Register<VeskBeamHit>("VeskBeamHit");
@@ -50,14 +54,20 @@ void RegisterGameCombat() {
   Types::Register<DEquip_AK47>("DEquip_AK47");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
+  Types::Register<DEquip_EG01>("DEquip_EG01");
   Types::Register<HomingMissile>("HomingMissile");
   Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
   Types::Register<DEquip_FlightUnit>("DEquip_FlightUnit");
+  Types::Register<DEquip_Boots::BootSet>("DEquip_Boots.BootSet");
+  Types::Register<DEquip_Boots>("DEquip_Boots");
+  Types::Register<DEquip_LA>("DEquip_LA");
+  Types::Register<DeerJumpBehaviour>("DeerJumpBehaviour");
   Types::Register<DEquip_Juke>("DEquip_Juke");
   Types::Register<DEquip_MaxPower>("DEquip_MaxPower");
   Types::Register<DEquip_NoDamage>("DEquip_NoDamage");
   Types::Register<ChainSaw_Controller>("ChainSaw_Controller");
   Types::Register<DEquip_ChainSaw>("DEquip_ChainSaw");
+  Types::Register<BoneSocket>("BoneSocket");
   Types::Register<ItemDropManager>("ItemDropManager");
   Types::Register<DefaultBullet>("DefaultBullet");
   Types::Register<RabbitGun>("RabbitGun");

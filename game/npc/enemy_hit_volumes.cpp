@@ -43,6 +43,10 @@ void HitMaterialChanger::MaterialChange() {
   if (materials.empty()) return;
   currentIndex = (currentIndex + 1) % int(materials.size());
   const AssetRef<MaterialAsset>& next = materials[size_t(currentIndex)];
+  // A character's skin is made by its model at load, so a template can leave the renderer to be found.
+  if (!skinnedMeshRenderer)
+    if (SceneObject* character = EnemyObject())
+      skinnedMeshRenderer = character->GetComponentInChildren<SkinnedMeshRenderer>(true);
   if (skinnedMeshRenderer && next && next->material) skinnedMeshRenderer->SetMaterial(0, next->material);
 }
 

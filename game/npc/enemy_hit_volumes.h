@@ -21,7 +21,8 @@ class ParticleSystem;
 /// attack of no damage.
 EnemyAttack EnemyAttackOf(EnemyType enemyType, int attackIndex);
 
-/// A hurt box that steps the character's material on every routed hit.
+/// A hurt box that steps the character's material on every routed hit; without a renderer set, the first
+/// skinned mesh below the character is used.
 class HitMaterialChanger : public EnemyHitBox {
  public:
   static void Describe(Type<HitMaterialChanger>& type);

@@ -118,6 +118,8 @@ bool DGrabChecker::GetButtonDown_Human() {
     if (SceneObject* model = ModelFor(CurrentGrabType)) model->SetActive(true);
     reach = !(CurrentGrabType == GrabType::Lightsaber || GameLinks::CurrentEra() == EraType::BossDeer);
   }
+  // The held blade's volume shows only now: the swing events must find it.
+  if (humanFighter) humanFighter->InitHitColliders();
   joint->GetTransform().SetLocalPosition(Vec3(0));
   joint->autoConfigureConnectedAnchor = false;
   joint->connectedBody = body;

@@ -1,5 +1,6 @@
 // The player's registration list.
 #include "engine/core/registration.h"
+#include "game/combat/held_weapons.h"
 #include "game/framework/game_links.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
@@ -61,6 +62,8 @@ void RegisterGamePlayer() {
   Types::Register<DBlowOff>("DBlowOff");
   RegisterEnumNames<GrabType>("GrabType", {"Other", "Katana", "Lightsaber"});
   Types::Register<Grabbable>("Grabbable");
+  Types::Register<Katana>("Katana");  // the held blades extend the grab marker
+  Types::Register<Lightsaber>("Lightsaber");
   Types::Register<GrabObject>("GrabObject");
   Types::Register<DGrabChecker>("DGrabChecker");
   Types::Register<GrabController>("GrabController");

@@ -15,6 +15,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/combat/equipment.h"
+#include "game/combat/impact_manager.h"
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/projectiles.h"
 #include "game/controls/input_utility.h"
@@ -149,6 +150,7 @@ void StagorManager::OnCreate() {
   if (inPauseCollider) inPauseCollider->SetEnabled(false);
   PoolManager::Initialize();
   ProjectileManager::Initialize();
+  ImpactManager::Initialize();
   CamTargetCTRL = GetComponent<CamTargetController>();
   DMeshScript = GetComponent<DMesh>();
   DPhotoScript = GetComponent<DPhoto>();

@@ -9,6 +9,7 @@
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
 #include "game/vehicles/vehicle_fly.h"
+#include "game/vehicles/visual_props.h"
 
 namespace stagor {
 
@@ -52,6 +53,14 @@ void RegisterGameVehicles() {
   Types::Register<SegwayRide>("SegwayRide");
   RegisterEnumNames<CowTypeChanger::CowType>("CowTypeChanger.CowType", {"Normal", "Big", "Black"});
   Types::Register<CowTypeChanger>("CowTypeChanger");
+  Types::Register<HyperCubeProjector>("HyperCubeProjector");
+  Types::Register<TransparentShaderController>("TransparentShaderController");
+  Types::Register<ZebraSkin>("ZebraSkin");
+  Types::Register<RoboSpeedMeter>("RoboSpeedMeter");
+  Types::Register<Fly>("Fly");
+  Types::Register<RaccoonRoll>("RaccoonRoll");
+  Types::Register<RopeLengthChanger>("RopeLengthChanger");
+  Types::Register<TwixerTarget>("TwixerTarget");
 }
 
 }  // namespace stagor

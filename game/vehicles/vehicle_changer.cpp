@@ -1,5 +1,6 @@
 #include "game/vehicles/vehicle_changer.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +12,7 @@
 #include "game/controls/button_panel.h"
 #include "game/controls/input_utility.h"
 #include "game/framework/sound_manager.h"
+#include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_hitbox.h"
@@ -25,9 +27,11 @@
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_fly.h"
+#include "game/vehicles/visual_props.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 #include "game/world/thrill/city_timeline_manager.h"
+#include "kits/animal/look_at.h"
 #include "kits/jiggle/jiggle.h"
 
 namespace stagor {
@@ -208,6 +212,12 @@ void VehicleChanger::GetOff() {
   }
   GetTransform().SetPositionAndRotation(position, rotation);
   if (vehicle) vehicle->RideOff();
+  // A vehicle that is also an enemy (a police car of the herd) is finished once the rider leaves it,
+  // without a thrill reward.
+  if (auto* enemy = GetComponent<EnemyController>()) {
+    Log::Info("のりものDie");
+    enemy->Die(false);
+  }
   if (cityVehicleType == CityVehicleType::AKIRA)
     GetTransform().SetLocalEulerAngles({0, GetTransform().LocalEulerAngles().y, 0});
   ActivateRigidbody(false);
@@ -231,12 +241,41 @@ void VehicleChanger::CargoTruckCheck(SceneObject* copy) {
 void DVehicle::Describe(Type<DVehicle>& type) {
   type.Field("vehicleType", &DVehicle::vehicleType)
       .Field("dHitColliderSpecial", &DVehicle::dHitColliderSpecial)
-      .Field("dHitBoxTransform", &DVehicle::dHitBoxTransform);
+      .Field("dHitBoxTransform", &DVehicle::dHitBoxTransform)
+      .Field("enemyHitBox", &DVehicle::enemyHitBox);
 }
 
 void DVehicle::OnCreate() {
   setupFin = true;
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
+}
+
+void DVehicle::OnStart() {
+  StagorManager* hub = StagorManager::Instance();
+  if (vehicleType == VehicleType::Dragon)
+    AimDragon(hub && hub->DHitboxScript ? &hub->DHitboxScript->GetTransform() : nullptr, true);
+  if (vehicleType == VehicleType::Zebra) zebraSkin = Owner().GetComponentInChildren<ZebraSkin>();
+}
+
+void DVehicle::UpdateMe() {
+  if (!isRiding) return;
+  if (vehicleType == VehicleType::Zebra)
+    if (ZebraSkin* skin = zebraSkin.Get()) skin->SpeedChange_Run();
+  // A ridden animal's own animator walks with the stick and flies with the body (a carried cow reads it).
+  if (auto* animator = GetComponent<Animator>()) {
+    Vec2 move = StagorManager::MoveInput();
+    animator->SetFloat("Vertical", move.y);
+    animator->SetFloat("Horizontal", move.x);
+    auto* fly = GetComponent<DVehicleFly>();
+    animator->SetBool("Fly", fly && fly->IsEnabled);
+  }
+}
+
+void DVehicle::AimDragon(Transform* target, bool on) {
+  auto* look = GetComponent<LookAt>();
+  if (!look) return;
+  look->SetEnabled(on);
+  look->target = target;
 }
 
 void DVehicle::RideOn() {
@@ -250,7 +289,11 @@ void DVehicle::RideOn() {
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = true;
   if (hub && hub->DHitboxScript && dHitBoxTransform)
     hub->DHitboxScript->SetHitBoxPoint(dHitBoxTransform.Get());
+  if (enemyHitBox) enemyHitBox->Owner().SetActive(false);
   if (vehicleType == VehicleType::Robo) ShowRoboHud(true);
+  if (vehicleType == VehicleType::Dragon && hub && hub->HeadControllerScript)
+    if (SceneObject* neck = hub->HeadControllerScript->target_long.Get())
+      AimDragon(&neck->GetTransform(), true);
 }
 
 void DVehicle::ShowRoboHud(bool shown) {
@@ -263,12 +306,19 @@ void DVehicle::ShowRoboHud(bool shown) {
 void DVehicle::RideOff() {
   isRiding = false;
   if (DHitColliderSpecial* ram = dHitColliderSpecial.Get()) ram->IsActive = false;
+  if (enemyHitBox) enemyHitBox->Owner().SetActive(true);
   if (DFreeLookCamera* rig = DFreeLookCamera::intance.Get()) rig->IsHouse = false;
   if (UIManager* ui = UIManager::Instance()) {
     if (ui->JumpButton) ui->JumpButton->SetActive(false);
     if (ui->UpDownButton) ui->UpDownButton->SetActive(false);
   }
   if (vehicleType == VehicleType::Robo) ShowRoboHud(false);
+  if (vehicleType == VehicleType::Zebra)
+    if (ZebraSkin* skin = zebraSkin.Get()) skin->SpeedChange_Normal();
+  if (vehicleType == VehicleType::Dragon) {
+    StagorManager* hub = StagorManager::Instance();
+    AimDragon(hub && hub->HeadControllerScript ? &hub->HeadControllerScript->GetTransform() : nullptr, false);
+  }
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {

@@ -13,6 +13,8 @@
 namespace stagor {
 
 class DHitColliderSpecial;
+class EnemyHitBox;
+class ZebraSkin;
 class MeshRenderer;
 class SceneObject;
 class Transform;
@@ -109,15 +111,21 @@ class DVehicle : public UpdateFromEx {
   VehicleType vehicleType = VehicleType::Other;
   Ref<DHitColliderSpecial> dHitColliderSpecial;  // the ram volume, armed while ridden
   Ref<Transform> dHitBoxTransform;               // where the creature's hit box sits while riding
+  Ref<EnemyHitBox> enemyHitBox;                  // its own hurt box as an enemy, hidden while ridden
+  Ref<ZebraSkin> zebraSkin;                      // a zebra's stripes, found at start
   bool setupFin = false;
 
   void OnCreate() override;
+  void OnStart() override;
+  void UpdateMe() override;
   void RideOn();
   void RideOff();
 
  private:
   /// The robot's target mark and button.
   static void ShowRoboHud(bool shown);
+  /// A dragon's head turns to `target`, or rests when it is null.
+  void AimDragon(Transform* target, bool on);
 };
 
 /// On a drivable copy, only while ridden: seat and get-off anchors, rumble and the jump.

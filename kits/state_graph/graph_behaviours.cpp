@@ -261,4 +261,10 @@ void DisableComponent::OnStateEnd() {
   if (component && enableOnEnd) component->SetEnabled(true);
 }
 
+void DestroyTarget::Describe(Type<DestroyTarget>& type) { type.Field("target", &DestroyTarget::target); }
+
+void DestroyTarget::OnStateBegin() {
+  if (target) World::Destroy(target.Get());
+}
+
 }  // namespace stagor

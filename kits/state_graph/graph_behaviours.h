@@ -1,6 +1,6 @@
 #pragma once
 // The general state behaviours: waiting, following, fleeing, patrolling, turning to look, a distance
-// test, a death test and switching a component off.
+// test, a death test, switching a component off and removing an object.
 #include <string>
 #include <vector>
 
@@ -177,6 +177,15 @@ class DisableComponent : public GraphBehaviour {
   bool enableOnEnd = false;
   void OnStateBegin() override;
   void OnStateEnd() override;
+};
+
+/// Removes `target` (with its children) when the state begins: a body cleared away for good, so that
+/// objects do not pile up over a long run.
+class DestroyTarget : public GraphBehaviour {
+ public:
+  static void Describe(Type<DestroyTarget>& type);
+  Ref<SceneObject> target;
+  void OnStateBegin() override;
 };
 
 }  // namespace stagor

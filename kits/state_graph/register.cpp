@@ -26,6 +26,7 @@ void RegisterKitsStateGraph() {
   Types::Register<ParameterTransition>("ParameterTransition");
   Types::Register<PointAtTarget>("PointAtTarget");
   Types::Register<DisableComponent>("DisableComponent");
+  Types::Register<DestroyTarget>("DestroyTarget");
 }
 
 }  // namespace stagor

@@ -25,6 +25,8 @@ std::vector<Material> ReadMaterials(Fields& recipe, const Palette& palette) {
     if (material.color.a < 0 || material.color.a > 1) fields.Fail("alpha", "needs to lie in 0..1");
     material.blend = material.color.a < 1;
     material.doubleSided = fields.Flag("doubleSided", false);
+    material.sideUv = fields.Number("sideUv", 0);
+    if (material.sideUv < 0) fields.Fail("sideUv", "needs to be 0 or more");
     fields.Finish();
     materials.push_back(material);
   }

@@ -58,8 +58,10 @@ class Writer {
   }
 };
 
-void WritePrimitive(Writer& w, const Primitive& primitive, int material, bool skinned, Json& primitives) {
+void WritePrimitive(Writer& w, const Primitive& primitive, int material, float sideUv, bool skinned,
+                    Json& primitives) {
   std::vector<glm::vec3> positions, normals;
+  std::vector<glm::vec2> uvs;
   std::vector<glm::vec4> colors, weights;
   std::vector<std::array<uint8_t, 4>> joints;
   std::vector<uint32_t> indices;
@@ -78,6 +80,7 @@ void WritePrimitive(Writer& w, const Primitive& primitive, int material, bool sk
         positions.push_back(p);
         normals.push_back(normal);
         colors.emplace_back(color, 1);
+        uvs.emplace_back(v.position.z * sideUv, v.position.y * sideUv);
         joints.push_back(
             {uint8_t(v.joints[0]), uint8_t(v.joints[1]), uint8_t(v.joints[2]), uint8_t(v.joints[3])});
         weights.push_back(v.weights);
@@ -92,6 +95,7 @@ void WritePrimitive(Writer& w, const Primitive& primitive, int material, bool sk
   w.Bounds(attributes["POSITION"], {low.x, low.y, low.z}, {high.x, high.y, high.z});
   attributes["NORMAL"] = w.Floats(normals, "VEC3", kArrayBuffer);
   attributes["COLOR_0"] = w.Floats(colors, "VEC4", kArrayBuffer);
+  if (sideUv > 0) attributes["TEXCOORD_0"] = w.Floats(uvs, "VEC2", kArrayBuffer);
   if (skinned) {
     attributes["JOINTS_0"] =
         w.Accessor(joints.data(), joints.size() * 4, kUnsignedByte, "VEC4", joints.size(), kArrayBuffer);
@@ -199,7 +203,7 @@ void WriteGlb(const Model& model, const std::filesystem::path& path) {
       if (primitive.triangles.empty()) continue;
       int material = 0;
       while (model.materials[material].name != primitive.material) ++material;
-      WritePrimitive(w, primitive, material, skeleton.skinned, primitives);
+      WritePrimitive(w, primitive, material, model.materials[material].sideUv, skeleton.skinned, primitives);
     }
     if (primitives.empty()) continue;
     w.json["meshes"].push_back({{"name", mesh.name}, {"primitives", primitives}});

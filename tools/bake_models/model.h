@@ -63,6 +63,9 @@ struct Material {
   glm::vec3 glow{0};      // linear RGB, added at night in the scene's night glow (windows, lamps, signs)
   bool blend = false;
   bool doubleSided = false;
+  // Above 0: the faces carry texture coordinates seen from the side, (z, y) times this many per metre,
+  // so that a material's texture lies along the body.
+  float sideUv = 0;
 };
 
 struct ClipEvent {

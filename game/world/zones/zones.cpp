@@ -12,6 +12,7 @@
 #include "game/framework/data_assets.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
+#include "game/npc/enemy_editor.h"
 #include "game/player/stagor_manager.h"
 #include "game/screens/menus.h"
 #include "game/screens/ui_animation.h"
@@ -82,8 +83,7 @@ bool ZoneManager::LoadZoneScnene() {
     case ZoneType::EnemyEditor:
       if (!SaveKeyUtility::IsReachedLV_B()) return false;
       Log::Info("1111");
-      if (UIManager* hud = UIManager::Instance(); hud && hud->EnemyEditorParent)
-        hud->EnemyEditorParent->SetActive(true);
+      if (EnemyEditorManager* editor = EnemyEditorManager::Instance()) editor->PanelOpen();
       return true;
     case ZoneType::Bread: {
       DBread* bread = World::FindObjectOfType<DBread>();

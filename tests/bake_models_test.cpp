@@ -179,6 +179,20 @@ TEST_F(BakedRig, NormalsPointOutAndAgreeWithTheWinding) {
   }
 }
 
+TEST_F(BakedRig, OnlyAMaterialWithSideUvCarriesTextureCoordinatesSeenFromTheSide) {
+  EXPECT_FALSE(FirstPrimitive("Ball").attributes.contains("TEXCOORD_0"));
+  const auto& halo = FirstPrimitive("Halo");
+  ASSERT_TRUE(halo.attributes.contains("TEXCOORD_0"));
+  std::vector<Vec3> positions = Read<Vec3>(halo.attributes.at("POSITION"));
+  std::vector<Vec2> uvs = Read<Vec2>(halo.attributes.at("TEXCOORD_0"));
+  ASSERT_EQ(uvs.size(), positions.size());
+  for (size_t i = 0; i < uvs.size(); ++i) {
+    // The file's z is the recipe's turned round; u runs along the recipe's z and v up, two a metre.
+    EXPECT_NEAR(uvs[i].x, -positions[i].z * 2, 1e-5f) << i;
+    EXPECT_NEAR(uvs[i].y, positions[i].y * 2, 1e-5f) << i;
+  }
+}
+
 TEST_F(BakedRig, AShiftedBoxKeepsItsTopAndBottomLevel) {
   // A leaning box (a car's cabin) is sheared, not lofted along a slanted path that would tilt its top.
   std::vector<Vec3> positions = Read<Vec3>(FirstPrimitive("Wedge").attributes.at("POSITION"));

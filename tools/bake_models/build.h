@@ -2,8 +2,8 @@
 // Turns a merged recipe into a model. Top-level fields:
 //   "palette", "materials", "bones" | "nodes", "legs", "poses", "clips", "parts",
 //   "mesh" and "material" (what parts use unless they say otherwise), "jitter" (face colour variation).
-// Materials: {"Deer1": {"color": c, "emissive": c, "alpha": 0..1, "doubleSided": b}}; a material with
-// alpha below 1 blends.
+// Materials: {"Deer1": {"color": c, "emissive": c, "alpha": 0..1, "doubleSided": b, "sideUv": n}}; a
+// material with alpha below 1 blends; one with sideUv above 0 carries texture coordinates seen from the side.
 #include "tools/bake_models/fields.h"
 #include "tools/bake_models/model.h"
 

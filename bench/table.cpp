@@ -4,7 +4,7 @@
 // The game runs in processes of its own under the script driver, so that each case starts afresh;
 // the scene changes run in a child of this program that drives the game's world itself.
 //
-//   bench_table            prints the table (a few minutes; build the `benchmarks` target first)
+//   bench/table.sh         builds what it needs and prints the table (a few minutes)
 #include <fmt/core.h>
 
 #include <algorithm>

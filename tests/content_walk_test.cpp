@@ -1,5 +1,5 @@
 // Every shipped scene and template loads strictly, and what loading leaves for later finds its target:
-// each clip event a receiver, each keyed property its object, component and field, each layer mask, IK
+// each clip event a method, each keyed property its object, component and field, each layer mask, IK
 // and root-motion bone its bone, each object's layer a name, and each on-screen control that the input
 // table presses an object in the scenes that hold the control panel.
 #include <gtest/gtest.h>
@@ -43,6 +43,8 @@ std::vector<std::string> ShippedNames(const std::string& folder, bool deep) {
 
 class Walk {
  public:
+  /// Bones are made when a model's object wakes, so only woken objects (a loaded scene's) have them.
+  explicit Walk(bool awake) : awake_(awake) {}
   std::set<std::string> problems;  // a clip in several states is one problem
 
   void Object(const SceneObject& object) {
@@ -54,9 +56,12 @@ class Walk {
   }
 
  private:
+  bool awake_;
+
   void Problem(const std::string& path, const std::string& what) { problems.insert(path + ": " + what); }
 
   void Bone(const Animator& animator, const std::string& bone, const std::string& use) {
+    if (!awake_) return;
     const Transform& root = animator.Owner().GetTransform();
     if (!bone.empty() && root.Owner().name != bone && !root.FindDeep(bone))
       Problem(animator.Path(), use + " bone \"" + bone + "\" is not below it");
@@ -81,10 +86,12 @@ class Walk {
     const SceneObject& owner = animator.Owner();
     for (const ClipEvent& event : clip.events) {
       bool heard = false;
-      for (const auto& component : owner.Components())
-        if (component->GetType() && component->GetType()->FindMethod(event.name)) heard = true;
+      // A clip shared by several characters may carry events that only some of them take; an event that
+      // no type takes at all is a broken name.
+      for (const TypeInfo* type : Types::All()) heard = heard || type->FindMethod(event.name);
       if (!heard)
-        Problem(animator.Path(), "clip \"" + clip.name + "\" event \"" + event.name + "\" has no receiver");
+        Problem(animator.Path(),
+                "clip \"" + clip.name + "\" event \"" + event.name + "\" names no method of any type");
     }
     for (const PropertyTrack& track : clip.properties) {
       std::string what = "clip \"" + clip.name + "\" drives " + track.type + "." + track.field + " on \"" +
@@ -153,7 +160,7 @@ class ContentWalk : public ::testing::Test {
 TEST_F(ContentWalk, EveryShippedTemplateLoadsAndItsTargetsResolve) {
   std::vector<std::string> names = ShippedNames("templates", true);
   ASSERT_GT(names.size(), 50u);
-  Walk walk;
+  Walk walk(false);
   for (const std::string& name : names) {
     try {
       walk.Object(TemplateLibrary::Get(name));
@@ -184,7 +191,7 @@ TEST_F(ContentWalk, EveryShippedSceneLoadsRunsAndItsTargetsResolve) {
       continue;
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
-    Walk walk;
+    Walk walk(true);
     for (SceneObject* root : World::Roots()) walk.Object(*root);
     // The scenes with the on-screen control panel hold the controls that keys press.
     if (!World::ComponentsOf(Types::Find("ButtonPanelManngers"), true).empty())
@@ -206,13 +213,13 @@ TEST_F(ContentWalk, EachKindOfBrokenReferenceIsFoundAndNamed) {
       {"walk/unknown_tag", "unknown tag \"Nonsense\""},
       {"walk/missing_reference", "Nope"},
       {"walk/unnamed_layer", "layer 7 has no name"},
-      {"walk/broken_animator", "clip \"Wave\" event \"NoSuchMethod\" has no receiver"},
+      {"walk/broken_animator", "clip \"Wave\" event \"NoSuchMethod\" names no method of any type"},
       {"walk/broken_animator", "drives Image.color.a on \"Missing\": no such object"},
       {"walk/broken_animator", "drives RectTransform.nosuch on \"\": no such field"},
       {"walk/broken_animator", "the mask's bone \"NoBone\" is not below it"},
   };
   for (const Case& c : cases) {
-    Walk walk;
+    Walk walk(true);
     try {
       walk.Object(TemplateLibrary::Get(c.template_));
     } catch (const ContentError& error) {

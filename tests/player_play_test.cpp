@@ -64,6 +64,21 @@ TEST_F(PlayerPlay, NeckShotHangsTheBodyOnARisingSpringAndJumpGetsUpWhereThePelvi
   EXPECT_NEAR(float(body[2]), float(pelvis[2]), 0.5f);
 }
 
+// Before the head sensor wakes the puppet it is carried on the body's bones; a neck shot then must not
+// make the body chase its own pelvis off through the ground.
+TEST_F(PlayerPlay, ANeckShotWhileThePuppetIsCarriedLeavesTheBodyStanding) {
+  ASSERT_EQ(Play("wait 1\ndump %/before.json\n"
+                 "call HeadController.GetButtonDown_Neck\n"
+                 "wait 0.8\ndump %/shot.json\n"),
+            0);
+  json before = Dump("before.json"), shot = Dump("shot.json");
+  ASSERT_EQ((*Object(shot, "Player/Stagor Root/Puppet"))["components"]["Puppet"]["mode"], "Kinematic");
+  const json& from = (*Object(before, kBody))["position"];
+  const json& to = (*Object(shot, kBody))["position"];
+  EXPECT_GT(float(to[1]), float(from[1]) - 0.2f) << "the body stays on the ground";
+  EXPECT_NEAR(float(to[2]), float(from[2]), 1.0f) << "the body does not slide away";
+}
+
 TEST_F(PlayerPlay, APauseWhileHangingLetsGoAndAPauseOnFootStandsTheBodyStill) {
   ASSERT_EQ(Play("wait 5.5\n"
                  "call HeadController.GetButtonDown_Neck\n"

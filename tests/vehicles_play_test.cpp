@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -63,6 +64,31 @@ TEST_F(VehiclesPlay, RammingAParkedCarAtSpeedHurtsItAndThrowsItLoose) {
   ASSERT_TRUE(police);
   EXPECT_LT(float((*police)["components"]["ObjectHasHealthBar"]["HP"]), 100);
   EXPECT_TRUE((*police)["components"].contains("Rigidbody"));
+}
+
+// The HUD's context buttons work by finger as F does by key: beside the plaza's horse the ride button
+// mounts it, and the get-off button leaves it where it went.
+TEST_F(VehiclesPlay, TheHudRideButtonMountsTheHorseAndTheGetOffButtonLeavesIt) {
+  ASSERT_EQ(Play("wait 1.5\n"
+                 "move \"Player/Stagor Root/CharacterController\" 3 0.3 -10\n"
+                 "wait 1\nclick \"Context/RideButton/Button\"\nwait 1\n"
+                 "key W down\nwait 2\nkey W up\nwait 0.5\ndump %/riding.json\n"
+                 "click \"Context/GetOffButton/Button\"\nwait 1\n"
+                 "key W down\nwait 1\nkey W up\nwait 0.5\ndump %/off.json\n"),
+            0);
+  json riding = Dump("riding.json"), off = Dump("off.json");
+  const json* horse = Object(riding, "Horse");
+  const json* deer = Object(riding, "Player/Stagor Root/CharacterController");
+  ASSERT_TRUE(horse && deer);
+  auto flat = [](const json& a, const json& b) {
+    return std::hypot(float(a[0]) - float(b[0]), float(a[2]) - float(b[2]));
+  };
+  const json start = json::array({6, 0, -10});
+  EXPECT_GT(flat((*horse)["position"], start), 3) << "the mounted horse walks off";
+  EXPECT_LT(flat((*deer)["position"], (*horse)["position"]), 1.5f) << "the deer sits on it";
+  const json* left = Object(off, "Horse");
+  ASSERT_TRUE(left);
+  EXPECT_LT(flat((*left)["position"], (*horse)["position"]), 1.5f) << "a left horse stays behind";
 }
 
 }  // namespace

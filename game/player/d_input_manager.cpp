@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/gamepad.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "game/combat/equipment.h"
 #include "game/controls/button_panel.h"
@@ -108,7 +109,8 @@ void ShowPanel(const PanelLayout& layout) {
 void DInputManager::UpdateInput() {
   if (!IsEnableInput || !d || EraManager::IsTravering()) return;
   ButtonPanelManngers* panel = Panel();
-  if (InputUtility::GetKeyDown("F1"))
+  // The debug toggle reads the key itself: the facade logs every non-arrow key that is not down.
+  if (Input::GetKeyDown("F1"))
     if (UIManager* ui = UIManager::Instance(); ui && ui->DebugPanel)
       ui->DebugPanel->SetActive(!ui->DebugPanel->IsActive());
   Application::SetCursorVisible(true);

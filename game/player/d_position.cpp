@@ -9,6 +9,7 @@
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/riding.h"
+#include "kits/ragdoll/puppet.h"
 
 namespace stagor {
 
@@ -40,10 +41,16 @@ void DPosition::UpdateMe() {
   else
     Follow(t_Rider.Get(), RiderPosiTra.Get());
   if (!head) return;
-  if (state == DSTATE::Ragdoll || state == DSTATE::Dead)
-    head->ModifyCharacterPosition();
-  else
+  StagorManager* hub = StagorManager::Instance();
+  if (state == DSTATE::Ragdoll || state == DSTATE::Dead) {
+    // The puppet leads only while physics moves it. A carried puppet (its first seconds, before the head
+    // sensor wakes it) sits on the body's own bones: following it would chase the pelvis's offset from
+    // the body every frame and slide the deer off through the ground.
+    Puppet* puppet = hub ? hub->StagorPuppet.Get() : nullptr;
+    if (!puppet || puppet->Simulated()) head->ModifyCharacterPosition();
+  } else {
     head->ModifyPuppetPelvisPosition_WithPuppetCheck();
+  }
 }
 
 void DeadCollider::OnTriggerEnter(Collider& other) {

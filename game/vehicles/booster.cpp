@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/scene_view.h"
@@ -98,8 +99,8 @@ void BoosterController::UpdateMe() {
   Camera* camera = Camera::Main();
   if (!body || !camera) return;
   Transform& view = camera->GetTransform();
-  bool left = InputUtility::GetKeyDown("A") || StickInputManager::IsPressed_LeftStick_Left();
-  bool right = InputUtility::GetKeyDown("D") || StickInputManager::IsPressed_LeftStick_Right();
+  bool left = Input::GetKeyDown("A") || StickInputManager::IsPressed_LeftStick_Left();
+  bool right = Input::GetKeyDown("D") || StickInputManager::IsPressed_LeftStick_Right();
   if (left && CanDash()) {
     Burst();
     body->AddForce(-view.Right() * boosterForce);

@@ -16,6 +16,7 @@
 #include "game/framework/pool_manager.h"
 #include "game/framework/run_forever.h"
 #include "game/framework/scene_changer.h"
+#include "game/framework/scene_game_login.h"
 #include "game/framework/sound_manager.h"
 #include "game/world/scene_helpers/effect_lifetimes.h"
 #include "tests/framework_fixture.h"
@@ -186,6 +187,20 @@ TEST_F(Services, ASecondChangeWhileOneRunsIsIgnored) {
   EXPECT_EQ(World::FindObjectsOfType<LoadSceneAcync>().size(), 1u);
   EXPECT_EQ(World::FindObjectOfType<LoadSceneAcync>()->sceneName, "City");
   EXPECT_FALSE(Preferences::HasKey(SceneChanger::kLoadSceneKey)) << "the loader takes the key";
+}
+
+TEST_F(Services, AnExampleLoadOfAMissingSceneAndAManagersLoadWithoutItsTemplateChangeNothing) {
+  auto* examples = World::CreateObject("Examples").AddComponent<LoadExamples>();
+  examples->LoadExample("No Such Scene");
+  Frame();
+  EXPECT_TRUE(Alive(Ref<LoadExamples>(examples))) << "the scene stays";
+  SceneGameLogin::has_init = false;
+  auto* login = World::CreateObject("Login").AddComponent<SceneGameLogin>();
+  login->StartRoutine(login->Load());
+  Frame();
+  Frame();
+  EXPECT_FALSE(SceneGameLogin::has_init);
+  Log::ResetErrors();
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void RegisterGameFramework() {
   Types::Register<EffectManager>("EffectManager");
   Types::Register<SceneChanger>("SceneChanger");
   Types::Register<LoadSceneAcync>("LoadSceneAcync");
+  Types::Register<LoadExamples>("LoadExamples");
   Types::Register<Main>("Main");
   Types::Register<ManagerContainer>("ManagerContainer");
   Types::Register<RealName>("RealName");

@@ -179,4 +179,16 @@ void ManagerContainer::OnStart() {
   }
 }
 
+void LoadExamples::Describe(Type<LoadExamples>& type) {
+  type.Method("LoadExample", &LoadExamples::LoadExample);
+}
+
+void LoadExamples::LoadExample(const std::string& level) {
+  if (!World::SceneExists(level)) {
+    Log::Warn("no scene {}", level);
+    return;
+  }
+  World::LoadScene(level);
+}
+
 }  // namespace stagor

@@ -34,6 +34,13 @@ class SceneChanger : public Behaviour {
   void RealNames();
 };
 
+/// A UI-event helper: loads a scene at once, replacing the current one, without the loading scene.
+class LoadExamples : public Behaviour {
+ public:
+  static void Describe(Type<LoadExamples>& type);
+  void LoadExample(const std::string& level);
+};
+
 class LoadSceneAcync : public Behaviour {
  public:
   static void Describe(Type<LoadSceneAcync>& type);

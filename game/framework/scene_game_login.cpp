@@ -1,5 +1,8 @@
 #include "game/framework/scene_game_login.h"
 
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +110,17 @@ Routine SceneGameLogin::AsyncLoadImage() {
     std::ofstream file(cache, std::ios::binary);
     file << request->Body();
   }
+}
+
+Routine SceneGameLogin::Load() {
+  // Templates load on first use; the request is done by the end of this frame.
+  co_await EndOfFrame();
+  if (!TemplateLibrary::Exists(kManagersTemplate)) {
+    Log::Warn("there is no template {}", kManagersTemplate);
+    co_return;
+  }
+  has_init = true;
+  World::Instantiate(TemplateLibrary::Get(kManagersTemplate));
 }
 
 }  // namespace stagor

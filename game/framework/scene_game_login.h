@@ -25,6 +25,10 @@ class SceneGameLogin : public Behaviour {
   void OnDestroy() override;
 
   void CheckNewGameStatus();
+  /// Creates the resource template "_Managers" once it is loaded, and marks the login as initialised.
+  /// Scenes may start it; nothing in the start-up does.
+  Routine Load();
+  static constexpr const char* kManagersTemplate = "_Managers";
   void OnClickNewGame();
   void OnClickPlayerStep1_Go();
   void OnClickOffLineMode() { OnClickPlayerStep1_Go(); }

@@ -8,12 +8,13 @@
 
 #include "tools/bake_video/reel.h"
 #include "tools/bake_video/theora_writer.h"
+#include "tools/recipe_main.h"
 
 namespace {
 
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 255.f)); }
 
-void Encode(const stagor::reel::Recipe& recipe, const char* path) {
+void Encode(const stagor::reel::Recipe& recipe, const std::string& path) {
   stagor::reel::TheoraWriter writer(path, recipe.width, recipe.height, recipe.fps, 40, int(recipe.seed));
   const int w = recipe.width, h = recipe.height;
   std::vector<uint8_t> luma(size_t(w) * h), cb(size_t(w) * h / 4), cr(size_t(w) * h / 4);
@@ -42,19 +43,8 @@ void Encode(const stagor::reel::Recipe& recipe, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fmt::print(stderr, "usage: bake_video RECIPE.reel OUTPUT.ogv\n");
-    return 2;
-  }
-  try {
-    std::ifstream file(argv[1]);
-    if (!file) throw std::runtime_error("cannot read the recipe");
-    std::stringstream text;
-    text << file.rdbuf();
-    Encode(stagor::reel::ParseRecipe(text.str()), argv[2]);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", argv[1], error.what());
-    return 1;
-  }
-  return 0;
+  return stagor::RunRecipeBaker(argc, argv, "bake_video RECIPE.reel OUTPUT.ogv",
+                                [](const std::string& text, const std::string& output) {
+                                  Encode(stagor::reel::ParseRecipe(text), output);
+                                });
 }

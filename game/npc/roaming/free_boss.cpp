@@ -75,21 +75,16 @@ void FreeBossMangger::Describe(Type<FreeBossMangger>& type) {
 }
 
 void FreeBossMangger::OnStart() {
-  if (!animate) animate = GetComponent<Animator>();
-  if (!nav) nav = GetComponent<NavMeshAgent>();
-  life_ = GetComponent<EnemyController>();
+  RoamingBoss::TakeParts(*this, animate, nav, life_);
   IsPlayAniNow = false;
   IsGongJi = false;
 }
 
 void FreeBossMangger::OnFixedStep() {
-  Transform* target = RoamingBoss::PlayerHitBox();
-  Target = target;
   EnemyController* life = life_.Get();
-  if (!target || !life) return;
-  const float d2 = RoamingBoss::SqrDistanceToPlayer(GetTransform().Position());
-  RoamingBoss::UpdateSlot(kSlot, d2, life->HP);
-  RoamingBoss::EnterTaskNear(TaskKind::GaoDa, d2);
+  const float d2 = RoamingBoss::Track(GetTransform(), Target, life, kSlot, TaskKind::GaoDa);
+  if (d2 < 0) return;
+  Transform* target = Target.Get();
   if (d2 > kChaseSqr) {
     if (animate) animate->Play("Walk_01");
     if (nav) {

@@ -45,20 +45,13 @@ void BigSaruControl::Describe(Type<BigSaruControl>& type) {
       .Method("PlayEffect", &BigSaruControl::PlayEffect);
 }
 
-void BigSaruControl::OnStart() {
-  if (!nav) nav = GetComponent<NavMeshAgent>();
-  if (!animate) animate = GetComponent<Animator>();
-  life_ = GetComponent<EnemyController>();
-}
+void BigSaruControl::OnStart() { RoamingBoss::TakeParts(*this, animate, nav, life_); }
 
 void BigSaruControl::UpdateMe() {
-  Transform* target = RoamingBoss::PlayerHitBox();
-  Target = target;
   EnemyController* life = life_.Get();
-  if (!target || !life) return;
-  const float d2 = RoamingBoss::SqrDistanceToPlayer(GetTransform().Position());
-  RoamingBoss::UpdateSlot(kSlot, d2, life->HP);
-  RoamingBoss::EnterTaskNear(TaskKind::HouGe, d2);
+  const float d2 = RoamingBoss::Track(GetTransform(), Target, life, kSlot, TaskKind::HouGe);
+  if (d2 < 0) return;
+  Transform* target = Target.Get();
   if (nav) {
     if (d2 > kChaseSqr) {
       nav->SetEnabled(true);

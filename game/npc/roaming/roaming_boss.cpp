@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/nav/nav_agent.h"
 #include "game/framework/effect_manager.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/enemy_manager.h"
@@ -30,6 +32,24 @@ void RoamingBoss::ShowSlot(int slot, float hp) {
 
 void RoamingBoss::HideSlot(int slot) {
   if (BossBarLinks::hideSlider) BossBarLinks::hideSlider(slot);
+}
+
+void RoamingBoss::TakeParts(Component& boss, Ref<Animator>& animate, Ref<NavMeshAgent>& nav,
+                            Ref<EnemyController>& life) {
+  if (!animate) animate = boss.GetComponent<Animator>();
+  if (!nav) nav = boss.GetComponent<NavMeshAgent>();
+  life = boss.GetComponent<EnemyController>();
+}
+
+float RoamingBoss::Track(const Transform& boss, Ref<Transform>& target, EnemyController* life, int slot,
+                         TaskKind task) {
+  Transform* player = PlayerHitBox();
+  target = player;
+  if (!player || !life) return -1;
+  const float d2 = SqrDistanceToPlayer(boss.Position());
+  UpdateSlot(slot, d2, life->HP);
+  EnterTaskNear(task, d2);
+  return d2;
 }
 
 void RoamingBoss::UpdateSlot(int slot, float sqrDistance, float hp) {

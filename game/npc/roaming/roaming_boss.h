@@ -8,7 +8,9 @@
 
 namespace stagor {
 
+class Animator;
 class EnemyController;
+class NavMeshAgent;
 class SceneObject;
 class Transform;
 
@@ -29,6 +31,13 @@ class RoamingBoss {
   static void UpdateSlot(int slot, float sqrDistance, float hp);
   /// Enters the task the first time the player comes within reach.
   static void EnterTaskNear(TaskKind task, float sqrDistance);
+  /// Fills the parts a boss finds on its own object when they are not set: animator, agent and life.
+  static void TakeParts(Component& boss, Ref<Animator>& animate, Ref<NavMeshAgent>& nav,
+                        Ref<EnemyController>& life);
+  /// The start of a boss's step: aims it at the player's hit box, keeps its slot and enters its task
+  /// when the player comes near. The squared distance to the player; negative without a player or a life.
+  static float Track(const Transform& boss, Ref<Transform>& target, EnemyController* life, int slot,
+                     TaskKind task);
   /// When the life has run out: hides the slot, counts the task, frees the roaming slot, explodes, and
   /// waits inactive at `respawn` with full life. True when it died.
   static bool DieWhenSpent(EnemyController& life, int slot, TaskKind task, Transform* respawn);

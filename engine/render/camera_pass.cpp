@@ -16,6 +16,8 @@ constexpr float kReceiverMargin = 1.2f;
 // A shadow is softer and smaller on screen than its caster: small casters drop out sooner (a person's
 // shadow at some 60 m, a tree's past the far shadow distance) than small objects do from the view.
 constexpr float kShadowSmallCulling = 4.0f;
+// Degrees added to the view's field for the casters of a far box that will be kept for a few frames.
+constexpr float kKeptViewWidening = 8.0f;
 
 Mat4 Projection(const CameraView& camera, float aspect) {
   if (camera.orthographic) {
@@ -30,12 +32,30 @@ Mat4 Projection(const CameraView& camera, float aspect) {
 
 void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame) {
   ShadowSetup setup = FitShadowBoxes(environment, camera, aspect);
+  // Far shadows change little from frame to frame: the far box is kept for a few frames while the sun
+  // and the view stay put, and only the near box is drawn.
+  bool keepFar = farShadowAge > 0 && farShadowAge < kFarShadowFrames &&
+                 shadows.Resolution() == environment.shadowResolution &&
+                 FarShadowStillServes(keptShadow, setup);
+  if (keepFar) {
+    setup = FitShadowBoxes(environment, camera, aspect, &keptShadow);
+    ++farShadowAge;
+  } else {
+    keptShadow = setup;
+    farShadowAge = 1;
+  }
   // Shadows show on what the camera sees up to the far shadow distance.
   CameraView shaded = camera;
   shaded.farPlane =
       std::clamp(environment.farShadowDistance * kReceiverMargin, camera.nearPlane + 0.01f, camera.farPlane);
   Mat4 eyeView = glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
   Frustum receivers(Projection(shaded, aspect) * eyeView);
+  // A kept far box must also serve a view that has turned a little since.
+  shaded.fieldOfView = std::min(shaded.fieldOfView + kKeptViewWidening, 170.0f);
+  Frustum farReceivers(Projection(shaded, aspect) * eyeView);
+  // The far box leaves out what lies well inside the near one.
+  Mat4 nearInner = glm::scale(Mat4(1), Vec3(1.0f / kShadowNearMargin, 1.0f / kShadowNearMargin, 1)) *
+                   setup.boxProjection[0];
   shadows.Prepare(environment.shadowResolution);
   // The atlas must not stay bound for sampling while it is drawn into.
   glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
@@ -45,7 +65,7 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
   state.SetCulling(true);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  for (int box = 0; box < 2; ++box) {
+  for (int box = 0; box < (keepFar ? 1 : 2); ++box) {
     shadows.BeginBox(box);
     PassView view;
     view.viewProjection = setup.boxProjection[box];
@@ -54,9 +74,9 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
     view.cullingMask = camera.cullingMask;
     view.smallObjectCulling = camera.smallObjectCulling * kShadowSmallCulling;
     view.depthOnly = true;
-    view.receivers = &receivers;
+    view.receivers = box == 0 ? &receivers : &farReceivers;
     view.toSun = math::Normalize(environment.sunDirection);
-    if (box == 1) view.skipInside = &setup.boxProjection[0];
+    if (box == 1) view.skipInside = &nearInner;
     for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
       state.UseProgram(*program);
       glUniformMatrix4fv(program->Location("uLightProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);

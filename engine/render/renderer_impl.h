@@ -43,6 +43,10 @@ struct Renderer::Impl {
   std::unique_ptr<Texture> white;
   std::unique_ptr<DrawQueue> queue;
   ShadowAtlas shadows;
+  // The far shadow box is drawn on one frame in `kFarShadowFrames` while it still serves the camera.
+  static constexpr int kFarShadowFrames = 3;
+  ShadowSetup keptShadow;  // the setup of the frame that last drew the far box
+  int farShadowAge = 0;    // frames the far box has served; 0 when there is none
   ImmediateGeometry immediate;
   std::unique_ptr<stagor::Overlay> overlay;
   std::unique_ptr<Mesh> skyDome;

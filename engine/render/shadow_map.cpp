@@ -37,16 +37,26 @@ Sphere SliceSphere(const CameraView& camera, float aspect, float distance) {
 
 }  // namespace
 
-ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& camera, float aspect) {
+ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& camera, float aspect,
+                           const ShadowSetup* keptFar) {
   ShadowSetup setup;
-  Vec3 toSun = math::Normalize(environment.sunDirection);
-  if (glm::length(toSun) < 0.5f) toSun = math::kUp;
-  Quat lightRotation = math::LookRotation(-toSun, std::abs(toSun.y) > 0.99f ? math::kForward : math::kUp);
-  Mat4 lightView = glm::inverse(math::TRS(Vec3(0), lightRotation, Vec3(1)));
+  if (keptFar) {
+    setup.lightView = keptFar->lightView;
+  } else {
+    Vec3 toSun = math::Normalize(environment.sunDirection);
+    if (glm::length(toSun) < 0.5f) toSun = math::kUp;
+    Quat lightRotation = math::LookRotation(-toSun, std::abs(toSun.y) > 0.99f ? math::kForward : math::kUp);
+    setup.lightView = glm::inverse(math::TRS(Vec3(0), lightRotation, Vec3(1)));
+  }
+  const Mat4& lightView = setup.lightView;
   float distances[2] = {environment.nearShadowDistance, environment.farShadowDistance};
-  Vec3 centers[2];
-  float radii[2];
   for (int box = 0; box < 2; ++box) {
+    if (box == 1 && keptFar) {
+      setup.centers[1] = keptFar->centers[1];
+      setup.radii[1] = keptFar->radii[1];
+      setup.texelSize[1] = keptFar->texelSize[1];
+      continue;
+    }
     Sphere sphere = SliceSphere(camera, aspect, distances[box]);
     // Rounded up to whole metres so that it changes in steps, then centred on whole texels.
     float radius = std::ceil(sphere.radius);
@@ -54,17 +64,18 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
     Vec3 center = Vec3(lightView * Vec4(sphere.center, 1.0f));
     center.x = std::floor(center.x / texel) * texel;
     center.y = std::floor(center.y / texel) * texel;
-    centers[box] = center;
-    radii[box] = radius;
+    setup.centers[box] = center;
+    setup.radii[box] = radius;
     setup.texelSize[box] = texel;
   }
   // One depth range for both boxes: that of the far one, stretched toward the sun.
-  float zNear = centers[1].z - radii[1] - kCasterReach, zFar = centers[1].z + radii[1];
+  setup.zNear = keptFar ? keptFar->zNear : setup.centers[1].z - setup.radii[1] - kCasterReach;
+  setup.zFar = keptFar ? keptFar->zFar : setup.centers[1].z + setup.radii[1];
   for (int box = 0; box < 2; ++box) {
-    const Vec3& c = centers[box];
-    float r = radii[box];
-    Mat4 projection = glm::orthoLH_NO(c.x - r, c.x + r, c.y - r, c.y + r, zNear, zFar);
-    setup.boxProjection[box] = projection * lightView;
+    const Vec3& c = setup.centers[box];
+    float r = setup.radii[box];
+    Mat4 projection = glm::orthoLH_NO(c.x - r, c.x + r, c.y - r, c.y + r, setup.zNear, setup.zFar);
+    setup.boxProjection[box] = keptFar && box == 1 ? keptFar->boxProjection[1] : projection * lightView;
   }
   Mat4 depthToUnit = glm::translate(Mat4(1), Vec3(0, 0, 0.5f)) * glm::scale(Mat4(1), Vec3(1, 1, 0.5f));
   setup.shadowMatrix = depthToUnit * setup.boxProjection[0];
@@ -72,10 +83,28 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
   // of the last third, reached from near coordinates.
   Vec2 nearHalf(1.0f / 3.0f, 0.5f), farHalf(1.0f / 6.0f, 0.25f), farCenter(5.0f / 6.0f, 0.25f);
   setup.nearScaleOffset = Vec4(nearHalf, nearHalf);
-  float ratio = radii[0] / radii[1];
-  Vec2 shift = Vec2(centers[0] - centers[1]) / radii[1];
+  float ratio = setup.radii[0] / setup.radii[1];
+  Vec2 shift = Vec2(setup.centers[0] - setup.centers[1]) / setup.radii[1];
   setup.farScaleOffset = Vec4(farHalf * ratio, shift * farHalf + farCenter);
   return setup;
+}
+
+bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh) {
+  // The sun's view: the third row of the view matrix is the direction away from the sun.
+  Vec3 keptAxis(kept.lightView[0][2], kept.lightView[1][2], kept.lightView[2][2]);
+  Vec3 freshAxis(fresh.lightView[0][2], fresh.lightView[1][2], fresh.lightView[2][2]);
+  constexpr float kSunTurn = 0.99995f;  // cosine of about half a degree
+  if (glm::dot(keptAxis, freshAxis) < kSunTurn) return false;
+  if (kept.radii[1] != fresh.radii[1] || kept.radii[0] != fresh.radii[0]) return false;
+  // Where the fresh boxes lie in the kept sun's view.
+  Mat4 toKept = kept.lightView * glm::inverse(fresh.lightView);
+  Vec2 farNow = Vec2(toKept * Vec4(fresh.centers[1], 1.0f)),
+       nearNow = Vec2(toKept * Vec4(fresh.centers[0], 1.0f));
+  constexpr float kFarDrift = 0.04f;  // of the far box's half-width
+  if (glm::length(farNow - Vec2(kept.centers[1])) > kFarDrift * kept.radii[1]) return false;
+  // Casters were left out of the far box only within the margin of the near box it was drawn with.
+  float slack = (1.0f - kShadowNearMargin) * kept.radii[0];
+  return glm::length(nearNow - Vec2(kept.centers[0])) < slack * 0.75f;
 }
 
 ShadowAtlas::ShadowAtlas() {

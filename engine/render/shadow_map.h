@@ -15,11 +15,28 @@ struct ShadowSetup {
   Mat4 shadowMatrix{1};   // world -> near box, -1..1 across and 0..1 deep
   Vec4 nearScaleOffset{0}, farScaleOffset{0};
   float texelSize[2] = {0, 0};  // metres per texel in each box
+  // How the boxes were placed: the sun's view, each box's centre in it and half-width, the depth range.
+  Mat4 lightView{1};
+  Vec3 centers[2] = {Vec3(0), Vec3(0)};
+  float radii[2] = {0, 0};
+  float zNear = 0, zFar = 0;
 };
 
 /// Works out the boxes for a camera. Each box is a sphere round its slice of the view, so that turning
 /// the camera does not resize it, and its centre moves in whole texels, so that edges do not crawl.
-ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& camera, float aspect);
+/// With `keptFar`, the far box, the sun's view and the depth range stay those of that earlier setup and
+/// only the near box follows the camera.
+ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& camera, float aspect,
+                           const ShadowSetup* keptFar = nullptr);
+
+/// Whether the far box of `kept` still serves a camera whose fresh boxes are `fresh`: the sun has not
+/// turned, the far box has not moved by more than a little, and the near box has stayed well inside the
+/// part of it from which casters were left out for the near box to draw (`ShadowNearMargin`).
+bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh);
+
+/// The far box leaves out casters wholly inside this share of the near box, so that the near box can
+/// move a little while the far box is kept without a gap between the two.
+constexpr float kShadowNearMargin = 0.8f;
 
 class ShadowAtlas {
  public:

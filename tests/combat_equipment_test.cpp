@@ -94,6 +94,45 @@ TEST_F(EquipmentTest, TakingAGunOffMidAttackEndsItsUse) {
   EXPECT_FALSE(Gun(1).IsUsing);
 }
 
+TEST_F(EquipmentTest, TheLightningGunShowsItsBoltOnlyWhileHeldAndFiresNothing) {
+  SceneObject& item = World::CreateObject("Lightning Gun", &checker->GetTransform());
+  DEquip_FT01* gun = item.AddComponent<DEquip_FT01>();
+  SceneObject& bolt = World::CreateObject("Bolt", &item.GetTransform());
+  SceneObject& end = World::CreateObject("Bolt End", &item.GetTransform());
+  SceneObject& rest = World::CreateObject("Bolt Rest", &item.GetTransform());
+  bolt.SetActive(false);
+  end.SetActive(false);
+  rest.GetTransform().SetLocalPosition({0, 0, 12});
+  gun->lightning = &bolt;
+  gun->lightningEnd = &end.GetTransform();
+  gun->EndOriginalPosition = &rest.GetTransform();
+  checker->DEquipments.push_back({DEquipType::FT01, gun, nullptr});
+  Frame();
+  Touch(DEquipType::FT01);
+  checker->Equip();
+  ProjectileManager::Reset();
+
+  EXPECT_TRUE(checker->GetButtonDown_Attack());  // a gun: the body attack does not run
+  EXPECT_TRUE(bolt.ActiveSelf());
+  EXPECT_TRUE(end.ActiveSelf());
+  for (int frame = 0; frame < 30; ++frame) Frame();
+  // Nothing aimed at: the end rests at its resting place.
+  EXPECT_EQ(end.GetTransform().Position(), rest.GetTransform().Position());
+  EXPECT_EQ(ProjectileManager::projectileCounter, 0);
+  checker->GetButtonUp_Attack();
+  EXPECT_FALSE(bolt.ActiveSelf());
+  EXPECT_FALSE(end.ActiveSelf());
+
+  // Taken off with the button still held, the bolt goes with it and does not come back on the next wear.
+  checker->GetButtonDown_Attack();
+  checker->Unequip();
+  EXPECT_FALSE(gun->IsUsing);
+  EXPECT_FALSE(bolt.ActiveSelf());
+  Touch(DEquipType::FT01);
+  checker->Equip();
+  EXPECT_FALSE(bolt.ActiveSelf());
+}
+
 TEST_F(EquipmentTest, AGunFiresAtItsIntervalWhileHeldAndStopsOnRelease) {
   Touch(DEquipType::DesertEagle);
   checker->Equip();

@@ -98,6 +98,12 @@ TEST_F(GunsPlay, EveryKindOfGunLiesInTheCityAndItsPickupPutsThatGunOn) {
     EXPECT_TRUE(bool(Component(worn, item, gun.type).value("IsEquipped", false)));
     EXPECT_TRUE(bool(Object(worn, item) && Object(worn, item)->at("active")))
         << "worn together, each one shows";
+    // Seconds after it was first put on, the gun still has its muzzle flash to play.
+    if (std::string(gun.kind) != "FT01") {
+      EXPECT_TRUE(std::any_of(worn["objects"].begin(), worn["objects"].end(), [&](const json& object) {
+        return std::string(object["path"]).starts_with(item + "/Muzzle/Muzzle Flash");
+      }));
+    }
   }
 }
 

@@ -5,10 +5,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "game/combat/chainsaw.h"
 #include "game/combat/equipment.h"
 #include "game/combat/guns.h"
+#include "game/combat/lightning_bolt.h"
 #include "game/combat/projectiles.h"
 #include "game/combat/rocket_pods.h"
 #include "game/framework/update_manager.h"
@@ -131,6 +134,32 @@ TEST_F(EquipmentTest, TheLightningGunShowsItsBoltOnlyWhileHeldAndFiresNothing) {
   Touch(DEquipType::FT01);
   checker->Equip();
   EXPECT_FALSE(bolt.ActiveSelf());
+}
+
+TEST_F(EquipmentTest, TheLightningBoltGrowsToItsEndAndItsHitVolumeSpansItOnAScaledGun) {
+  SceneObject& gun = World::CreateObject("Gun");
+  gun.GetTransform().SetLocalScale(Vec3(3));
+  SceneObject& boltObject = World::CreateObject("Bolt", &gun.GetTransform());
+  LineRenderer* line = boltObject.AddComponent<LineRenderer>();
+  LightningBolt* bolt = boltObject.AddComponent<LightningBolt>();
+  SceneObject& volumeObject = World::CreateObject("Bolt Volume", &boltObject.GetTransform());
+  bolt->volume = volumeObject.AddComponent<BoxCollider>();
+  SceneObject& end = World::CreateObject("Bolt End");
+  end.GetTransform().SetPosition({6, 0, 8});  // 10 m away
+  bolt->end = &end.GetTransform();
+  bolt->LateUpdateMe();
+  EXPECT_NEAR(bolt->volume->size.z * 3, 10 * (bolt->AddLength + 0.02f), 1e-3f)
+      << "the first frame reaches a tenth";
+  for (int frame = 0; frame < 12; ++frame) bolt->LateUpdateMe();
+  EXPECT_FLOAT_EQ(bolt->NowLength, 1);
+  EXPECT_NEAR(bolt->volume->size.z * 3, 10, 1e-3f);  // metres, whatever the gun's scale
+  EXPECT_NEAR(bolt->volume->center.z * 3, 5, 1e-3f);
+  const Vec3 far = volumeObject.GetTransform().TransformPoint({0, 0, bolt->volume->size.z});
+  EXPECT_NEAR(glm::length(far - end.GetTransform().Position()), 0, 1e-3f) << "the volume points at the end";
+  ASSERT_EQ(line->points.size(), size_t(bolt->segments) + 1);
+  EXPECT_EQ(line->points.front(), Vec3(0));
+  EXPECT_EQ(line->points.back(), end.GetTransform().Position());
+  EXPECT_FLOAT_EQ(line->OwnMaterial().GetFloat("_BeamLength"), 1.02f);
 }
 
 TEST_F(EquipmentTest, AGunFiresAtItsIntervalWhileHeldAndStopsOnRelease) {

@@ -5,10 +5,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
+#include "engine/render/effect_renderers.h"
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "game/combat/chainsaw.h"
 #include "game/combat/equipment.h"
 #include "game/combat/guns.h"
+#include "game/combat/lightning_bolt.h"
 #include "game/combat/projectiles.h"
 #include "game/combat/rocket_pods.h"
 #include "game/framework/update_manager.h"
@@ -92,6 +95,71 @@ TEST_F(EquipmentTest, TakingAGunOffMidAttackEndsItsUse) {
   Touch(DEquipType::AK47);
   checker->Equip();
   EXPECT_FALSE(Gun(1).IsUsing);
+}
+
+TEST_F(EquipmentTest, TheLightningGunShowsItsBoltOnlyWhileHeldAndFiresNothing) {
+  SceneObject& item = World::CreateObject("Lightning Gun", &checker->GetTransform());
+  DEquip_FT01* gun = item.AddComponent<DEquip_FT01>();
+  SceneObject& bolt = World::CreateObject("Bolt", &item.GetTransform());
+  SceneObject& end = World::CreateObject("Bolt End", &item.GetTransform());
+  SceneObject& rest = World::CreateObject("Bolt Rest", &item.GetTransform());
+  bolt.SetActive(false);
+  end.SetActive(false);
+  rest.GetTransform().SetLocalPosition({0, 0, 12});
+  gun->lightning = &bolt;
+  gun->lightningEnd = &end.GetTransform();
+  gun->EndOriginalPosition = &rest.GetTransform();
+  checker->DEquipments.push_back({DEquipType::FT01, gun, nullptr});
+  Frame();
+  Touch(DEquipType::FT01);
+  checker->Equip();
+  ProjectileManager::Reset();
+
+  EXPECT_TRUE(checker->GetButtonDown_Attack());  // a gun: the body attack does not run
+  EXPECT_TRUE(bolt.ActiveSelf());
+  EXPECT_TRUE(end.ActiveSelf());
+  for (int frame = 0; frame < 30; ++frame) Frame();
+  // Nothing aimed at: the end rests at its resting place.
+  EXPECT_EQ(end.GetTransform().Position(), rest.GetTransform().Position());
+  EXPECT_EQ(ProjectileManager::projectileCounter, 0);
+  checker->GetButtonUp_Attack();
+  EXPECT_FALSE(bolt.ActiveSelf());
+  EXPECT_FALSE(end.ActiveSelf());
+
+  // Taken off with the button still held, the bolt goes with it and does not come back on the next wear.
+  checker->GetButtonDown_Attack();
+  checker->Unequip();
+  EXPECT_FALSE(gun->IsUsing);
+  EXPECT_FALSE(bolt.ActiveSelf());
+  Touch(DEquipType::FT01);
+  checker->Equip();
+  EXPECT_FALSE(bolt.ActiveSelf());
+}
+
+TEST_F(EquipmentTest, TheLightningBoltGrowsToItsEndAndItsHitVolumeSpansItOnAScaledGun) {
+  SceneObject& gun = World::CreateObject("Gun");
+  gun.GetTransform().SetLocalScale(Vec3(3));
+  SceneObject& boltObject = World::CreateObject("Bolt", &gun.GetTransform());
+  LineRenderer* line = boltObject.AddComponent<LineRenderer>();
+  LightningBolt* bolt = boltObject.AddComponent<LightningBolt>();
+  SceneObject& volumeObject = World::CreateObject("Bolt Volume", &boltObject.GetTransform());
+  bolt->volume = volumeObject.AddComponent<BoxCollider>();
+  SceneObject& end = World::CreateObject("Bolt End");
+  end.GetTransform().SetPosition({6, 0, 8});  // 10 m away
+  bolt->end = &end.GetTransform();
+  bolt->LateUpdateMe();
+  EXPECT_NEAR(bolt->volume->size.z * 3, 10 * (bolt->AddLength + 0.02f), 1e-3f)
+      << "the first frame reaches a tenth";
+  for (int frame = 0; frame < 12; ++frame) bolt->LateUpdateMe();
+  EXPECT_FLOAT_EQ(bolt->NowLength, 1);
+  EXPECT_NEAR(bolt->volume->size.z * 3, 10, 1e-3f);  // metres, whatever the gun's scale
+  EXPECT_NEAR(bolt->volume->center.z * 3, 5, 1e-3f);
+  const Vec3 far = volumeObject.GetTransform().TransformPoint({0, 0, bolt->volume->size.z});
+  EXPECT_NEAR(glm::length(far - end.GetTransform().Position()), 0, 1e-3f) << "the volume points at the end";
+  ASSERT_EQ(line->points.size(), size_t(bolt->segments) + 1);
+  EXPECT_EQ(line->points.front(), Vec3(0));
+  EXPECT_EQ(line->points.back(), end.GetTransform().Position());
+  EXPECT_FLOAT_EQ(line->OwnMaterial().GetFloat("_BeamLength"), 1.02f);
 }
 
 TEST_F(EquipmentTest, AGunFiresAtItsIntervalWhileHeldAndStopsOnRelease) {

@@ -22,7 +22,13 @@ const std::vector<EffectRenderer*>& EffectRenderer::All() { return EnabledList<E
 
 const Material& EffectRenderer::DrawnMaterial() const {
   static const Material fallback("unlit", {"BLENDED"});
+  if (own_) return *own_;
   return material && material->material ? *material->material : fallback;
+}
+
+Material& EffectRenderer::OwnMaterial() {
+  if (!own_) own_ = DrawnMaterial().Clone();
+  return *own_;
 }
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {

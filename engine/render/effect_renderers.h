@@ -1,6 +1,7 @@
 #pragma once
 // Components for geometry made each frame: LineRenderer (a ribbon through points), TrailRenderer (a
 // ribbon behind a moving object) and SpriteRenderer (a camera-facing quad).
+#include <memory>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -27,9 +28,14 @@ class EffectRenderer : public Component {
 
   virtual void Submit(Renderer& renderer) = 0;
   static const std::vector<EffectRenderer*>& All();
+  /// This renderer's own copy of its material, made on first use, to change without touching the others.
+  Material& OwnMaterial();
 
  protected:
   const Material& DrawnMaterial() const;
+
+ private:
+  std::shared_ptr<Material> own_;
 };
 
 class LineRenderer : public EffectRenderer {

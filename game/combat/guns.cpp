@@ -152,4 +152,39 @@ void DEquip_EG01::OnUnequip() {
   if (spineEG) spineEG->SetActive(false);
 }
 
+void DEquip_FT01::Describe(Type<DEquip_FT01>& type) {
+  type.Extends<DEquip_Gun>()
+      .Field("lightningEnd", &DEquip_FT01::lightningEnd)
+      .Field("EndOriginalPosition", &DEquip_FT01::EndOriginalPosition)
+      .Field("lightning", &DEquip_FT01::lightning);
+}
+
+void DEquip_FT01::ShowBolt(bool show) {
+  if (lightning) lightning->SetActive(show);
+  if (lightningEnd) lightningEnd->Owner().SetActive(show);
+}
+
+void DEquip_FT01::Use_Start() {
+  ShowBolt(true);
+  IsUsing = true;
+}
+
+void DEquip_FT01::Use_Finish() {
+  ShowBolt(false);
+  IsUsing = false;
+}
+
+void DEquip_FT01::OnUnequip() {
+  ShowBolt(false);
+  DEquip_Gun::OnUnequip();
+}
+
+void DEquip_FT01::UpdateMe() {
+  if (!IsUsing || !lightningEnd) return;
+  if (RayCTRL && RayCTRL->stickPosi != Vec3(0))
+    lightningEnd->SetPosition(RayCTRL->stickPosi);
+  else if (EndOriginalPosition)
+    lightningEnd->SetPosition(EndOriginalPosition->Position());
+}
+
 }  // namespace stagor

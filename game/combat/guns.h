@@ -51,6 +51,12 @@ class DEquip_AK47 : public DEquip_Gun {
   static void Describe(Type<DEquip_AK47>& type) { type.Extends<DEquip_Gun>(); }
 };
 
+/// The grenade launcher: a plain gun whose gun type lobs launcher shells.
+class DEquip_GLA01 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_GLA01>& type) { type.Extends<DEquip_Gun>(); }
+};
+
 /// Barrels that spin a step before every shot.
 class DEquip_GAT01 : public DEquip_Gun {
  public:
@@ -76,6 +82,25 @@ class DEquip_EG01 : public DEquip_Gun {
   void OnEquip() override;
   void OnUnequip() override;
   Ref<SceneObject> spineEG;
+};
+
+/// The lightning gun: no projectiles; while the button is held the bolt shows and its end follows the aim
+/// point. Its hits are those of the bolt's own hit volume.
+class DEquip_FT01 : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_FT01>& type);
+  void Fire() override {}
+  void Use_Start() override;
+  void Use_Finish() override;
+  void OnUnequip() override;
+  void UpdateMe() override;
+
+  Ref<Transform> lightningEnd;         // the far end of the bolt
+  Ref<Transform> EndOriginalPosition;  // where the end rests with nothing aimed at
+  Ref<SceneObject> lightning;          // the bolt
+
+ private:
+  void ShowBolt(bool show);
 };
 
 }  // namespace stagor

@@ -11,6 +11,7 @@
 #include "game/combat/hit_colliders.h"
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/leg_gear.h"
+#include "game/combat/lightning_bolt.h"
 #include "game/combat/projectiles.h"
 #include "game/combat/rhino.h"
 #include "game/combat/rocket_pods.h"
@@ -55,6 +56,9 @@ void RegisterGameCombat() {
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
   Types::Register<DEquip_EG01>("DEquip_EG01");
+  Types::Register<DEquip_FT01>("DEquip_FT01");
+  Types::Register<DEquip_GLA01>("DEquip_GLA01");
+  Types::Register<LightningBolt>("LightningBolt");
   Types::Register<HomingMissile>("HomingMissile");
   Types::Register<DEquip_RocketPods>("DEquip_RocketPods");
   Types::Register<DEquip_FlightUnit>("DEquip_FlightUnit");

@@ -29,13 +29,14 @@ void PowerPlant::Describe(Type<PowerPlant>& type) {
 void PowerPlant::OnCreate() {
   SingletonBehaver<PowerPlant>::OnCreate();
   if (Instance() != this) return;
+  claimed_ = true;
   if (Building) litEmission_ = Building->material->GetColor("_EmissionColor");
   LightUp();
 }
 
 // The feed lines' material is a shared asset: the next scene finds it lit.
 void PowerPlant::OnDestroy() {
-  if (Building && Instance() == this) Building->material->SetColor("_EmissionColor", litEmission_);
+  if (Building && claimed_) Building->material->SetColor("_EmissionColor", litEmission_);
 }
 
 bool PowerPlant::IsDark() {

@@ -37,6 +37,7 @@ class PowerPlant : public SingletonBehaver<PowerPlant> {
   void Glow(float share);
   Color litEmission_{0, 0, 0, 1};  // the feed lines' glow as authored, put back when the scene ends
   bool dark_ = false;
+  bool claimed_ = false;  // the scene's plant, not a duplicate on its way out
 };
 
 /// A wheel turned by the enemies who push it (the children of `SlaveParent`), faster the more there are.

@@ -22,11 +22,7 @@ void HamsterHasHealthBar::Describe(Type<HamsterHasHealthBar>& type) {
 
 void HamsterHasHealthBar::Destroy() {
   // A direct break (fire, a second caller) must not stop the wheel or cut the cables again.
-  if (hasBreak) return;
-  HP = 0;
-  hasBreak = true;
-  EffectPlay();
-  ShowBar(-1);
+  if (!BreakOnce()) return;
   if (autoRotate) GetTransform().SetParent(&autoRotate->GetTransform());
   if (!animator) animator = GetComponent<Animator>();
   if (animator) animator->SetTrigger("Dead");

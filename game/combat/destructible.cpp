@@ -75,6 +75,15 @@ void ObjectHasHealthBar::ShowBar(float damage) {
   HealthBarManager::DisplayHealthBar(*display, int(std::trunc(HP)), damage, false);
 }
 
+bool ObjectHasHealthBar::BreakOnce() {
+  if (hasBreak) return false;
+  HP = 0;
+  hasBreak = true;
+  EffectPlay();
+  ShowBar(-1);
+  return true;
+}
+
 void ObjectHasHealthBar::GetDamage(float damage) {
   if (hasBreak) return;
   if (isInvincible) {

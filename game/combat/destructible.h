@@ -47,6 +47,9 @@ class ObjectHasHealthBar : public Explodable {
  protected:
   /// The floating bar with the current HP and a damage number (none when negative).
   void ShowBar(float damage);
+  /// The start of a break that replaces the usual one: false when already broken; otherwise HP 0, broken,
+  /// the explosion effect and the bar at 0.
+  bool BreakOnce();
 
  private:
   void Flash(const Color& emission);

@@ -1,5 +1,6 @@
 // The combat registration list.
 #include "engine/core/registration.h"
+#include "game/combat/auto_rotate.h"
 #include "game/combat/beams.h"
 #include "game/combat/bone_socket.h"
 #include "game/combat/chainsaw.h"
@@ -7,6 +8,7 @@
 #include "game/combat/equipment.h"
 #include "game/combat/grenades.h"
 #include "game/combat/guns.h"
+#include "game/combat/hamster.h"
 #include "game/combat/health_bar_manager.h"
 #include "game/combat/hit_colliders.h"
 #include "game/combat/item_drop_manager.h"
@@ -30,6 +32,7 @@ void RegisterGameCombat() {
   Types::Register<AttackStateMachineBehaviour>("AttackStateMachineBehaviour");
   Types::Register<ObjectHasHealthBar>("ObjectHasHealthBar");
   Types::Register<RhinoHasHealthBar>("RhinoHasHealthBar");
+  Types::Register<HamsterHasHealthBar>("HamsterHasHealthBar");
   Types::Register<HealthBarManager>("HealthBarManager");
   Types::Register<BeamParam>("BeamParam");
   Types::Register<VeskBeamHit>("VeskBeamHit");
@@ -39,6 +42,7 @@ void RegisterGameCombat() {
   Types::Register<ShotParticleEmitter>("ShotParticleEmitter");
   Types::Register<ShotParticle_Scale>("ShotParticle_Scale");
   Types::Register<ScaleWiggle>("ScaleWiggle");
+  Types::Register<AutoRotate>("AutoRotate");
 
   RegisterEnumNames<DEquipType>(
       "DEquipType",

@@ -31,11 +31,7 @@ void RhinoHasHealthBar::Describe(Type<RhinoHasHealthBar>& type) {
 }
 
 void RhinoHasHealthBar::Destroy() {
-  if (hasBreak) return;
-  HP = 0;
-  hasBreak = true;
-  EffectPlay();
-  ShowBar(-1);
+  if (!BreakOnce()) return;
   if (animator) animator->SetTrigger("Open");
   SoundManager::PlaySound(kOpenSound);
   if (hitBoxCollider) hitBoxCollider->SetEnabled(false);

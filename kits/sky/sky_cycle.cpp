@@ -54,7 +54,8 @@ void DayNightCycle::Describe(Type<DayNightCycle>& type) {
       .Field("keys", &DayNightCycle::keys)
       .Field("sunAzimuth", &DayNightCycle::sunAzimuth)
       .Field("sunHighest", &DayNightCycle::sunHighest)
-      .Field("moonHeight", &DayNightCycle::moonHeight);
+      .Field("moonHeight", &DayNightCycle::moonHeight)
+      .Field("glowScale", &DayNightCycle::glowScale);
 }
 
 void DayNightCycle::OnStart() {
@@ -94,7 +95,7 @@ void DayNightCycle::OnLateFrame() {
     environment->fogColor = look.fog;
     environment->skyAmbient = look.skyAmbient;
     environment->groundAmbient = look.groundAmbient;
-    environment->nightGlow = look.nightGlow;
+    environment->nightGlow = look.nightGlow * glowScale;
   }
   if (Alive(sun)) {
     sun->color = look.sunColor;

@@ -45,6 +45,7 @@ class DayNightCycle : public Behaviour {
   float sunAzimuth = -35;    // degrees about +Y the sun stands at noon
   float sunHighest = 62;     // degrees above the horizon at noon
   float moonHeight = 35;     // the light stays this high at night, as moonlight
+  float glowScale = 1;       // the share of the keys' night glow that lit materials get (0: a blackout)
 
   void OnStart() override;
   void OnLateFrame() override;

@@ -222,8 +222,4 @@ Routine DogArm::Cycle() {
   }
 }
 
-void AutoRotate::Describe(Type<AutoRotate>& type) { type.Field("RotationSpeed", &AutoRotate::RotationSpeed); }
-
-void AutoRotate::UpdateMe() { GetTransform().Rotate(RotationSpeed * Time::Delta()); }
-
 }  // namespace stagor

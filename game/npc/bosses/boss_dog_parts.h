@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/combat/auto_rotate.h"
 #include "game/combat/destructible.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/bosses/boss_dog.h"
@@ -12,7 +13,6 @@
 namespace stagor {
 
 class AudioSource;
-class AutoRotate;
 class EnemyHitColliderSpecial;
 
 /// A weak point of the dog: the cars pinning its arms, its knock-down point and the small dog's core.
@@ -112,14 +112,6 @@ class DogArm : public Behaviour {
 
  private:
   Routine Cycle();
-};
-
-/// A part that turns by `RotationSpeed` degrees a second about its local axes while enabled.
-class AutoRotate : public UpdateFromEx {
- public:
-  static void Describe(Type<AutoRotate>& type);
-  Vec3 RotationSpeed{0, 90, 0};
-  void UpdateMe() override;
 };
 
 }  // namespace stagor

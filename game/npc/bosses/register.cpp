@@ -35,7 +35,6 @@ void RegisterGameNpcBosses() {
   Types::Register<BossDogGate>("BossDogGate");
   Types::Register<DogSounds>("DogSounds");
   Types::Register<DogArm>("DogArm");
-  Types::Register<AutoRotate>("AutoRotate");
   Types::Register<EnemyGunWithoutHit>("EnemyGunWithoutHit");
   Types::Register<BossDeer>("BossDeer");
   Types::Register<BossDeerHitChecker>("BossDeerHitChecker");

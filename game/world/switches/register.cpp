@@ -1,5 +1,6 @@
 // The switches' registration list.
 #include "engine/core/registration.h"
+#include "game/world/switches/power_plant.h"
 #include "game/world/switches/switches.h"
 
 namespace stagor {
@@ -10,6 +11,8 @@ void RegisterGameWorldSwitches() {
   Types::Register<Switch>("Switch");
   Types::Register<SwitchTimeTravel>("SwitchTimeTravel");
   Types::Register<SwitchCallRobo>("SwitchCallRobo");
+  Types::Register<PowerPlant>("PowerPlant");
+  Types::Register<SlaveRotator>("SlaveRotator");
 }
 
 }  // namespace stagor

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/ui/text.h"
+#include "game/world/switches/power_plant.h"
 #include "kits/sky/sky_cycle.h"
 
 namespace stagor {
@@ -151,10 +152,13 @@ void CityNight::ChangeNight() { ChangeNight(!isNight); }
 
 void CityNight::ChangeNight(bool b) {
   isNight = b;
+  // Without power the street lights stay off and the lamps and signs keep their day colour.
+  const bool lit = b && !PowerPlant::IsDark();
   if (Alive(dayLight)) dayLight->SetActive(!b);
-  if (Alive(nightLight)) nightLight->SetActive(b);
+  if (Alive(nightLight)) nightLight->SetActive(lit);
   for (const AssetRef<MaterialAsset>& material : BuildingMaterials)
-    if (material) material->material->SetColor("_Emissive_Color", b ? nightEmissiveColor : dayEmissiveColor);
+    if (material)
+      material->material->SetColor("_Emissive_Color", lit ? nightEmissiveColor : dayEmissiveColor);
 }
 
 // The materials are shared assets: leave them as by day.

@@ -131,6 +131,11 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
   float pitchPhase = gait.Number("pitchPhase", 0);
   if (body < 0 && (lower || lean || bob || pitch)) gait.Fail("body", "needs the bone that carries the body");
   std::vector<Oscillator> swings = ReadSwings(gait, skeleton);
+  // A turning gait turns its root about y by `turn` degrees a cycle (the animator's root motion takes it);
+  // the legs step as on the straight.
+  float turn = gait.Number("turn", 0);
+  int root = skeleton.Find(gait.Text("root", "Root"));
+  if (turn != 0 && root < 0) gait.Fail("root", "needs the root bone that turns");
   std::string footfall = gait.Text("events", "");
   float fps = gait.Number("fps", kDefaultFps);
 
@@ -147,6 +152,7 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
     for (int bone : leg.bones) rotated[bone] = true;
   if (body >= 0) rotated[body] = lean || pitch || rotated[body];
   if (body >= 0) moved[body] = lower || bob;
+  if (turn != 0) rotated[root] = true;
 
   float stanceReach = stride * duty;  // how far a planted foot travels back relative to the body
   float worst = 0;
@@ -182,6 +188,7 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
         worstLeg = leg.name;
       }
     }
+    if (turn != 0) pose.rotations[root] = EulerRotation({0, turn * cycle, 0});
     for (size_t b = 0; b < skeleton.bones.size(); ++b) {
       clip.tracks[b].bone = int(b);
       if (rotated[b]) clip.tracks[b].rotations.push_back(pose.rotations[b]);

@@ -10,7 +10,7 @@
 //            "body": "Hips", "lower": m, "lean": degrees, "bob": m, "bobRate": per cycle,
 //            "bobPhase": cycles, "pitch": degrees, "pitchRate", "pitchPhase",
 //            "swing": [{"bone": "Tail", "rot": [x, y, z], "offset": [x, y, z], "rate": 1, "phase": 0}],
-//            "events": "Footstep", "fps": 40}
+//            "turn": degrees about y a cycle, "root": "Root", "events": "Footstep", "fps": 40}
 // A gait is stored with its speed, and with an event at each footfall whose number is the leg's index.
 #include <array>
 #include <string>

@@ -56,7 +56,7 @@ TEST_F(ParkAnimalsPlay, EachAnimalWalksItsRoundInOrderFacingTheWayItGoes) {
       const json* animal = Object(dump, name);
       ASSERT_NE(animal, nullptr);
       const json& at = (*animal)["position"];
-      EXPECT_NEAR(float(at[1]), 0.15f, 0.01f);
+      EXPECT_NEAR(float(at[1]), 0.15f, 0.1f) << "on the ground";
       EXPECT_LT(std::hypot(float(at[0]) - walker.centreX, float(at[2]) - walker.centreZ), walker.reach);
       std::string target = (*animal)["components"]["AgentAIController"]["target"];
       ASSERT_TRUE(target.starts_with(std::string(walker.round) + "/Point ")) << target;

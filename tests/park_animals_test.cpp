@@ -35,11 +35,14 @@ struct ParkAnimals : FrameworkTest {
     manager->particleStencil = &stencil;
     holder.SetActive(true);
     Ground();
-    // The animal: a kinematic body with its box, as the walk moves it.
+    // The animal as the park's are made: a heavy body that turns only as its walk turns it, and its box.
     SceneObject& dog = World::CreateObject("Dog");
-    dog.GetTransform().SetPosition({0, 0.36f, 0});
-    dog.AddComponent<Rigidbody>()->isKinematic = true;
-    dog.AddComponent<BoxCollider>()->size = {0.3f, 0.46f, 0.72f};
+    auto* body = dog.AddComponent<Rigidbody>();
+    body->mass = 30;
+    body->constraints = 112;
+    BoxCollider* box = dog.AddComponent<BoxCollider>();
+    box->center = {0, 0.3f, 0};
+    box->size = {0.26f, 0.6f, 0.72f};
     dog.AddComponent<AnimalBump>();
   }
   void TearDown() override {
@@ -55,7 +58,7 @@ struct ParkAnimals : FrameworkTest {
   /// dog from 2 m east at `speed` m/s.
   void Throw(float mass, float speed) {
     SceneObject& box = World::CreateObject("Thrown");
-    box.GetTransform().SetPosition({2, 0.41f, 0});
+    box.GetTransform().SetPosition({2, 0.42f, 0});
     box.AddComponent<BoxCollider>()->size = Vec3(0.8f);
     auto* body = box.AddComponent<Rigidbody>();
     body->mass = mass;
@@ -93,7 +96,7 @@ TEST_F(ParkAnimals, AHardKnockSparksWhereItStruckAndASoftOneDoesNot) {
   World::Destroy(World::Find("Thrown"));
   Frame();
 
-  Throw(40, 6);  // a heavy box at 6 m/s: well over the 100 N·s of a hit
+  Throw(80, 8);  // a heavy box at 8 m/s: well over the 100 N·s of a hit
   std::vector<ParticleSystem*> busy;
   for (int i = 0; i < 60 && busy.empty(); ++i) {
     Frame();
@@ -101,9 +104,9 @@ TEST_F(ParkAnimals, AHardKnockSparksWhereItStruckAndASoftOneDoesNot) {
   }
   ASSERT_EQ(busy.size(), 1u);
   Vec3 at = busy[0]->GetTransform().Position();
-  EXPECT_NEAR(at.x, 0.15f, 0.1f) << "on the dog's east side, where the box struck";
+  EXPECT_NEAR(at.x, 0.13f, 0.1f) << "on the dog's east side, where the box struck";
   EXPECT_LE(std::abs(at.z), 0.37f);
-  EXPECT_LE(std::abs(at.y - 0.36f), 0.24f);
+  EXPECT_LE(std::abs(at.y - 0.3f), 0.31f);
   Run(0.25f);
   EXPECT_TRUE(Busy().empty()) << "each spark is put away after its 0.2 s";
 }

@@ -31,12 +31,12 @@ float Angle(glm::vec3 v) { return std::atan2(v.z, v.y); }  // in the side plane,
 /// Sets the leg's bones so its foot touches `contact` tilted by `footAngle` radians about X; gives
 /// how far the foot falls short.
 float SolveLeg(const Skeleton& skeleton, const Leg& leg, const std::vector<glm::mat4>& world,
-               glm::vec3 contact, float footAngle, Pose& pose, bool sideways = false) {
+               glm::vec3 contact, float footAngle, Pose& pose, bool sideways = false, float footYaw = 0) {
   const Bone& upper = skeleton.bones[leg.bones[0]];
   const Bone& lower = skeleton.bones[leg.bones[1]];
   const Bone& foot = skeleton.bones[leg.bones[2]];
   glm::vec3 du = lower.head - upper.head, dl = foot.head - lower.head;
-  glm::quat footWorld = glm::angleAxis(footAngle, kRight);
+  glm::quat footWorld = glm::angleAxis(footYaw, glm::vec3(0, 1, 0)) * glm::angleAxis(footAngle, kRight);
   glm::vec3 ankle = contact - footWorld * (foot.tail - foot.head);
   glm::vec3 hip(world[leg.bones[0]][3]);
   // A foot set off to the side (a turning gait's) swings the whole leg out about the forward axis through
@@ -199,17 +199,19 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
       float u = cycle - phases[leg.name];
       u -= std::floor(u);
       glm::vec3 contact = skeleton.bones[leg.bones[2]].tail;
-      float footAngle = 0;
+      float footAngle = 0, footYaw = 0;
       if (turn != 0) {
-        // The planted foot stays where it touched down while the body travels and turns on; it lifts off
-        // there and swings to the next touchdown.
+        // The planted foot stays where and as it touched down while the body travels and turns on; it
+        // lifts off there and swings to the next touchdown.
         glm::vec3 touchdown = contact + glm::vec3(0, 0, stanceReach * 0.5f);
         glm::vec3 liftOff = Planted(touchdown, duty, stride, turn);
         if (u < duty) {
           contact = Planted(touchdown, u, stride, turn);
+          footYaw = -glm::radians(turn * u);
         } else {
           float s = (u - duty) / (1 - duty);
           contact = glm::mix(liftOff, touchdown, s * s * (3 - 2 * s));
+          footYaw = -glm::radians(turn * duty) * (1 - s * s * (3 - 2 * s));
           contact.y += lift * std::sin(3.14159265f * s);
           footAngle = curl * std::sin(3.14159265f * s);
         }
@@ -221,7 +223,7 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
         contact.y += lift * std::sin(3.14159265f * s);
         footAngle = curl * std::sin(3.14159265f * s);
       }
-      float shortfall = SolveLeg(skeleton, leg, world, contact, footAngle, pose, sideways);
+      float shortfall = SolveLeg(skeleton, leg, world, contact, footAngle, pose, sideways, footYaw);
       if (u < duty && shortfall > worst) {
         worst = shortfall;
         worstLeg = leg.name;

@@ -89,6 +89,18 @@ class BakedRig : public ::testing::Test {
     return world;
   }
 
+  /// The ankle's places from the first sample on, for as long as it stays at its lowest (the foot is down).
+  static std::vector<Vec3> FirstStance(const std::vector<Vec3>& ankle) {
+    float lowest = 1e9f;
+    for (const Vec3& p : ankle) lowest = std::min(lowest, p.y);
+    std::vector<Vec3> planted;
+    for (const Vec3& p : ankle) {
+      if (p.y > lowest + 0.002f) break;
+      planted.push_back(p);
+    }
+    return planted;
+  }
+
   static const tinygltf::Primitive& FirstPrimitive(const std::string& mesh) {
     for (const auto& m : model_->meshes) {
       if (m.name == mesh) return m.primitives.at(0);
@@ -231,20 +243,14 @@ TEST_F(BakedRig, APlantedFootStaysPutAtTheClipsSpeed) {
   // The body walks toward engine +Z, which is glTF -Z. The ankle stands still in the world while
   // the foot is down, i.e. while the ankle is at its lowest.
   std::vector<Vec3> ankle;
-  float lowest = 1e9f;
   constexpr int kSamples = 400;
   for (int i = 0; i <= kSamples; ++i) {
     float t = duration * float(i) / kSamples;
     Vec3 p = Vec3(Pose(walk, t)[foot][3]) + Vec3(0, 0, -speed * t);
     ankle.push_back(p);
-    lowest = std::min(lowest, p.y);
   }
   // The left foot lands at the start of the cycle; its first stance runs until it lifts.
-  std::vector<Vec3> planted;
-  for (const Vec3& p : ankle) {
-    if (p.y > lowest + 0.002f) break;
-    planted.push_back(p);
-  }
+  std::vector<Vec3> planted = FirstStance(ankle);
   ASSERT_GT(planted.size(), size_t(kSamples * 0.5f)) << "the stance covers most of a walk";
   for (const Vec3& p : planted) {
     EXPECT_NEAR(p.x, planted[0].x, 0.005f);
@@ -266,19 +272,13 @@ TEST_F(BakedRig, ATurningGaitsPlantedFootStaysPutWhileTheBodyTurnsOn) {
   const float step = duration / kSamples;
   Vec3 body(0);
   std::vector<Vec3> ankle;
-  float lowest = 1e9f;
   for (int i = 0; i <= kSamples; ++i) {
     std::vector<Mat4> pose = Pose(turn, step * (float(i) - 0.5f));
     if (i > 0) body += glm::mat3(pose[root]) * Vec3(0, 0, -speed * step);
     Vec3 p = body + Vec3(Pose(turn, step * float(i))[foot][3]);
     ankle.push_back(p);
-    lowest = std::min(lowest, p.y);
   }
-  std::vector<Vec3> planted;
-  for (const Vec3& p : ankle) {
-    if (p.y > lowest + 0.002f) break;
-    planted.push_back(p);
-  }
+  std::vector<Vec3> planted = FirstStance(ankle);
   ASSERT_GT(planted.size(), size_t(kSamples * 0.5f));
   for (const Vec3& p : planted) {
     EXPECT_NEAR(p.x, planted[0].x, 0.01f);

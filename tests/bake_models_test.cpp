@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/process.h"
+#include "tests/run_program.h"
 
 namespace stagor {
 namespace {
@@ -85,6 +87,18 @@ class BakedRig : public ::testing::Test {
     };
     for (int root : model_->scenes[0].nodes) visit(root, Mat4(1));
     return world;
+  }
+
+  /// The ankle's places from the first sample on, for as long as it stays at its lowest (the foot is down).
+  static std::vector<Vec3> FirstStance(const std::vector<Vec3>& ankle) {
+    float lowest = 1e9f;
+    for (const Vec3& p : ankle) lowest = std::min(lowest, p.y);
+    std::vector<Vec3> planted;
+    for (const Vec3& p : ankle) {
+      if (p.y > lowest + 0.002f) break;
+      planted.push_back(p);
+    }
+    return planted;
   }
 
   static const tinygltf::Primitive& FirstPrimitive(const std::string& mesh) {
@@ -229,20 +243,14 @@ TEST_F(BakedRig, APlantedFootStaysPutAtTheClipsSpeed) {
   // The body walks toward engine +Z, which is glTF -Z. The ankle stands still in the world while
   // the foot is down, i.e. while the ankle is at its lowest.
   std::vector<Vec3> ankle;
-  float lowest = 1e9f;
   constexpr int kSamples = 400;
   for (int i = 0; i <= kSamples; ++i) {
     float t = duration * float(i) / kSamples;
     Vec3 p = Vec3(Pose(walk, t)[foot][3]) + Vec3(0, 0, -speed * t);
     ankle.push_back(p);
-    lowest = std::min(lowest, p.y);
   }
   // The left foot lands at the start of the cycle; its first stance runs until it lifts.
-  std::vector<Vec3> planted;
-  for (const Vec3& p : ankle) {
-    if (p.y > lowest + 0.002f) break;
-    planted.push_back(p);
-  }
+  std::vector<Vec3> planted = FirstStance(ankle);
   ASSERT_GT(planted.size(), size_t(kSamples * 0.5f)) << "the stance covers most of a walk";
   for (const Vec3& p : planted) {
     EXPECT_NEAR(p.x, planted[0].x, 0.005f);
@@ -250,6 +258,53 @@ TEST_F(BakedRig, APlantedFootStaysPutAtTheClipsSpeed) {
   }
   // And the foot does travel: a stride's worth between two stances.
   EXPECT_GT(std::abs(ankle.front().z - ankle.back().z), 0.5f);
+}
+
+TEST_F(BakedRig, ATurningGaitsPlantedFootStaysPutWhileTheBodyTurnsOn) {
+  const tinygltf::Animation* turn = Clip("WalkTurn");
+  ASSERT_NE(turn, nullptr);
+  float speed = float(turn->extras.Get("speed").GetNumberAsDouble());
+  float duration = float(Model().accessors[turn->samplers[0].input].maxValues[0]);
+  int foot = Node("Foot.L"), root = Node("Root");
+  // Carried as the animator's root motion carries it: forward (glTF -Z) at the clip's speed, the way the
+  // turning root faces.
+  constexpr int kSamples = 400;
+  const float step = duration / kSamples;
+  Vec3 body(0);
+  std::vector<Vec3> ankle;
+  for (int i = 0; i <= kSamples; ++i) {
+    std::vector<Mat4> pose = Pose(turn, step * (float(i) - 0.5f));
+    if (i > 0) body += glm::mat3(pose[root]) * Vec3(0, 0, -speed * step);
+    Vec3 p = body + Vec3(Pose(turn, step * float(i))[foot][3]);
+    ankle.push_back(p);
+  }
+  std::vector<Vec3> planted = FirstStance(ankle);
+  ASSERT_GT(planted.size(), size_t(kSamples * 0.5f));
+  for (const Vec3& p : planted) {
+    EXPECT_NEAR(p.x, planted[0].x, 0.01f);
+    EXPECT_NEAR(p.z, planted[0].z, 0.01f);
+  }
+  glm::mat3 end(Pose(turn, duration)[root]);
+  EXPECT_NEAR(glm::degrees(std::atan2(std::abs(end[2][0]), end[2][2])), 30, 0.5f)
+      << "it turns 30 degrees a cycle";
+}
+
+TEST(BakeModels, AMeshNamedAsABoneIsRefused) {
+  // The engine finds bones by node name: a mesh node of a bone's name would be animated in its place.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bake_names_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "clash.model")
+      << R"({"materials": {"Body": {}}, "mesh": "Body", "bones": {"Root": {}, "Body": {"parent": "Root", "head": [0, 1, 0]}},
+            "parts": {"blob": {"shape": "ellipsoid", "radius": 0.2, "skin": ["Body"], "position": [0, 1, 0]}}})";
+  int status = testing::RunProgram("tools/bake_models/bake_models",
+                                   {(folder / "clash.model").string(), (folder / "clash.glb").string()},
+                                   (folder / "out.txt").string());
+  std::stringstream out;
+  out << std::ifstream(folder / "out.txt").rdbuf();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.str().find("mesh 'Body' has the name of a bone"), std::string::npos) << out.str();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(BakedRig, ClipsCarryLoopingSpeedAndEvents) {

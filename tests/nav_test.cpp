@@ -154,28 +154,89 @@ TEST_F(Navigation, CallsOnADisabledOrStrandedAgentAreHarmless) {
   EXPECT_TRUE(stranded.IsOnNavMesh());
 }
 
-TEST_F(Navigation, AnOffMeshLinkCarriesAgentsOverAGap) {
-  Block("Near", {0, -0.5f, -6}, {8, 1, 8});
-  Block("Far", {0, -0.5f, 6}, {8, 1, 8});  // 4 m of nothing between them
-  SceneObject& link = World::CreateObject("Link");
-  SceneObject& from = World::CreateObject("From", &link.GetTransform());
-  from.GetTransform().SetPosition({0, 0, -2.5f});
-  SceneObject& to = World::CreateObject("To", &link.GetTransform());
-  to.GetTransform().SetPosition({0, 0, 2.5f});
-  auto* offMesh = link.AddComponent<OffMeshLink>();
-  offMesh->startTransform = &from.GetTransform();
-  offMesh->endTransform = &to.GetTransform();
-  Surface();
-  NavMeshAgent& agent = Agent({0, 0, -8});
-  Vec3 goal(0, 0, 8);
-  ASSERT_TRUE(agent.SetDestination(goal));
-  bool crossed = false;
-  for (int i = 0; i < 600 && glm::length(agent.GetTransform().Position() - goal) > 0.3f; ++i) {
-    World::Frame(kFrame);
-    crossed = crossed || agent.IsOnOffMeshLink();
+// Two floors with 4 m of nothing between them and a link over the gap, from (0, 0, -2.5) to (0, 0, 2.5).
+struct Gap : Navigation {
+  void SetUp() override {
+    Navigation::SetUp();
+    Block("Near", {0, -0.5f, -6}, {8, 1, 8});
+    Block("Far", {0, -0.5f, 6}, {8, 1, 8});
+    SceneObject& link = World::CreateObject("Link");
+    SceneObject& from = World::CreateObject("From", &link.GetTransform());
+    from.GetTransform().SetPosition(kStart);
+    SceneObject& to = World::CreateObject("To", &link.GetTransform());
+    to.GetTransform().SetPosition(kEnd);
+    auto* offMesh = link.AddComponent<OffMeshLink>();
+    offMesh->startTransform = &from.GetTransform();
+    offMesh->endTransform = &to.GetTransform();
+    Surface();
   }
-  EXPECT_TRUE(crossed);
-  EXPECT_LT(glm::length(agent.GetTransform().Position() - goal), 0.3f);
+  static constexpr Vec3 kStart{0, 0, -2.5f}, kEnd{0, 0, 2.5f}, kGoal{0, 0, 8};
+  /// Frames until the agent is near the goal or `frames` have passed; whether it was ever on the link.
+  bool Run(NavMeshAgent& agent, int frames) {
+    bool onLink = false;
+    for (int i = 0; i < frames && glm::length(agent.GetTransform().Position() - kGoal) > 0.3f; ++i) {
+      World::Frame(kFrame);
+      onLink = onLink || agent.IsOnOffMeshLink();
+    }
+    return onLink;
+  }
+};
+
+TEST_F(Gap, AnAgentCrossesALinkByItselfByDefault) {
+  NavMeshAgent& agent = Agent({0, 0, -8});
+  ASSERT_TRUE(agent.autoTraverseOffMeshLink);
+  ASSERT_TRUE(agent.SetDestination(kGoal));
+  EXPECT_TRUE(Run(agent, 600));
+  EXPECT_LT(glm::length(agent.GetTransform().Position() - kGoal), 0.3f);
+  agent.CompleteOffMeshLink();  // nothing to complete
+  EXPECT_FALSE(agent.IsOnOffMeshLink());
+}
+
+TEST_F(Gap, WithoutAutomaticCrossingAnAgentWaitsAtTheLinkUntilCodeCompletesIt) {
+  NavMeshAgent& agent = Agent({0, 0, -8});
+  agent.autoTraverseOffMeshLink = false;
+  ASSERT_TRUE(agent.SetDestination(kGoal));
+  EXPECT_TRUE(Run(agent, 600));
+  // Ten seconds later it still stands at the start, on the link, going nowhere.
+  EXPECT_TRUE(agent.IsOnOffMeshLink());
+  Vec3 held = agent.GetTransform().Position();
+  EXPECT_LT(held.z, kStart.z + 0.1f);
+  EXPECT_LT(glm::length(held - kStart), 1.5f) << held.z;
+  EXPECT_EQ(agent.DesiredVelocity(), Vec3(0));
+  // Moving its body or the simulated position does not carry it over; a new destination waits too.
+  agent.SetNextPosition({0, 0, -1});
+  ASSERT_TRUE(agent.SetDestination(kGoal));
+  World::Frame(kFrame);
+  EXPECT_TRUE(agent.IsOnOffMeshLink());
+  EXPECT_LT(agent.NextPosition().z, kStart.z + 0.1f);
+
+  agent.CompleteOffMeshLink();
+  EXPECT_FALSE(agent.IsOnOffMeshLink());
+  EXPECT_LT(glm::length(agent.GetTransform().Position() - kEnd), 0.5f) << "put on the link's end";
+  EXPECT_FALSE(Run(agent, 600));
+  EXPECT_LT(glm::length(agent.GetTransform().Position() - kGoal), 0.3f) << "and on to its destination";
+}
+
+TEST_F(Gap, AnAgentThatPlansOnlyIsHeldAtTheLinkToo) {
+  // The body is moved by other code (here: put where the agent plans to be, as an animation would).
+  NavMeshAgent& agent = Agent({0, 0, -8});
+  agent.autoTraverseOffMeshLink = false;
+  agent.updatePosition = false;
+  ASSERT_TRUE(agent.SetDestination(kGoal));
+  bool onLink = false;
+  for (int i = 0; i < 600 && !onLink; ++i) {
+    agent.SetNextPosition(agent.GetTransform().Position());
+    World::Frame(kFrame);
+    agent.GetTransform().SetPosition(agent.NextPosition());
+    onLink = agent.IsOnOffMeshLink();
+  }
+  ASSERT_TRUE(onLink);
+  for (int i = 0; i < 60; ++i) World::Frame(kFrame);
+  EXPECT_TRUE(agent.IsOnOffMeshLink());
+  EXPECT_LT(agent.NextPosition().z, kStart.z + 0.1f);
+  agent.CompleteOffMeshLink();
+  EXPECT_GT(agent.NextPosition().z, kEnd.z - 0.5f);
+  EXPECT_LT(agent.GetTransform().Position().z, kStart.z + 0.1f) << "the body stays the code's to move";
 }
 
 TEST_F(Navigation, AnUnchangedSceneLoadsItsBakeFromTheCache) {

@@ -417,11 +417,9 @@ void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta
     for (size_t t = 0; t < clip.tracks.size(); ++t)
       if (map[t] == rootBone_) track = &clip.tracks[t];
     if (w <= 0 || clip.length <= 0) continue;
-    if (graph.rootMotionFromSpeed && clip.speed > 0) {
-      // A gait keeps its root still; its ground speed is its travel.
-      delta += Vec3(0, 0, clip.speed * (play.time - play.previous) * clip.length) * w;
-      continue;
-    }
+    // A gait keeps its root in place; its ground speed is its travel, and a turning gait's root turns.
+    const bool gait = graph.rootMotionFromSpeed && clip.speed > 0;
+    if (gait) delta += Vec3(0, 0, clip.speed * (play.time - play.previous) * clip.length) * w;
     if (!track) continue;
     auto at = [&](float normalised) { return AnimationClip::Sample(*track, normalised * clip.length, rest); };
     auto travel = [&](float from, float to) {
@@ -448,7 +446,7 @@ void AnimatorPlayer::RootMotion(const StatePlay& play, float weight, Vec3& delta
       move = tail + cycle * cycles + head;
       turn = tailTurn + cycleTurn * cycles + headTurn;
     }
-    delta += Vec3(move.x, graph.rootMotionVertical ? move.y : 0, move.z) * w;
+    if (!gait) delta += Vec3(move.x, graph.rootMotionVertical ? move.y : 0, move.z) * w;
     yaw += turn * w;
   }
 }

@@ -34,8 +34,10 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
       .Field("updatePosition", &NavMeshAgent::updatePosition)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
       .Field("areaMask", &NavMeshAgent::areaMask)
+      .Field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink)
       .Method("SetIsStopped", &NavMeshAgent::SetIsStopped)
-      .Method("ResetPath", &NavMeshAgent::ResetPath);
+      .Method("ResetPath", &NavMeshAgent::ResetPath)
+      .Method("CompleteOffMeshLink", &NavMeshAgent::CompleteOffMeshLink);
 }
 
 void NavMeshAgent::OnEnable() {
@@ -47,6 +49,7 @@ void NavMeshAgent::OnDisable() {
   NavSystem& nav = NavSystem::Get();
   if (index_ >= 0 && nav.Crowd()) nav.Crowd()->removeAgent(index_);
   index_ = -1;
+  onLink_ = false;
   nav.Remove(*this);
 }
 
@@ -79,26 +82,54 @@ void NavMeshAgent::Place() {
   if (!crowd || !IsActiveAndEnabled()) return;
   if (index_ >= 0) crowd->removeAgent(index_);
   index_ = -1;
+  onLink_ = false;
   Vec3 at = GetTransform().Position() - Vec3(0, baseOffset, 0);
   Vec3 nearest;
   if (!nav.NearestPoly(at, kPlacementReach, areaMask, nearest)) {
     Log::Warn("{}: the agent is not near the navigation mesh", Path());
     return;
   }
-  dtCrowdAgentParams params{};
-  params.radius = radius;
-  params.height = height;
-  index_ = crowd->addAgent(&nearest.x, &params);
-  if (index_ < 0) {
-    Log::Error("{}: the crowd is full", Path());
-    return;
-  }
-  PushParameters();
+  if (!Readd(nearest)) return;
   written_ = GetTransform().Position();
   if (hasDestination_ && !stopped_ && !arrived_) RequestTarget();
 }
 
+bool NavMeshAgent::Readd(const Vec3& position) {
+  dtCrowd* crowd = NavSystem::Get().Crowd();
+  if (index_ >= 0) crowd->removeAgent(index_);
+  dtCrowdAgentParams params{};
+  params.radius = radius;
+  params.height = height;
+  index_ = crowd->addAgent(&position.x, &params);
+  if (index_ < 0) {
+    Log::Error("{}: the crowd is full", Path());
+    return false;
+  }
+  PushParameters();
+  lastPosition_ = ToVec3(AgentAt(index_)->npos);
+  return true;
+}
+
+void NavMeshAgent::HoldAtLink() {
+  const dtCrowdAgent* agent = AgentAt(index_);
+  // The crowd has moved the corridor past the link, so its position is the link's far end. Leaving and
+  // re-entering the crowd drops the crossing it had begun.
+  linkEnd_ = ToVec3(agent->corridor.getPos());
+  if (Readd(lastPosition_)) onLink_ = true;
+}
+
+void NavMeshAgent::CompleteOffMeshLink() {
+  if (!Live() || !onLink_ || !Readd(linkEnd_)) return;
+  onLink_ = false;
+  if (updatePosition) {
+    GetTransform().SetPosition(lastPosition_ + Vec3(0, baseOffset, 0));
+    written_ = GetTransform().Position();
+  }
+  if (hasDestination_ && !stopped_ && !arrived_) RequestTarget();
+}
+
 void NavMeshAgent::RequestTarget() {
+  if (onLink_) return;  // the way on starts at the link's end
   NavSystem& nav = NavSystem::Get();
   Vec3 nearest;
   if (uint64_t ref = nav.NearestPoly(destination_, kDestinationReach, areaMask, nearest))
@@ -176,7 +207,7 @@ bool NavMeshAgent::IsOnNavMesh() const {
   return Live() && AgentAt(index_)->state != DT_CROWDAGENT_STATE_INVALID;
 }
 bool NavMeshAgent::IsOnOffMeshLink() const {
-  return Live() && AgentAt(index_)->state == DT_CROWDAGENT_STATE_OFFMESH;
+  return Live() && (onLink_ || AgentAt(index_)->state == DT_CROWDAGENT_STATE_OFFMESH);
 }
 Vec3 NavMeshAgent::Velocity() const { return Live() ? ToVec3(AgentAt(index_)->vel) : Vec3(0); }
 Vec3 NavMeshAgent::DesiredVelocity() const {
@@ -188,7 +219,7 @@ Vec3 NavMeshAgent::NextPosition() const {
 }
 
 void NavMeshAgent::SetNextPosition(const Vec3& position) {
-  if (!Live() || !math::IsFinite(position)) return;
+  if (!Live() || onLink_ || !math::IsFinite(position)) return;
   NavSystem& nav = NavSystem::Get();
   dtCrowdAgent* agent = nav.Crowd()->getEditableAgent(index_);
   if (agent->state != DT_CROWDAGENT_STATE_WALKING) return;
@@ -209,14 +240,19 @@ void NavMeshAgent::BeforeUpdate() {
   if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
       height != appliedHeight_ || areaMask != appliedMask_)
     PushParameters();
-  // Code that moved the transform takes the agent along.
-  if (updatePosition && glm::length(GetTransform().Position() - written_) > kCodeMoveTolerance)
+  // Code that moved the transform takes the agent along (not off a link it waits at: completing it does).
+  if (updatePosition && !onLink_ && glm::length(GetTransform().Position() - written_) > kCodeMoveTolerance)
     Warp(GetTransform().Position() - Vec3(0, baseOffset, 0));
 }
 
 void NavMeshAgent::AfterUpdate(float dt) {
   if (!Live()) return;
+  if (!autoTraverseOffMeshLink && !onLink_ && AgentAt(index_)->state == DT_CROWDAGENT_STATE_OFFMESH) {
+    HoldAtLink();
+    if (!Live()) return;
+  }
   const dtCrowdAgent* agent = AgentAt(index_);
+  lastPosition_ = ToVec3(agent->npos);
   // Within the stopping distance plus what it takes to brake from its speed, it lets go of the target.
   Vec3 velocity = ToVec3(agent->vel);
   float braking =

@@ -2,7 +2,8 @@
 // An agent that walks the navigation mesh with the crowd: it plans a path to its destination, steers round
 // other agents and moves its transform (or only plans, when updatePosition is off and code moves the body).
 // Speeds are m/s, angular speed degrees per second. Every call on a disabled agent, or one off the mesh, is
-// harmless and answers with a default.
+// harmless and answers with a default. An agent crosses off-mesh links by itself, or, with
+// autoTraverseOffMeshLink off, waits where it reached one until code calls CompleteOffMeshLink.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_build.h"
@@ -26,6 +27,8 @@ class NavMeshAgent : public Component {
   bool updatePosition = true;
   bool updateRotation = true;
   int areaMask = kAllAreas;
+  /// Off: the agent holds where it reaches an off-mesh link (IsOnOffMeshLink true) until CompleteOffMeshLink.
+  bool autoTraverseOffMeshLink = true;
 
   /// Plans a way to the point of the mesh nearest to `target`. False when the agent or the target is off it.
   bool SetDestination(const Vec3& target);
@@ -45,6 +48,8 @@ class NavMeshAgent : public Component {
   bool HasPath() const;
   bool IsOnNavMesh() const;
   bool IsOnOffMeshLink() const;
+  /// Puts an agent held at an off-mesh link on the link's far end and lets it go on; nothing otherwise.
+  void CompleteOffMeshLink();
   Vec3 Velocity() const;
   Vec3 DesiredVelocity() const;
   /// Where the simulation has the agent (with updatePosition off, the transform may be elsewhere).
@@ -67,13 +72,20 @@ class NavMeshAgent : public Component {
   bool Live() const;
   void PushParameters();
   void RequestTarget();
+  /// Re-enters the crowd at `position` (a crowd agent's index changes); false when the crowd is full.
+  bool Readd(const Vec3& position);
+  /// The crowd has started carrying this agent over a link: take it back to where it reached the link.
+  void HoldAtLink();
 
   int index_ = -1;  // in the crowd
   Vec3 destination_{0};
   bool hasDestination_ = false;
   bool stopped_ = false;
   bool arrived_ = false;
-  Vec3 written_{0};  // where this agent last put its transform
+  Vec3 written_{0};       // where this agent last put its transform
+  Vec3 lastPosition_{0};  // the simulated position after the last update
+  bool onLink_ = false;   // held at an off-mesh link, waiting for CompleteOffMeshLink
+  Vec3 linkEnd_{0};
   float appliedSpeed_ = -1, appliedAcceleration_ = -1, appliedRadius_ = -1, appliedHeight_ = -1;
   int appliedMask_ = 0;
 };

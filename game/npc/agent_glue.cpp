@@ -70,7 +70,8 @@ void AgentAIController::StartAgent() {
   _adc = GetComponentInChildren<AgentDesCheck>(true);
   locomotion = std::make_unique<LocomotionDriver>(GetComponentInChildren<Animator>(true));
   if (NavMeshAgent* navigation = Agent()) {
-    // The animation moves the body; the agent only plans.
+    // The animation moves the body and carries it over links; the agent only plans.
+    navigation->autoTraverseOffMeshLink = false;
     navigation->updatePosition = false;
     navigation->updateRotation = false;
   }

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/framework/game_links.h"
 #include "game/npc/agent_glue.h"
+#include "game/npc/animal_bump.h"
 #include "game/npc/civilians.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_attacks.h"
@@ -44,6 +45,7 @@ void RegisterGameNpc() {
   Types::Register<WayPoint>("WayPoint");
   Types::Register<AgentDesCheck>("AgentDesCheck");
   Types::Register<AgentAIController>("AgentAIController");
+  Types::Register<AnimalBump>("AnimalBump");
   Types::Register<AgentAnimCheckTransition>("AgentAnimCheckTransition");
   Types::Register<StatraStateChanger>("StatraStateChanger");
   Types::Register<AgentStopBehavior>("AgentStopBehavior");

@@ -54,6 +54,13 @@ Model BuildModel(const Json& recipe) {
   }
   fields.Finish();
   if (TriangleCount(model) == 0) fields.Fail("parts", "makes no triangles");
+  // The engine finds a skinned model's bones by node name, so a mesh node named as a bone would be
+  // animated in the bone's place.
+  if (model.skeleton.skinned) {
+    for (const Mesh& mesh : model.meshes)
+      if (model.skeleton.Find(mesh.name) >= 0)
+        fields.Fail("mesh", fmt::format("mesh '{}' has the name of a bone; name it otherwise", mesh.name));
+  }
   return model;
 }
 

@@ -31,14 +31,22 @@ float Angle(glm::vec3 v) { return std::atan2(v.z, v.y); }  // in the side plane,
 /// Sets the leg's bones so its foot touches `contact` tilted by `footAngle` radians about X; gives
 /// how far the foot falls short.
 float SolveLeg(const Skeleton& skeleton, const Leg& leg, const std::vector<glm::mat4>& world,
-               glm::vec3 contact, float footAngle, Pose& pose) {
+               glm::vec3 contact, float footAngle, Pose& pose, bool sideways = false, float footYaw = 0) {
   const Bone& upper = skeleton.bones[leg.bones[0]];
   const Bone& lower = skeleton.bones[leg.bones[1]];
   const Bone& foot = skeleton.bones[leg.bones[2]];
   glm::vec3 du = lower.head - upper.head, dl = foot.head - lower.head;
-  glm::quat footWorld = glm::angleAxis(footAngle, kRight);
+  glm::quat footWorld = glm::angleAxis(footYaw, glm::vec3(0, 1, 0)) * glm::angleAxis(footAngle, kRight);
   glm::vec3 ankle = contact - footWorld * (foot.tail - foot.head);
   glm::vec3 hip(world[leg.bones[0]][3]);
+  // A foot set off to the side (a turning gait's) swings the whole leg out about the forward axis through
+  // the hip; the bend is then solved in the swung plane.
+  glm::quat swing(1, 0, 0, 0);
+  if (sideways) {
+    float out = ankle.x - hip.x - (du.x + dl.x);
+    swing = glm::angleAxis(std::atan2(out, hip.y - ankle.y), glm::vec3(0, 0, 1));
+    ankle = hip + glm::inverse(swing) * (ankle - hip);
+  }
   // Turns about X keep each bone's extent along X, so the problem lives in the (y, z) plane.
   float a = glm::length(glm::vec2(du.y, du.z)), b = glm::length(glm::vec2(dl.y, dl.z));
   glm::vec3 toAnkle(0, ankle.y - hip.y, ankle.z - hip.z);
@@ -49,8 +57,8 @@ float SolveLeg(const Skeleton& skeleton, const Leg& leg, const std::vector<glm::
   float upperAngle = Angle(toAnkle) + (leg.kneeForward ? -bend : bend);
   glm::vec3 knee = hip + a * glm::vec3(0, std::cos(upperAngle), std::sin(upperAngle));
   glm::vec3 shin = ankle - knee;
-  glm::quat upperWorld = glm::angleAxis(upperAngle - Angle(du), kRight);
-  glm::quat lowerWorld = glm::angleAxis(Angle(glm::vec3(0, shin.y, shin.z)) - Angle(dl), kRight);
+  glm::quat upperWorld = swing * glm::angleAxis(upperAngle - Angle(du), kRight);
+  glm::quat lowerWorld = swing * glm::angleAxis(Angle(glm::vec3(0, shin.y, shin.z)) - Angle(dl), kRight);
   glm::quat parentWorld =
       upper.parent < 0 ? glm::quat(1, 0, 0, 0) : glm::quat_cast(glm::mat3(world[upper.parent]));
   pose.rotations[leg.bones[0]] = glm::inverse(parentWorld) * upperWorld;
@@ -83,6 +91,21 @@ std::vector<Oscillator> ReadSwings(Fields& gait, const Skeleton& skeleton) {
   }
   return result;
 }
+// Where a foot planted at `touchdown` (in the body's frame) lies `cycles` later in the body's frame of then,
+// while the body goes forward `stride` a cycle and turns `turn` degrees a cycle about y.
+glm::vec3 Planted(glm::vec3 touchdown, float cycles, float stride, float turn) {
+  constexpr int kSteps = 16;
+  glm::vec2 travelled(0);  // x, z in the body's frame at touchdown
+  for (int k = 0; k < kSteps; ++k) {
+    float heading = glm::radians(turn * cycles * (k + 0.5f) / kSteps);
+    travelled += glm::vec2(std::sin(heading), std::cos(heading)) * (stride * cycles / kSteps);
+  }
+  glm::vec2 rel(touchdown.x - travelled.x, touchdown.z - travelled.y);
+  float turned = glm::radians(turn * cycles);
+  float c = std::cos(turned), s = std::sin(turned);
+  return {rel.x * c - rel.y * s, touchdown.y, rel.x * s + rel.y * c};
+}
+
 }  // namespace
 
 std::vector<Leg> ReadLegs(Fields& recipe, const Skeleton& skeleton) {
@@ -131,6 +154,14 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
   float pitchPhase = gait.Number("pitchPhase", 0);
   if (body < 0 && (lower || lean || bob || pitch)) gait.Fail("body", "needs the bone that carries the body");
   std::vector<Oscillator> swings = ReadSwings(gait, skeleton);
+  // A turning gait turns its root about y by `turn` degrees a cycle (the animator's root motion takes it);
+  // the legs step as on the straight.
+  float turn = gait.Number("turn", 0);
+  int root = skeleton.Find(gait.Text("root", "Root"));
+  // Feet are placed sideways too (the leg swings out at the hip) in turning gaits, and where asked: a body
+  // that rolls or sways would otherwise drag its planted feet along.
+  bool sideways = gait.Flag("sideways", false) || turn != 0;
+  if (turn != 0 && root < 0) gait.Fail("root", "needs the root bone that turns");
   std::string footfall = gait.Text("events", "");
   float fps = gait.Number("fps", kDefaultFps);
 
@@ -147,6 +178,7 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
     for (int bone : leg.bones) rotated[bone] = true;
   if (body >= 0) rotated[body] = lean || pitch || rotated[body];
   if (body >= 0) moved[body] = lower || bob;
+  if (turn != 0) rotated[root] = true;
 
   float stanceReach = stride * duty;  // how far a planted foot travels back relative to the body
   float worst = 0;
@@ -167,8 +199,23 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
       float u = cycle - phases[leg.name];
       u -= std::floor(u);
       glm::vec3 contact = skeleton.bones[leg.bones[2]].tail;
-      float footAngle = 0;
-      if (u < duty) {
+      float footAngle = 0, footYaw = 0;
+      if (turn != 0) {
+        // The planted foot stays where and as it touched down while the body travels and turns on; it
+        // lifts off there and swings to the next touchdown.
+        glm::vec3 touchdown = contact + glm::vec3(0, 0, stanceReach * 0.5f);
+        glm::vec3 liftOff = Planted(touchdown, duty, stride, turn);
+        if (u < duty) {
+          contact = Planted(touchdown, u, stride, turn);
+          footYaw = -glm::radians(turn * u);
+        } else {
+          float s = (u - duty) / (1 - duty);
+          contact = glm::mix(liftOff, touchdown, s * s * (3 - 2 * s));
+          footYaw = -glm::radians(turn * duty) * (1 - s * s * (3 - 2 * s));
+          contact.y += lift * std::sin(3.14159265f * s);
+          footAngle = curl * std::sin(3.14159265f * s);
+        }
+      } else if (u < duty) {
         contact.z += stanceReach * (0.5f - u / duty);
       } else {
         float s = (u - duty) / (1 - duty);
@@ -176,12 +223,13 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
         contact.y += lift * std::sin(3.14159265f * s);
         footAngle = curl * std::sin(3.14159265f * s);
       }
-      float shortfall = SolveLeg(skeleton, leg, world, contact, footAngle, pose);
+      float shortfall = SolveLeg(skeleton, leg, world, contact, footAngle, pose, sideways, footYaw);
       if (u < duty && shortfall > worst) {
         worst = shortfall;
         worstLeg = leg.name;
       }
     }
+    if (turn != 0) pose.rotations[root] = EulerRotation({0, turn * cycle, 0});
     for (size_t b = 0; b < skeleton.bones.size(); ++b) {
       clip.tracks[b].bone = int(b);
       if (rotated[b]) clip.tracks[b].rotations.push_back(pose.rotations[b]);

@@ -10,7 +10,10 @@
 //            "body": "Hips", "lower": m, "lean": degrees, "bob": m, "bobRate": per cycle,
 //            "bobPhase": cycles, "pitch": degrees, "pitchRate", "pitchPhase",
 //            "swing": [{"bone": "Tail", "rot": [x, y, z], "offset": [x, y, z], "rate": 1, "phase": 0}],
+//            "turn": degrees about y a cycle, "root": "Root", "sideways": false,
 //            "events": "Footstep", "fps": 40}
+// A turning gait keeps its planted feet where they touched down while the body turns on; it and a gait
+// with "sideways" place the feet sideways as well as along, swinging each leg out at its hip.
 // A gait is stored with its speed, and with an event at each footfall whose number is the leg's index.
 #include <array>
 #include <string>

@@ -1,10 +1,14 @@
 // The look changers: the hypercube's corners, edges and projection, the zebra's wrapping offset, the
-// fade by camera distance, the rope's lengths, and the zebra skin and dragon gaze a ridden vehicle drives.
+// fade by camera distance, the rope's lengths, the zebra skin and dragon gaze a ridden vehicle drives, and
+// the raccoon's second body that the ride's events swap in and out.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/renderers.h"
 #include "game/framework/update_manager.h"
 #include "game/vehicles/vehicle_changer.h"
 #include "game/vehicles/visual_props.h"
@@ -109,6 +113,79 @@ TEST_F(Props, ARiddenZebraScrollsWithTheStickAndSlowsAgainOnGettingOff) {
   EXPECT_FLOAT_EQ(skin->speed, 0);  // no stick, no scroll
   vehicle->RideOff();
   EXPECT_FLOAT_EQ(skin->speed, ZebraSkin::kNormalSpeed);
+}
+
+// A ridden raccoon whose ride events are bound to its RaccoonRoll, as the drivable template binds them,
+// with a second body of one child that starts hidden.
+struct RaccoonFixture {
+  RaccoonFixture() {
+    World::CreateObject("Managers").AddComponent<UpdateManager>();
+    SceneObject& raccoon = World::CreateObject("Raccoon");
+    roll = raccoon.AddComponent<RaccoonRoll>();
+    vehicle = raccoon.AddComponent<DVehicle>();
+    vehicle->vehicleType = VehicleType::Raccoon;
+    SceneObject& rider = World::CreateObject("Rider", &raccoon.GetTransform());
+    body = &World::CreateObject("Body", &rider.GetTransform());
+    body->SetActive(false);
+    roll->humanTransform = &rider.GetTransform();
+    vehicle->OnRideOn.bindings.push_back({Ref<SceneObject>(&raccoon), "RaccoonRoll", "Mounted", {}});
+    vehicle->OnRideOff.bindings.push_back({Ref<SceneObject>(&raccoon), "RaccoonRoll", "DisMounted", {}});
+    World::Frame(1.0f / 60);
+  }
+  static void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) World::Frame(1.0f / 60);
+  }
+  RaccoonRoll* roll;
+  DVehicle* vehicle;
+  SceneObject* body;
+};
+
+TEST_F(Props, TheRideEventsSwapTheRaccoonsSecondBodyInAfterASecondAndOutAtOnce) {
+  RaccoonFixture raccoon;
+  raccoon.vehicle->RideOn();
+  RaccoonFixture::Run(0.8f);
+  EXPECT_FALSE(raccoon.body->ActiveSelf());
+  RaccoonFixture::Run(0.4f);
+  EXPECT_TRUE(raccoon.body->ActiveSelf());
+  raccoon.vehicle->RideOff();
+  EXPECT_FALSE(raccoon.body->ActiveSelf());
+}
+
+TEST_F(Props, GettingOffWithinTheFirstSecondIsOvertakenByThePendingSwap) {
+  RaccoonFixture raccoon;
+  raccoon.vehicle->RideOn();
+  RaccoonFixture::Run(0.5f);
+  raccoon.vehicle->RideOff();
+  EXPECT_FALSE(raccoon.body->ActiveSelf());
+  RaccoonFixture::Run(0.7f);
+  EXPECT_TRUE(raccoon.body->ActiveSelf());
+}
+
+TEST_F(Props, AFadedMeshBlendsAndGoesBackToOpaqueWhenTheCameraLeaves) {
+  World::CreateObject("Managers").AddComponent<UpdateManager>();
+  SceneObject& rider = World::CreateObject("Rider");
+  SceneObject& mesh = World::CreateObject("Mesh", &rider.GetTransform());
+  auto* skinned = mesh.AddComponent<SkinnedMeshRenderer>();
+  auto triangle = std::make_shared<MeshAsset>();
+  triangle->data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  triangle->data.indices = {0, 1, 2};
+  skinned->mesh = triangle;
+  SceneObject& camera = World::CreateObject("Camera");
+  auto* fade = rider.AddComponent<TransparentShaderController>();
+  fade->tStartDistance = 4;
+  World::Frame(1.0f / 60);
+  ASSERT_EQ(fade->smeshRenderer.Get(), skinned);  // found below it when the data names none
+  fade->camTransform = &camera.GetTransform();
+  Material* material = skinned->OwnMaterial();
+
+  camera.GetTransform().SetPosition(Vec3(0, 0, 1));
+  fade->UpdateMe();
+  EXPECT_FLOAT_EQ(material->GetColor("_Color").a, 0.25f);
+  EXPECT_TRUE(material->HasDefine("BLENDED"));
+  camera.GetTransform().SetPosition(Vec3(0, 0, 6));
+  fade->UpdateMe();
+  EXPECT_EQ(material->GetColor("_Color"), Color(1));
+  EXPECT_FALSE(material->HasDefine("BLENDED"));
 }
 
 }  // namespace

@@ -242,7 +242,9 @@ void DVehicle::Describe(Type<DVehicle>& type) {
   type.Field("vehicleType", &DVehicle::vehicleType)
       .Field("dHitColliderSpecial", &DVehicle::dHitColliderSpecial)
       .Field("dHitBoxTransform", &DVehicle::dHitBoxTransform)
-      .Field("enemyHitBox", &DVehicle::enemyHitBox);
+      .Field("enemyHitBox", &DVehicle::enemyHitBox)
+      .Field("OnRideOn", &DVehicle::OnRideOn)
+      .Field("OnRideOff", &DVehicle::OnRideOff);
 }
 
 void DVehicle::OnCreate() {
@@ -294,6 +296,7 @@ void DVehicle::RideOn() {
   if (vehicleType == VehicleType::Dragon && hub && hub->HeadControllerScript)
     if (SceneObject* neck = hub->HeadControllerScript->target_long.Get())
       AimDragon(&neck->GetTransform(), true);
+  OnRideOn.Invoke();
 }
 
 void DVehicle::ShowRoboHud(bool shown) {
@@ -319,6 +322,7 @@ void DVehicle::RideOff() {
     StagorManager* hub = StagorManager::Instance();
     AimDragon(hub && hub->HeadControllerScript ? &hub->HeadControllerScript->GetTransform() : nullptr, false);
   }
+  OnRideOff.Invoke();
 }
 
 void DVehicleController::Describe(Type<DVehicleController>& type) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/combat/hit_colliders.h"
 #include "game/framework/singleton.h"
@@ -114,6 +115,8 @@ class DVehicle : public UpdateFromEx {
   Ref<EnemyHitBox> enemyHitBox;                  // its own hurt box as an enemy, hidden while ridden
   Ref<ZebraSkin> zebraSkin;                      // a zebra's stripes, found at start
   bool setupFin = false;
+  /// Scene events of the ride, raised once the rider is seated and once it has got off.
+  EventList OnRideOn, OnRideOff;
 
   void OnCreate() override;
   void OnStart() override;

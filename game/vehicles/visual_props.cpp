@@ -1,5 +1,7 @@
 #include "game/vehicles/visual_props.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -88,14 +90,29 @@ Color TransparentShaderController::ColorAt(float distance) const {
 
 void TransparentShaderController::OnStart() {
   if (Camera* camera = Camera::Main()) camTransform = &camera->GetTransform();
+  // A model makes its skinned meshes when it loads, so scene data may leave the renderer to be found here.
+  if (!smeshRenderer) smeshRenderer = Owner().GetComponentInChildren<SkinnedMeshRenderer>();
 }
 
 void TransparentShaderController::UpdateMe() {
   SkinnedMeshRenderer* renderer = smeshRenderer.Get();
   Transform* camera = camTransform.Get();
   if (!renderer || !camera) return;
-  if (Material* material = renderer->OwnMaterial())
-    material->SetColor("_Color", ColorAt(glm::distance(GetTransform().Position(), camera->Position())));
+  Material* material = renderer->OwnMaterial();
+  if (!material) return;
+  Color color = ColorAt(glm::distance(GetTransform().Position(), camera->Position()));
+  material->SetColor("_Color", color);
+  // An opaque material ignores its alpha: blend only while the mesh is faded, so that it sorts and writes
+  // depth as before once it is whole again.
+  std::vector<std::string> defines = material->Defines();
+  auto blended = std::find(defines.begin(), defines.end(), "BLENDED");
+  if (color.a < 1 && blended == defines.end()) {
+    defines.push_back("BLENDED");
+    material->SetDefines(defines);
+  } else if (color.a >= 1 && blended != defines.end()) {
+    defines.erase(blended);
+    material->SetDefines(defines);
+  }
 }
 
 // ---- ZebraSkin --------------------------------------------------------------------------------------

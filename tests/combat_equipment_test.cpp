@@ -182,10 +182,15 @@ TEST_F(EquipmentTest, GunTypesPickTheirProjectileTemplateAndSpeed) {
     const char* stencil;
     float speed;
   };
-  const Case cases[] = {{GunType::AK47, "DefaultBullet", 0}, {GunType::P01, "P01", 10},
-                        {GunType::FT01, "SMG02", 0},         {GunType::Rocketpods, "SMG02", 0},
-                        {GunType::LA, "SMG02", 0},           {GunType::RabbitGun, "RabbitGun", 0},
-                        {GunType::Revolver, "Revolver", 0}};
+  const Case cases[] = {{GunType::AK47, "DefaultBullet", 0},
+                        {GunType::P01, "P01", 10},
+                        {GunType::FT01, "SMG02", 0},
+                        {GunType::Rocketpods, "SMG02", 0},
+                        {GunType::LA, "SMG02", 0},
+                        {GunType::RabbitGun, "RabbitGun", 0},
+                        {GunType::Revolver, "Revolver", 0},
+                        {GunType::MiniGun, "DefaultBullet", 0},
+                        {GunType::Rpg, "Rpg", 30}};
   for (const Case& c : cases) {
     EXPECT_STREQ(ProjectileManager::RowOf(c.type).stencil, c.stencil) << int(c.type);
     EXPECT_FLOAT_EQ(ProjectileManager::RowOf(c.type).speed, c.speed) << int(c.type);

@@ -1,6 +1,7 @@
 // The guns in the shipped city, played through the game's own script driver: every kind of gun lies
 // somewhere the deer can reach (or comes as a drop) and Mount on its pickup puts that very gun on; the
-// lightning gun's bolt shows while the attack is held, hides on release, and its hit volume hurts a tree.
+// lightning gun's bolt shows while the attack is held, hides on release, and its hit volume hurts a tree;
+// the heavy guns fire at their own rates at the same tree, and the rocket bursts on it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,26 @@ class GunsPlay : public ScenePlay {
     static const json none = json::object();
     if (!object) ADD_FAILURE() << "no object " << path;
     return object && object->at("components").contains(type) ? object->at("components")[type] : none;
+  }
+  // The HP of the tree at (13, -13), six metres ahead of a deer put at (13, -19).
+  static float TreeHp(const json& dump) {
+    for (const json& object : dump["objects"]) {
+      const json& at = object["position"];
+      if (object["components"].contains("ObjectHasHealthBar") && std::fabs(float(at[0]) - 13) < 0.1f &&
+          std::fabs(float(at[2]) + 13) < 0.1f)
+        return float(object["components"]["ObjectHasHealthBar"]["HP"]);
+    }
+    ADD_FAILURE() << "no tree at (13, -13)";
+    return -1.f;
+  }
+  // The shots of one kind in flight.
+  static int InFlight(const json& dump, const std::string& stencil) {
+    int shots = 0;
+    for (const json& object : dump["objects"])
+      if (std::string(object["path"]).find(stencil) != std::string::npos && object["active"] &&
+          object["components"].contains("DefaultBullet"))
+        ++shots;
+    return shots;
   }
   // The pickups lying in the scene, by the kind they give: where each stands.
   static std::multimap<std::string, std::vector<float>> PickupsByKind(const json& dump) {
@@ -70,6 +91,9 @@ constexpr GunKind kGuns[] = {
     {"RabbitGun", "More Guns/RabbitGun", "DEquip_Gun"},
     {"GLA01", "More Guns/GLA01", "DEquip_GLA01"},
     {"FT01", "More Guns/FT01", "DEquip_FT01"},
+    {"MiniGun", "Last Guns/MiniGun", "DEquip_MiniGun"},
+    {"Remington", "Last Guns/Remington", "DEquip_Remington"},
+    {"Rpg", "Last Guns/Rpg", "DEquip_Rpg"},
 };
 
 TEST_F(GunsPlay, EveryKindOfGunLiesInTheCityAndItsPickupPutsThatGunOn) {
@@ -115,16 +139,6 @@ TEST_F(GunsPlay, TheLightningBoltShowsWhileHeldFollowsTheAimHidesOnReleaseAndHur
            "wait 1\ndump %/before.json\nkey E down\nwait 0.2\ndump %/held.json\nwait 1.3\n" +
            "dump %/hurt.json\nkey E up\nwait 0.3\ndump %/released.json\n"),
       0);
-  auto treeHp = [](const json& dump) {
-    for (const json& object : dump["objects"]) {
-      const json& at = object["position"];
-      if (object["components"].contains("ObjectHasHealthBar") && std::fabs(float(at[0]) - 13) < 0.1f &&
-          std::fabs(float(at[2]) + 13) < 0.1f)
-        return float(object["components"]["ObjectHasHealthBar"]["HP"]);
-    }
-    ADD_FAILURE() << "no tree at (13, -13)";
-    return -1.f;
-  };
   json before = Dump("before.json");
   EXPECT_FALSE(bool(Object(before, gun + "/Bolt")->at("active")));
 
@@ -136,20 +150,60 @@ TEST_F(GunsPlay, TheLightningBoltShowsWhileHeldFollowsTheAimHidesOnReleaseAndHur
   const json& end = Object(held, gun + "/Bolt End")->at("position");
   EXPECT_NEAR(float(end[0]), 13, 1.5f);
   EXPECT_NEAR(float(end[2]), -13, 1.f);
-  int shots = 0;
-  for (const json& object : held["objects"])
-    if (std::string(object["path"]).find("_Stencil") != std::string::npos && object["active"] &&
-        object["components"].contains("DefaultBullet"))
-      ++shots;
-  EXPECT_EQ(shots, 0) << "the lightning gun fires no projectiles";
+  EXPECT_EQ(InFlight(held, "_Stencil"), 0) << "the lightning gun fires no projectiles";
 
   json hurt = Dump("hurt.json");
-  EXPECT_LT(treeHp(hurt), treeHp(before)) << "the bolt's hit volume hurts the tree";
+  EXPECT_LT(TreeHp(hurt), TreeHp(before)) << "the bolt's hit volume hurts the tree";
 
   json released = Dump("released.json");
   EXPECT_FALSE(bool(Object(released, gun + "/Bolt")->at("active")));
   EXPECT_FALSE(bool(Object(released, gun + "/Bolt End")->at("active")));
   EXPECT_FALSE(bool(Component(released, gun, "DEquip_FT01")["IsUsing"]));
+}
+
+TEST_F(GunsPlay, TheHeavyGunsFireAtTheirOwnRatesAndTheRocketBurstsOnTheTree) {
+  // The tree's HP before the press, 0.1 s, 0.3 s and 0.5 s into the hold, and after a hold of 1 s.
+  struct Hp {
+    float before, t1, t3, t5, after;
+  };
+  struct Case {
+    const char* kind;
+    float x, z;  // where its pickup lies
+    void (*check)(const Hp& hp, int rocketsFlying, int rocketsAfter);
+  };
+  const Case cases[] = {
+      {"MiniGun", 6, 15,
+       [](const Hp& hp, int, int) {
+         EXPECT_LT(hp.t3, hp.before) << "the first rounds are in";
+         EXPECT_GT(hp.t3, 0) << "small rounds, one after another";
+         EXPECT_EQ(hp.t5, 0) << "and enough of them to fell the tree in half a second";
+       }},
+      {"Remington", -2, 21,
+       [](const Hp& hp, int, int) {
+         EXPECT_LT(hp.t3, hp.before) << "a shot at the press";
+         EXPECT_EQ(hp.t5, hp.t3) << "then the pump: no second shot within half a second";
+         EXPECT_LT(hp.after, hp.t5) << "and the next one inside the second";
+       }},
+      {"Rpg", 2, 21,
+       [](const Hp& hp, int rocketsFlying, int rocketsAfter) {
+         EXPECT_EQ(rocketsFlying, 1) << "one rocket on its way";
+         EXPECT_EQ(hp.t1, hp.before) << "slow enough not to have arrived yet";
+         EXPECT_EQ(hp.t3, 0) << "one rocket fells the tree";
+         EXPECT_EQ(rocketsAfter, 0) << "the rocket is gone once it has burst";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_EQ(Play("wait 1\n" + MoveTo(c.x, 0.2f, c.z - 0.6f) + "wait 0.4\nkey F tap\nwait 0.4\n" +
+                   MoveTo(13, 0.2f, -19) + "wait 1\ndump %/before.json\nkey E down\nwait 0.1\n" +
+                   "dump %/t1.json\nwait 0.2\ndump %/t3.json\nwait 0.2\ndump %/t5.json\nwait 0.5\n" +
+                   "key E up\nwait 0.5\ndump %/after.json\n"),
+              0);
+    json t1 = Dump("t1.json"), after = Dump("after.json");
+    Hp hp{TreeHp(Dump("before.json")), TreeHp(t1), TreeHp(Dump("t3.json")), TreeHp(Dump("t5.json")),
+          TreeHp(after)};
+    c.check(hp, InFlight(t1, "Rpg_Stencil"), InFlight(after, "Rpg_Stencil"));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/framework/update_manager.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/ambulor/climbing.h"
+#include "game/player/ambulor/ground_abilities.h"
 #include "game/player/ambulor/third_person_engine.h"
 #include "game/player/grab_checker.h"
 #include "game/player/stagor_manager.h"
@@ -258,6 +259,38 @@ TEST_F(HumanFormTest, OnlyTheHumanFormStartsAClimb) {
   hub.CurrentSTATE.SetValueWithoutCallback(DSTATE::Human);
   Step(3);
   EXPECT_TRUE(climbing.Active);
+}
+
+TEST_F(HumanFormTest, AFallLandsHardOrSoftByItsHeightWhicheverOfTheEngineAndTheFallStepsFirst) {
+  Box("Ground", {0, -0.5f, 0}, {60, 1, 20});
+  struct Case {
+    bool fallFirst;
+    float height;
+    bool hard;
+  };
+  float x = -25;
+  for (Case c : {Case{false, 6, true}, Case{true, 6, true}, Case{false, 2, false}, Case{true, 2, false}}) {
+    Body();
+    auto& fall = Ability<FallAbility>();
+    body->GetTransform().SetPosition({x += 6, c.height, 0});
+    Start();
+    // Taking the engine out of the update passes moves the last entry, the fall, into its slot; back in,
+    // the engine steps after the fall and the fall sees the ground check of the step before.
+    if (c.fallFirst) {
+      engine->SetEnabled(false);
+      engine->SetEnabled(true);
+    }
+    bool fell = false, hard = false;
+    for (int i = 0; i < 120; ++i) {
+      Step();
+      fell = fell || fall.Active;
+      hard = hard || fall.isHardLand;
+    }
+    EXPECT_TRUE(fell) << c.height << " m, fall first " << c.fallFirst;
+    EXPECT_EQ(hard, c.hard) << c.height << " m, fall first " << c.fallFirst;
+    EXPECT_EQ(fall.Active, c.hard) << "a soft landing ends the fall; a hard one plays its state";
+    EXPECT_EQ(fall.CurrentStatePlaying(), c.hard ? "Air.Hard Landing" : "");
+  }
 }
 
 TEST_F(HumanFormTest, AGrabbableCanBeTakenUnlessItsEnemyLivesAndIsHeld) {

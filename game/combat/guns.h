@@ -51,6 +51,24 @@ class DEquip_AK47 : public DEquip_Gun {
   static void Describe(Type<DEquip_AK47>& type) { type.Extends<DEquip_Gun>(); }
 };
 
+/// The rotary cannon: a plain gun whose gun type fires fast.
+class DEquip_MiniGun : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_MiniGun>& type) { type.Extends<DEquip_Gun>(); }
+};
+
+/// The pump shotgun: a plain gun, one heavy round per pump.
+class DEquip_Remington : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_Remington>& type) { type.Extends<DEquip_Gun>(); }
+};
+
+/// The shoulder rocket launcher: a plain gun whose gun type fires a slow rocket that bursts where it hits.
+class DEquip_Rpg : public DEquip_Gun {
+ public:
+  static void Describe(Type<DEquip_Rpg>& type) { type.Extends<DEquip_Gun>(); }
+};
+
 /// The grenade launcher: a plain gun whose gun type lobs launcher shells.
 class DEquip_GLA01 : public DEquip_Gun {
  public:

@@ -17,9 +17,10 @@
 namespace stagor {
 
 namespace {
-// Indexed by GunType.
+// Indexed by GunType. The rocket (the last row) has no pool: at most one flies a second, loaded for its
+// shot and gone after it.
 using Flight = ProjectileManager::Flight;
-constexpr std::array<ProjectileManager::Row, 20> kRows{{
+constexpr std::array<ProjectileManager::Row, 23> kRows{{
     {"DefaultBullet", Flight::Bullet, 0}, {"DefaultBullet", Flight::Bullet, 0},
     {"DefaultBullet", Flight::Bullet, 0}, {"RabbitGun", Flight::Rabbit, 0},
     {"DefaultBullet", Flight::Bullet, 0}, {"Grenade", Flight::Grenade, 0},
@@ -30,6 +31,8 @@ constexpr std::array<ProjectileManager::Row, 20> kRows{{
     {"DMR01", Flight::Bullet, 0},         {"SMG02", Flight::Bullet, 0},
     {"SMG02", Flight::Bullet, 0},         {"SMG02", Flight::Bullet, 0},
     {"SMG02", Flight::Bullet, 0},         {"EG01", Flight::Bullet, 0},
+    {"DefaultBullet", Flight::Bullet, 0}, {"DefaultBullet", Flight::Bullet, 0},
+    {"Rpg", Flight::Bullet, 30},
 }};
 struct PoolSize {
   const char* name;

@@ -57,6 +57,9 @@ void RegisterGameCombat() {
   Types::Register<DEquip_Gun>("DEquip_Gun");
   Types::Register<DEquip_DesertEagle>("DEquip_DesertEagle");
   Types::Register<DEquip_AK47>("DEquip_AK47");
+  Types::Register<DEquip_MiniGun>("DEquip_MiniGun");
+  Types::Register<DEquip_Remington>("DEquip_Remington");
+  Types::Register<DEquip_Rpg>("DEquip_Rpg");
   Types::Register<DEquip_GAT01>("DEquip_GAT01");
   Types::Register<DEquip_SG01>("DEquip_SG01");
   Types::Register<DEquip_EG01>("DEquip_EG01");

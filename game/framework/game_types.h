@@ -84,6 +84,9 @@ enum class GunType : int32_t {
   Rocketpods = 17,
   LA = 18,
   EG01 = 19,
+  MiniGun = 20,
+  Remington = 21,
+  Rpg = 22,
 };
 
 /// Kinds of player attack; each value is also the row of the attack table.

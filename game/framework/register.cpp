@@ -38,9 +38,10 @@ void RegisterGameFramework() {
        "EnemyAttack", "CowSummon_Red", "CowSummon_Blue", "None", "Explosion_Grenade", "Ricochet_Normal",
        "Ricochet_Rabbit", "FlyEffect", "Ricochet_Robo", "PunchFinish", "LightSaber", "LightningExplosion"});
   RegisterEnumNames<GunType>(
-      "GunType", {"Other",   "DesertEagle", "AK47",  "RabbitGun",  "FishWater", "Grenade", "SubMachineGun",
-                  "RoboGun", "Revolver",    "P01",   "GLA01",      "GAT01",     "SG01",    "FT01",
-                  "DMR01",   "SMG02",       "LMG01", "Rocketpods", "LA",        "EG01"});
+      "GunType", {"Other",     "DesertEagle", "AK47",  "RabbitGun",  "FishWater", "Grenade", "SubMachineGun",
+                  "RoboGun",   "Revolver",    "P01",   "GLA01",      "GAT01",     "SG01",    "FT01",
+                  "DMR01",     "SMG02",       "LMG01", "Rocketpods", "LA",        "EG01",    "MiniGun",
+                  "Remington", "Rpg"});
   RegisterEnumNames<DAttackType>("DAttackType", {"Other",         "Foot",         "Beam",
                                                  "Beam_Big",      "Car_Tackle",   "Human_Tackle",
                                                  "Horse_Tackle",  "Horse_Attack", "ChainSaw",

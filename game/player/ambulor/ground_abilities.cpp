@@ -1,5 +1,6 @@
 #include "game/player/ambulor/ground_abilities.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -150,10 +151,20 @@ bool FallAbility::TryEnterAbility() {
   return !m_Engine->isGrounded && body && body->Velocity().y < 0;
 }
 
-bool FallAbility::TryExitAbility() {
-  if (!m_Engine->isGrounded) return false;
+void FallAbility::OnEnterAbility() {
+  ThirdPersonAbility::OnEnterAbility();
   Rigidbody* body = Body();
-  if (body && body->Velocity().y <= m_VerticalSpeedToHardLand) {
+  fallSpeed_ = body ? body->Velocity().y : 0;
+}
+
+bool FallAbility::TryExitAbility() {
+  Rigidbody* body = Body();
+  float speed = body ? body->Velocity().y : 0;
+  if (!m_Engine->isGrounded) {
+    fallSpeed_ = speed;
+    return false;
+  }
+  if (body && std::min(speed, fallSpeed_) <= m_VerticalSpeedToHardLand) {
     SetState(m_HardLandState, kHardLandFade);
     isHardLand = true;
     m_UseRootMotion = true;
@@ -165,6 +176,7 @@ bool FallAbility::TryExitAbility() {
 void FallAbility::OnExitAbility() {
   ThirdPersonAbility::OnExitAbility();
   isHardLand = false;
+  fallSpeed_ = 0;
   m_UseRootMotion = false;
 }
 

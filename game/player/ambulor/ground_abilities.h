@@ -45,12 +45,19 @@ class FallAbility : public ThirdPersonAbility {
   static void Describe(Type<FallAbility>& type);
   FallAbility();
   bool TryEnterAbility() override;
+  void OnEnterAbility() override;
   bool TryExitAbility() override;
   void OnExitAbility() override;
 
   float m_VerticalSpeedToHardLand = -13;
   std::string m_HardLandState = "Air.Hard Landing";
   bool isHardLand = false;
+
+ private:
+  // The vertical speed of the last step that saw the body in the air, read before that step's physics.
+  // Whether this step's ground check has run yet, and whether the contact has already stopped the body,
+  // depends on where the engine stands in the update passes; the speed it came down at does not.
+  float fallSpeed_ = 0;
 };
 
 class RollAbility : public ThirdPersonAbility {

@@ -132,6 +132,28 @@ TEST_F(Sweep, ASlowBallMeetsTheWallThroughTheSolverAlone) {
   EXPECT_LE(Count(seen, ContactPhase::Exit), 1);
 }
 
+TEST_F(Sweep, ABouncingBallLeavesTheWallAndItsTouchEnds) {
+  ColliderId wall = Box({5, 0, 0}, {0.05f, 4, 4});
+  BodyId ball = Body(BodyMode::Dynamic, {0, 0, 0}, false, kBallMass);
+  ColliderId own = Sphere({0, 0, 0}, 0.1f, ball);
+  world.SetColliderMaterial(wall, 0.6f, 1);
+  world.SetColliderMaterial(own, 0.6f, 1);
+  world.SetVelocity(ball, {100, 0, 0});
+  Seen seen;
+  for (int step = 0; step < 10; ++step) {
+    world.Step(kStep);
+    Collect(world, own, step, seen);
+  }
+  ASSERT_FALSE(seen.events.empty());
+  EXPECT_EQ(seen.phases.front(), ContactPhase::Enter);
+  EXPECT_NEAR(seen.events.front().impulse.x, -2 * kBallMass * 100, 2) << "it turns round";
+  EXPECT_EQ(Count(seen, ContactPhase::Enter), 1);
+  EXPECT_EQ(Count(seen, ContactPhase::Exit), 1);
+  EXPECT_EQ(seen.phases.back(), ContactPhase::Exit);
+  EXPECT_LE(seen.steps.back(), 4) << "the touch ends as the ball flies off";
+  EXPECT_NEAR(world.GetVelocity(ball).x, -100, 1);
+}
+
 TEST_F(Sweep, ADropFrom1000MetresEntersWhenItLands) {
   ColliderId ground = Ground(0.1f);
   BodyId box = Body(BodyMode::Dynamic, {0, 1000, 0}, true, 3);

@@ -1,5 +1,6 @@
 // Contact events. After each step the manifolds give the set of overlapping trigger pairs and touching solid
-// pairs, per collider; comparing the sorted sets with the previous step's gives enter, stay and exit.
+// pairs, per collider, and the sweep adds the solid touches it stopped; comparing the sorted sets with the
+// previous step's gives enter, stay and exit.
 #include "engine/physics/physics_impl.h"
 
 namespace stagor {
@@ -68,6 +69,9 @@ void PhysicsImpl::DeriveEvents() {
       record.impulse += normal * point.getAppliedImpulse();
     }
   }
+  // Touches the sweep stopped join those of the solver; a pair found by both is one contact.
+  for (ContactRecord& record : sweptContacts) contacts.push_back(std::move(record));
+  sweptContacts.clear();
   std::sort(triggers.begin(), triggers.end());
   triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
   // Merge records of one pair that came from several manifolds (children of compounds), keeping order.
@@ -75,12 +79,29 @@ void PhysicsImpl::DeriveEvents() {
   std::vector<ContactRecord> merged;
   for (ContactRecord& record : contacts) {
     if (!merged.empty() && merged.back().key == record.key) {
-      merged.back().points.insert(merged.back().points.end(), record.points.begin(), record.points.end());
-      merged.back().impulse += record.impulse;
+      ContactRecord& into = merged.back();
+      into.points.insert(into.points.end(), record.points.begin(), record.points.end());
+      into.impulse += record.impulse;
+      // Once the solver sees the pair, it carries it on.
+      if (!record.swept) into.swept = false;
     } else {
       merged.push_back(std::move(record));
     }
   }
+  // A touch only the sweep saw lasts while the body stays against the surface, until the solver takes over.
+  size_t found = merged.size();
+  for (const ContactRecord& previous : contactPairs) {
+    if (!previous.swept) continue;
+    auto at =
+        std::lower_bound(merged.begin(), merged.begin() + ptrdiff_t(found), previous.key,
+                         [](const ContactRecord& record, const PairKey& key) { return record.key < key; });
+    if (at != merged.begin() + ptrdiff_t(found) && at->key == previous.key) continue;
+    ContactRecord now;
+    if (SweptContactHolds(previous, now)) merged.push_back(std::move(now));
+  }
+  if (merged.size() > found)
+    std::inplace_merge(merged.begin(), merged.begin() + ptrdiff_t(found), merged.end(),
+                       [](auto& x, auto& y) { return x.key < y.key; });
   // Relative velocity at the first point, from the velocities the bodies had before the step.
   for (ContactRecord& record : merged) {
     auto velocityAt = [&](BodyId id, const Vec3& point) {

@@ -153,6 +153,11 @@ struct ContactRecord {
   std::vector<ContactPoint> points;
   Vec3 impulse{0};
   Vec3 relativeVelocity{0};
+  // A touch that only the sweep has seen: `mover` is the fast body's collider, `sweptNormal` points from the
+  // surface toward it.
+  bool swept = false;
+  ColliderId mover;
+  Vec3 sweptNormal{0};
 };
 
 struct PhysicsImpl {
@@ -182,9 +187,10 @@ struct PhysicsImpl {
   int stepCount = 0;
   float lastStep = 0.02f;
 
-  std::vector<PairKey> triggerPairs;        // overlapping after the last step, sorted
-  std::vector<ContactRecord> contactPairs;  // touching after the last step, sorted
-  std::vector<TriggerEvent> triggerEvents;  // waiting to be taken
+  std::vector<PairKey> triggerPairs;         // overlapping after the last step, sorted
+  std::vector<ContactRecord> contactPairs;   // touching after the last step, sorted
+  std::vector<ContactRecord> sweptContacts;  // touches the sweep stopped this step, for the events
+  std::vector<TriggerEvent> triggerEvents;   // waiting to be taken
   std::vector<CollisionEvent> collisionEvents;
   std::vector<JointId> brokenJoints;
   std::vector<BodyId> movedBodies;
@@ -231,6 +237,12 @@ struct PhysicsImpl {
   void BeforeStep(float dt);
   void AfterStep(float dt);
   void SweepFastBodies();
+  /// Keeps the touch where the sweep stopped a body as a contact of this step. `normal` points from the
+  /// struck collider toward the body; `impulse` (N·s) is what the stop gave the body along it.
+  void KeepSweptContact(ColliderId own, ColliderId other, const Vec3& point, const Vec3& normal, float gap,
+                        float impulse);
+  /// Whether a touch that only the sweep saw still holds, as `now` for this step.
+  bool SweptContactHolds(const ContactRecord& previous, ContactRecord& now) const;
   void DeriveEvents();
   /// Queues exits for every pair of the collider and wakes what it touched.
   void DropPairsOf(ColliderId id);

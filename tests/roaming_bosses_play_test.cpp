@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/scene_play.h"
+#include "tests/timed_script.h"
 
 namespace stagor::testing {
 namespace {
@@ -180,65 +181,36 @@ TEST_F(MonkeyPlay, APlayerWhoStandsStillIsSpatDown) {
 }
 
 // In the present city itself: the robot comes 400 s into the game, falls to rifle bursts, and the monkey
-// comes 400 s after its death and fights. The coin shop pops up every 210 s of play and is closed as a
-// player would (its stand-in ad first); the rifle's trigger is pressed again after each close.
+// comes 400 s after its death and fights.
 class CityBossesPlay : public RoamingBossPlay {
  protected:
   CityBossesPlay() : RoamingBossPlay("City") {}
 
-  // Adds script lines that take `seconds`, closing the coin shop once it is surely up.
-  void Add(const std::string& lines, float seconds = 0) {
-    script += lines;
-    clock += seconds;
-    if (clock < shopAt) return;
-    script += "key Return tap\nwait 0.5\nclick \"Keyboard/Shop/bg/CloseBtn\"\nwait 0.5\n";
-    if (firing) script += "key E up\nkey E down\n";
-    clock += 1;
-    shopAt = clock + kShopEvery + kShopMargin;
-  }
-  void Wait(float seconds) {
-    for (; seconds > 0; seconds -= 1)
-      Add("wait " + std::to_string(std::min(seconds, 1.f)) + "\n", std::min(seconds, 1.f));
-  }
   static float Seconds(const json& dump) { return float(dump["frame"]) / 60; }
   static const json* Boss(const json& dump, const char* name) {
     return Object(dump, std::string("Roaming Bosses/") + name);
   }
-
-  static constexpr float kShopEvery = 210, kShopMargin = 5;
-  std::string script;
-  float clock = 0, shopAt = kShopEvery + kShopMargin;
-  bool firing = false;
 };
 
 TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterItsDeathAndFights) {
-  Wait(1);
-  Add(MovePlayer(-4, -4.5f));
-  Wait(0.5f);
-  Add("key F tap\n");
-  Wait(393);
-  Add("dump %/before.json\n");
-  Wait(5.5f);
+  TimedScript script;
+  script.Wait(1).Add(MovePlayer(-4, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(393);
+  script.Add("dump %/before.json\n").Wait(5.5f);
   // South of the fairground, facing it; the robot is put back now and then, as a player running off
   // would leave it, so that it walks into the bursts.
-  Add(MovePlayer(0, -150));
+  script.Add(MovePlayer(0, -150));
   for (int i = 0; i < 36; ++i) {
-    if (i == 8) {
-      Add("key E down\n");
-      firing = true;
-    }
-    Wait(4.5f);
-    Add("dump %/burst" + std::to_string(i) + ".json\nmove \"Roaming Bosses/Robot\" 0 0.15 -105\n");
+    if (i == 8) script.Hold("E");
+    script.Wait(4.5f).Add("dump %/burst" + std::to_string(i) +
+                          ".json\nmove \"Roaming Bosses/Robot\" 0 0.15 -105\n");
   }
-  Add("key E up\n");
-  firing = false;
+  script.Release();
   for (int i = 0; i < 44; ++i) {
-    Wait(10);
-    Add("dump %/later" + std::to_string(i) + ".json\n");
-    if (i == 30) Add("key Space tap\n");            // up from the robot's last blow
-    if (i == 39) Add("screenshot %/monkey.png\n");  // its spit landing on the deer
+    script.Wait(10).Add("dump %/later" + std::to_string(i) + ".json\n");
+    if (i == 30) script.Add("key Space tap\n");            // up from the robot's last blow
+    if (i == 39) script.Add("screenshot %/monkey.png\n");  // its spit landing on the deer
   }
-  ASSERT_EQ(Play(script, "640x360"), 0);
+  ASSERT_EQ(Play(script.Text(), "640x360"), 0);
 
   EXPECT_FALSE(bool(Boss(Dump("before.json"), "Robot")->at("active"))) << "not before 400 s";
   int came = -1, died = -1;
@@ -260,7 +232,7 @@ TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterIt
     if (bool(Boss(later, "BigSaru")->at("active")))
       arrived = i;
     else
-      EXPECT_LT(Seconds(later), deathBefore + 400 + 2 * kShopMargin) << "the monkey is late";
+      EXPECT_LT(Seconds(later), deathBefore + 400 + 2 * TimedScript::kShopMargin) << "the monkey is late";
   }
   ASSERT_GE(arrived, 0) << "the monkey came";
   EXPECT_GE(Seconds(Dump("later" + std::to_string(arrived) + ".json")), deathAfter + 400);

@@ -1,6 +1,7 @@
 // The game played through from a fresh profile with real input on the shipped scenes, one step after
 // another on the same profile: consent, the title, the city, the first task, thrill from destruction, a
-// purchase, and a restart that keeps the progress. Set-up commands only shorten walks and waits. Each step is
+// purchase, the disaster level raised by wrecking the city, a death to the level's wave and a revive, and
+// a restart that keeps the progress. Set-up commands only shorten walks and waits. Each step is
 // a run of its own on the profile the steps before it left, so that later steps can be added in order.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/desktop_ads.h"
 #include "tests/run_program.h"
+#include "tests/timed_script.h"
 
 namespace stagor::testing {
 namespace {
@@ -56,6 +59,18 @@ class PlayThrough : public ::testing::Test {
     const json* thrill = Object(dump, "Thrill");
     return thrill ? thrill->at("components")["ThrillManager"]["CurrentThrill"].get<float>() : -1;
   }
+  static std::string Level(const json& dump) {
+    const json* thrill = Object(dump, "Thrill");
+    return thrill ? thrill->at("components")["ThrillManager"]["CurrentDisasterLV"].get<std::string>() : "";
+  }
+  static float DeerHP(const json& dump) {
+    const json* player = Object(dump, "Player");
+    return player ? player->at("components")["DStatus"]["DeerHP"].get<float>() : -1;
+  }
+  static bool Active(const json& dump, const std::string& path) {
+    const json* object = Object(dump, path);
+    return object && bool((*object)["active"]);
+  }
 
   // Walks onto `count` of the coins from `first` on: each walk is shortened to a step before the coin.
   static std::string WalkOnto(const std::vector<const json*>& coins, size_t first, size_t count) {
@@ -72,7 +87,7 @@ class PlayThrough : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(PlayThrough, FromConsentToTheCityATaskThrillAPurchaseAndARestartThatKeepsTheProgress) {
+TEST_F(PlayThrough, FromConsentThroughATaskAPurchaseARiotAndARevivalToARestartThatKeepsTheProgress) {
   // Consent: a fresh profile asks, and accepting leads to the title.
   json title = Step("consent", "wait 0.5\nclick \"Card/Accept\"\nwait 0.5\n");
   ASSERT_EQ(title["scene"], "Title");
@@ -115,13 +130,60 @@ TEST_F(PlayThrough, FromConsentToTheCityATaskThrillAPurchaseAndARestartThatKeeps
   EXPECT_TRUE((*pistol)["active"]) << "the pistol is handed over";
   EXPECT_EQ(bought["timeScale"], 1.0) << "closing the shop resumes the game";
 
+  // The disaster level by destruction: every building of the city, each walk shortened to its front,
+  // kicked until it falls; Jump first gets the deer up should a blow have knocked it over. Then the
+  // deer stands in the plaza among the level's wave until it is knocked out, and the revive panel's
+  // video brings it back in the same city.
+  TimedScript riot;
+  riot.Add(kStartFromTitle, 3.5f);
+  int buildings = 0;
+  for (const json& object : city["objects"]) {
+    if (object["tag"] != "Building" || !object["active"]) continue;
+    const json& at = object["position"];
+    const float depth = object["components"]["BoxCollider"]["size"][2];
+    riot.Add("key Space tap\n").Wait(0.8f);
+    riot.Add("move \"" + std::string(kBody) + "\" " + std::to_string(at[0].get<float>()) + " " +
+             std::to_string(at[1].get<float>() + 0.2f) + " " +
+             std::to_string(at[2].get<float>() - depth / 2 - 1.2f) + "\n");
+    riot.Wait(0.3f);
+    for (int i = 0; i < 7; ++i) riot.Add("key E tap\n").Wait(0.4f);
+    ++buildings;
+  }
+  EXPECT_GE(buildings, 80);
+  riot.Add("dump " + (folder / "riot.json").string() + "\nmove \"" + kBody + "\" 0 0.2 -10\n");
+  for (int i = 0; i < 12; ++i)
+    riot.Wait(5).Add("dump " + (folder / ("down" + std::to_string(i) + ".json")).string() + "\n");
+  riot.Add("click \"Cover/Watch\"\n").Wait(DesktopAds::kVideoSeconds + 1);
+  ASSERT_LT(riot.Clock(), 2 * TimedScript::kShopEvery)
+      << "the knock-out comes before the shop's second opening";
+  json revived = Step("riot", riot.Text());
+  json rioted = json::parse(std::ifstream(folder / "riot.json"), nullptr, false);
+  EXPECT_EQ(Level(rioted), "B") << "wrecking the buildings alone brings level B";
+  EXPECT_GT(Thrill(rioted), 180);
+  int down = -1;
+  for (int i = 0; i < 12 && down < 0; ++i) {
+    json still = json::parse(std::ifstream(folder / ("down" + std::to_string(i) + ".json")), nullptr, false);
+    if (DeerHP(still) <= 0) down = i;
+    if (down >= 0) {
+      EXPECT_TRUE(Active(still, "HUD/Keyboard/Cover")) << "the revive panel";
+      EXPECT_EQ(still["timeScale"], 0.0);
+    }
+  }
+  ASSERT_GE(down, 0) << "the level's wave knocks the deer out";
+  EXPECT_EQ(revived["scene"], "Main") << "revived in the same city";
+  EXPECT_FLOAT_EQ(DeerHP(revived), 100);
+  EXPECT_FALSE(Active(revived, "HUD/Keyboard/Cover"));
+  EXPECT_EQ(revived["timeScale"], 1.0);
+  EXPECT_EQ(Level(revived), "B");
+
   // A restart: no consent again, the title leads to the city, and coins and task progress are kept.
   json again = Step("restart", kStartFromTitle);
   EXPECT_EQ(again["scene"], "Main");
   EXPECT_EQ(again["prefs"]["Privacy"], "Agreement");
-  EXPECT_EQ(again["prefs"].value("CoinNum", 0), bought["prefs"].value("CoinNum", 0));
-  EXPECT_EQ(again["prefs"].value("NowTask", 0), 2);
-  EXPECT_EQ(again["prefs"].value("TaskTreeNum", 0), wrecked["prefs"].value("TaskTreeNum", 0));
+  EXPECT_EQ(again["prefs"].value("CoinNum", 0), revived["prefs"].value("CoinNum", 0));
+  EXPECT_EQ(again["prefs"].value("NowTask", 0), revived["prefs"].value("NowTask", 0));
+  EXPECT_EQ(again["prefs"].value("TaskTreeNum", 0), revived["prefs"].value("TaskTreeNum", 0));
+  EXPECT_EQ(Level(again), "E") << "the level lives only as long as the scene";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/scene_play.h"
+#include "tests/timed_script.h"
 
 namespace stagor::testing {
 namespace {
@@ -176,6 +178,69 @@ TEST_F(MonkeyPlay, RifleBurstsFromOutOfReachBringItDownAndItWaitsAtItsReturn) {
 TEST_F(MonkeyPlay, APlayerWhoStandsStillIsSpatDown) {
   ASSERT_EQ(Play(DumpEvery(2, 14)), 0);
   EXPECT_LE(LowestHP(14), 0);
+}
+
+// In the present city itself: the robot comes 400 s into the game, falls to rifle bursts, and the monkey
+// comes 400 s after its death and fights.
+class CityBossesPlay : public RoamingBossPlay {
+ protected:
+  CityBossesPlay() : RoamingBossPlay("City") {}
+
+  static float Seconds(const json& dump) { return float(dump["frame"]) / 60; }
+  static const json* Boss(const json& dump, const char* name) {
+    return Object(dump, std::string("Roaming Bosses/") + name);
+  }
+};
+
+TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterItsDeathAndFights) {
+  TimedScript script;
+  script.Wait(1).Add(MovePlayer(-4, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(393);
+  script.Add("dump %/before.json\n").Wait(5.5f);
+  // South of the fairground, facing it; the robot is put back now and then, as a player running off
+  // would leave it, so that it walks into the bursts.
+  script.Add(MovePlayer(0, -150));
+  for (int i = 0; i < 36; ++i) {
+    if (i == 8) script.Hold("E");
+    script.Wait(4.5f).Add("dump %/burst" + std::to_string(i) +
+                          ".json\nmove \"Roaming Bosses/Robot\" 0 0.15 -105\n");
+  }
+  script.Release();
+  for (int i = 0; i < 44; ++i) {
+    script.Wait(10).Add("dump %/later" + std::to_string(i) + ".json\n");
+    if (i == 30) script.Add("key Space tap\n");            // up from the robot's last blow
+    if (i == 39) script.Add("screenshot %/monkey.png\n");  // its spit landing on the deer
+  }
+  ASSERT_EQ(Play(script.Text(), "640x360"), 0);
+
+  EXPECT_FALSE(bool(Boss(Dump("before.json"), "Robot")->at("active"))) << "not before 400 s";
+  int came = -1, died = -1;
+  for (int i = 0; i < 36 && died < 0; ++i) {
+    const bool active = Boss(Dump("burst" + std::to_string(i) + ".json"), "Robot")->at("active");
+    if (active && came < 0) came = i;
+    if (!active && came >= 0) died = i;
+  }
+  ASSERT_GE(came, 0) << "the robot came";
+  ASSERT_GE(died, 0) << "and was shot down";
+  json fallen = Dump("burst" + std::to_string(died) + ".json");
+  EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1);
+  EXPECT_GT(DeerHP(fallen), 0);
+  const float deathBefore = Seconds(fallen), deathAfter = deathBefore - 4.5f;
+
+  int arrived = -1;
+  for (int i = 0; i < 44 && arrived < 0; ++i) {
+    json later = Dump("later" + std::to_string(i) + ".json");
+    if (bool(Boss(later, "BigSaru")->at("active")))
+      arrived = i;
+    else
+      EXPECT_LT(Seconds(later), deathBefore + 400 + 2 * TimedScript::kShopMargin) << "the monkey is late";
+  }
+  ASSERT_GE(arrived, 0) << "the monkey came";
+  EXPECT_GE(Seconds(Dump("later" + std::to_string(arrived) + ".json")), deathAfter + 400);
+  // It walks up to the deer and spits at it.
+  float lowest = 100;
+  for (int i = arrived; i < 44; ++i)
+    lowest = std::min(lowest, DeerHP(Dump("later" + std::to_string(i) + ".json")));
+  EXPECT_LT(lowest, 100) << "the monkey fights";
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider_components.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/save_file.h"
 #include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
+#include "game/framework/save_keys.h"
 #include "game/framework/update_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -19,6 +21,8 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_animation.h"
+#include "game/screens/ui_manager.h"
 #include "kits/rope/rope.h"
 #include "tests/framework_fixture.h"
 
@@ -152,6 +156,24 @@ TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
   panel->IsNotPonitDash = true;  // a real release of the on-screen control
   Frame();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);
+}
+
+TEST_F(PlayerTest, TheMenuGuideStaysOnlyUntilTheMenuHasBeenOpenedOnce) {
+  for (bool opened : {false, true}) {
+    SaveFile::Main().Set<bool>(SaveKeyUtility::MenuOpened, opened);
+    SceneObject& hudObject = World::CreateObject("HUD");
+    hudObject.SetActive(false);
+    UIManager* hud = hudObject.AddComponent<UIManager>();
+    SceneObject& guide = World::CreateObject("MenuGuid", &hudObject.GetTransform());
+    hud->MenuGuid = guide.AddComponent<UIAnimation>();
+    hudObject.SetActive(true);
+    MakeHub().Owner().AddComponent<DInputManager>();
+    Frame();
+    EXPECT_EQ(guide.ActiveInHierarchy(), !opened) << "menu opened before: " << opened;
+    World::DestroyImmediate(&hudObject);
+    World::DestroyImmediate(World::Find("Player"));
+  }
+  SaveFile::Main().DeleteAll();
 }
 
 TEST_F(PlayerTest, HealthIsDividedByDurabilityCappedAndRunsOutIntoAPause) {

@@ -1,6 +1,10 @@
 // The UI kits: the on-screen stick, bars over world objects, damage numbers and localisation.
+#include "engine/core/content.h"
+#include "engine/core/content_json.h"
 #include "engine/render/scene_view.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
 #include "kits/bars/value_bar.h"
 #include "kits/damage_numbers/damage_numbers.h"
 #include "kits/joystick/virtual_joystick.h"
@@ -121,6 +125,21 @@ TEST(UiLocalisation, LanguagesAreChosenByNameWithOrWithoutRegion) {
   EXPECT_EQ(Localisation::Get("no such key"), "no such key");
   Localisation::Changed().DisconnectAll(nullptr);
   Localisation::Reset();
+}
+
+// A character the font lacks is drawn as a box in the middle of a label.
+TEST(UiLocalisation, EveryShippedTextHasItsGlyphsInTheFont) {
+  ui::Font& font = ui::Font::Default();
+  std::vector<std::string> files = Content::List("strings", ".json");
+  EXPECT_EQ(files.size(), Localisation::Languages().size());
+  for (const std::string& path : files) {
+    Json table = ReadJsonFile(path);
+    for (const auto& [key, text] : table["strings"].items())
+      for (char32_t code : ui::DecodeUtf8(text.get<std::string>())) {
+        if (code < 0x20) continue;  // line breaks
+        EXPECT_TRUE(font.HasGlyph(code)) << path << ": " << key << " has U+" << std::hex << unsigned(code);
+      }
+  }
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ void DInputManager::OnStart() {
   Vibrate(0, 0, 0);
   StartRoutine(EnableMenuLater());
   d = StagorManager::Instance();
+  // The guide to the menu is for players who have never opened it.
+  if (UIManager* ui = UIManager::Instance();
+      ui && ui->MenuGuid && SaveFile::Main().Get<bool>(SaveKeyUtility::MenuOpened, false))
+    ui->MenuGuid->Owner().SetActive(false);
 }
 
 Routine DInputManager::EnableMenuLater() {

@@ -91,5 +91,36 @@ TEST_F(VehiclesPlay, TheHudRideButtonMountsTheHorseAndTheGetOffButtonLeavesIt) {
   EXPECT_LT(flat((*left)["position"], (*horse)["position"]), 1.5f) << "a left horse stays behind";
 }
 
+TEST_F(VehiclesPlay, OpenRidesCarryTheirOwnRiderOnTheSeat) {
+  // Boarding hides the deer's body; an open ride shows a rider of its own where the deer sits.
+  struct Ride {
+    const char* copy;
+    float x, z;  // where the deer stands to board it
+  };
+  const Ride rides[] = {{"Segway Drive", -3, -9.2f},
+                        {"Zebra Drive", -8, -11},
+                        {"Milk Cow Drive", 6, -18.5f},
+                        {"Motorbike Drive", 25.2f, -3.3f}};
+  for (const Ride& ride : rides) {
+    SCOPED_TRACE(ride.copy);
+    // A fresh city each time: a ride left behind can knock a crate against the next.
+    ASSERT_EQ(Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" " + std::to_string(ride.x) +
+                   " 0.3 " + std::to_string(ride.z) + "\nwait 0.5\nkey F tap\nwait 1\ndump %/ride.json\n"),
+              0);
+    json dump = Dump("ride.json");
+    const std::string copyPath = std::string("Spawn Folders/Vehicles/") + ride.copy;
+    const json* copy = Object(dump, copyPath);
+    const json* rider = Object(dump, copyPath + "/Rider");
+    ASSERT_TRUE(copy && rider);
+    EXPECT_TRUE((*copy)["active"]);
+    EXPECT_TRUE((*rider)["active"]);
+    const json &at = (*rider)["position"], &base = (*copy)["position"];
+    EXPECT_LT(std::hypot(float(at[0]) - float(base[0]), float(at[2]) - float(base[2])), 0.6f);
+    float lift = float(at[1]) - float(base[1]);
+    EXPECT_GT(lift, -0.4f) << "the rider sinks into the ride";
+    EXPECT_LT(lift, 1.5f) << "the rider floats above the ride";
+  }
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -40,10 +40,11 @@ TEST_F(PlayerPlay, NeckShotHangsTheBodyOnARisingSpringAndJumpGetsUpWhereThePelvi
                  "call HeadController.GetButtonUp_Neck\n"
                  "wait 2\ndump %/fallen.json\n"
                  "call HeadController.GetButtonDown_Jump\n"
-                 "wait 0.1\ndump %/up.json\n"),
+                 "wait 0.1\ndump %/up.json\n"
+                 "wait 1.5\ndump %/standing.json\n"),
             0);
   json swing = Dump("swing.json"), stuck = Dump("stuck.json"), hang = Dump("hang.json");
-  json fallen = Dump("fallen.json"), up = Dump("up.json");
+  json fallen = Dump("fallen.json"), up = Dump("up.json"), standing = Dump("standing.json");
   EXPECT_EQ((*Object(swing, "Player/Stagor Root/Puppet"))["components"]["Puppet"]["state"], "Dead");
   EXPECT_EQ(Count(stuck, "Stuck Point"), 1);
 
@@ -62,6 +63,9 @@ TEST_F(PlayerPlay, NeckShotHangsTheBodyOnARisingSpringAndJumpGetsUpWhereThePelvi
   const json& body = (*Object(up, kBody))["position"];
   EXPECT_NEAR(float(body[0]), float(pelvis[0]), 0.5f);
   EXPECT_NEAR(float(body[2]), float(pelvis[2]), 0.5f);
+  // It gets up on the ground the pelvis lay on, not inside it.
+  EXPECT_GT(float(body[1]), lying - 0.6f);
+  EXPECT_GT(float((*Object(standing, kBody))["position"][1]), -0.1f) << "still on the ground a moment later";
 }
 
 // Before the head sensor wakes the puppet it is carried on the body's bones; a neck shot then must not

@@ -238,9 +238,15 @@ TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterIt
   EXPECT_GE(Seconds(Dump("later" + std::to_string(arrived) + ".json")), deathAfter + 400);
   // It walks up to the deer and spits at it.
   float lowest = 100;
-  for (int i = arrived; i < 44; ++i)
-    lowest = std::min(lowest, DeerHP(Dump("later" + std::to_string(i) + ".json")));
-  EXPECT_LT(lowest, 100) << "the monkey fights";
+  std::string seen;
+  for (int i = arrived; i < 44; ++i) {
+    json later = Dump("later" + std::to_string(i) + ".json");
+    lowest = std::min(lowest, DeerHP(later));
+    const json& at = Boss(later, "BigSaru")->at("position");
+    seen += " " + std::to_string(int(DeerHP(later))) + "@" + std::to_string(int(at[0])) + "," +
+            std::to_string(int(at[2]));
+  }
+  EXPECT_LT(lowest, 100) << "the monkey fights; arrived at dump " << arrived << ":" << seen;
 }
 
 }  // namespace

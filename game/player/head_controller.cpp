@@ -29,6 +29,10 @@ namespace stagor {
 namespace {
 constexpr float kStuckPointDrop = 999999;  // a released stuck point is moved this far down
 constexpr float kBlowSpin = 6;             // rad/s of spin a blow-off gives at most, per axis
+// The ground under a lying pelvis is looked for from this far above it (metres), on the layers that
+// carry floors: the default one of streets, roofs and props, and the ground's own.
+constexpr float kGroundProbeLift = 0.5f;
+constexpr uint32_t kGroundLayers = (1u << 0) | (1u << 29);
 }  // namespace
 
 void HeadController::Describe(Type<HeadController>& type) {
@@ -347,9 +351,16 @@ void HeadController::ModifyPuppetPelvisPosition_WithPuppetCheck() {
 
 void HeadController::ModifyCharacterPosition() {
   if (!puppetPelvisTransform) return;
-  // The body stands with its hooves where the pelvis hangs over, not with its hooves at the pelvis.
-  GetTransform().SetPositionAndRotation(puppetPelvisTransform->Position() - Vec3(0, pelvisHeight_, 0),
-                                        Quat(1, 0, 0, 0));
+  // The body stands with its hooves where the pelvis hangs over, not with its hooves at the pelvis; but a
+  // pelvis lying on the ground would put the hooves under it, and the body would get up inside the ground
+  // and fall through. The hooves go no lower than the ground found under the pelvis.
+  Vec3 pelvis = puppetPelvisTransform->Position();
+  Vec3 feet = pelvis - Vec3(0, pelvisHeight_, 0);
+  PhysicsHit ground;
+  if (Physics::Raycast(pelvis + Vec3(0, kGroundProbeLift, 0), -math::kUp, ground,
+                       kGroundProbeLift + pelvisHeight_, kGroundLayers, QueryTriggers::Ignore))
+    feet.y = std::max(feet.y, ground.point.y);
+  GetTransform().SetPositionAndRotation(feet, Quat(1, 0, 0, 0));
 }
 
 void HeadController::TimeScaleChange(bool isZero) {

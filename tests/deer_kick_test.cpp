@@ -2,7 +2,6 @@
 // physics meets it only in a step, which not every frame has (50 steps a second against 60 frames).
 #include <gtest/gtest.h>
 
-#include "engine/core/registration.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
@@ -11,6 +10,7 @@
 #include "game/framework/data_assets.h"
 #include "game/framework/update_manager.h"
 #include "game/player/d_attack.h"
+#include "tests/deer_attack_table.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -22,13 +22,7 @@ class DeerKick : public FrameworkTest {
     FrameworkTest::SetUp();
     SceneObject& managers = World::CreateObject("Managers");
     managers.AddComponent<UpdateManager>();
-    DatassetManager* data = managers.AddComponent<DatassetManager>();
-    auto table = std::make_shared<DeerAttackDataScriptable>();
-    table->AttackList = {{DAttackType::Other, 10, 0, false, EffectType::None},
-                         {DAttackType::Foot, 30, 0.5f, false, EffectType::None}};
-    const TypeInfo* type = Types::Of<DatassetManager>();
-    *static_cast<AssetRef<DeerAttackDataScriptable>*>(
-        type->FindField("DeerAttackData")->address(type->cast(data))) = table;
+    AddDeerAttackTable(managers);
 
     // A sturdy target, and the kick's volume over it as the deer carries it: off until a press.
     SceneObject& wall = World::CreateObject("Wall");

@@ -15,6 +15,7 @@
 #include "game/framework/game_links.h"
 #include "game/framework/update_manager.h"
 #include "kits/bars/value_bar.h"
+#include "tests/deer_attack_table.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -27,13 +28,7 @@ class CombatTest : public FrameworkTest {
     Preferences::DeleteAll();
     SceneObject& managers = World::CreateObject("Managers");
     managers.AddComponent<UpdateManager>();
-    DatassetManager* data = managers.AddComponent<DatassetManager>();
-    auto table = std::make_shared<DeerAttackDataScriptable>();
-    table->AttackList = {{DAttackType::Other, 10, 0, false, EffectType::None},
-                         {DAttackType::Foot, 30, 0.5f, false, EffectType::None}};
-    const TypeInfo* type = Types::Of<DatassetManager>();
-    *static_cast<AssetRef<DeerAttackDataScriptable>*>(
-        type->FindField("DeerAttackData")->address(type->cast(data))) = table;
+    AddDeerAttackTable(managers);
     thrill = 0;
     GameLinks::addThrill = [this](float amount) { thrill += amount; };
   }

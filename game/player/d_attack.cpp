@@ -48,7 +48,11 @@ void DAttack::Describe(Type<DAttack>& type) {
 }
 
 void DAttack::GetButtonDown_Attack() {
-  if (InAttackCollider) InAttackCollider->SetEnabled(true);
+  if (InAttackCollider) {
+    if (!InAttackCollider->Enabled()) armedAtStep = Time::FixedNow();
+    InAttackCollider->SetEnabled(true);
+    ++presses;
+  }
   StagorManager* hub = StagorManager::Instance();
   if (!hub) return;
   DSTATE state = hub->CurrentSTATE.Value();
@@ -61,7 +65,19 @@ void DAttack::GetButtonUp_Attack() {
     if (hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", false);
     if (hub->Animator_Human) hub->Animator_Human->SetBool("IsAttacking", false);
   }
-  if (InAttackCollider) InAttackCollider->SetEnabled(false);
+  if (!InAttackCollider) return;
+  // A short press can end between two physics steps; it still gets the next one.
+  if (InAttackCollider->Enabled() && Time::FixedNow() == armedAtStep && IsActiveAndEnabled()) {
+    StartRoutine(DisarmAfterStep(presses));
+    return;
+  }
+  InAttackCollider->SetEnabled(false);
+}
+
+Routine DAttack::DisarmAfterStep(uint64_t press) {
+  co_await FixedStep();
+  // A press that came meanwhile owns the volume now; its own release disarms it.
+  if (press == presses && InAttackCollider) InAttackCollider->SetEnabled(false);
 }
 
 void DAttack::StateChanged(DSTATE state) {

@@ -1,6 +1,7 @@
 #pragma once
 // The creature's plain attack, the stick's push on the limp ragdoll, and the blow-off that throws the
 // ragdoll through the air.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event_list.h"
@@ -28,7 +29,9 @@ class DAddForce : public UpdateFromEx {
   bool enabledForce = true, enabledTorque = true;
 };
 
-/// Raises the animators' attack flag and arms the attack volume while the attack button is held.
+/// Raises the animators' attack flag and arms the attack volume while the attack button is held. The
+/// volume meets targets only in a physics step, so a press let go before the next step keeps it armed
+/// until that step is over.
 class DAttack : public UpdateFromEx {
  public:
   static void Describe(Type<DAttack>& type);
@@ -38,6 +41,12 @@ class DAttack : public UpdateFromEx {
 
   Ref<Collider> InAttackCollider;
   std::vector<EventList> EffectEventList;
+
+ private:
+  Routine DisarmAfterStep(uint64_t press);
+
+  float armedAtStep = -1;  // the physics clock when the volume was armed
+  uint64_t presses = 0;
 };
 
 /// Throws the player's ragdoll away from a point, at most once per `invincibleTime`; a car driving into

@@ -84,6 +84,22 @@ const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path
   return nullptr;
 }
 
+// Starts the game in the city on `display`, with `script` and a fresh profile in `folder`, and waits for
+// its window; returns its pid or -1.
+pid_t StartInTheCity(const std::string& display, const fs::path& folder, const std::string& script) {
+  std::ofstream(folder / "script.txt") << script;
+  pid_t game =
+      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
+             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  if (game > 0 && RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display) != 0) {
+    kill(game, SIGTERM);
+    Wait(game);
+    return -1;
+  }
+  return game;
+}
+
 // Runs xdotool on the game's window, focused first; "AT" stands for "--window", so that "AT %1" gives
 // positions in the window's own coordinates.
 int OnWindow(const std::string& display, const std::vector<std::string>& actions) {
@@ -144,14 +160,9 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   fs::path ready = folder / "ready.json", end = folder / "end.json";
   // The first dump says the city is there and its menu can open (after the first seconds). Software
   // drawing in a window is slow, so every input is held for several frames.
-  std::ofstream(folder / "script.txt")
-      << "wait 3.5\ndump " << ready.string() << "\nwait 5\ndump " << end.string() << "\n";
-  pid_t game =
-      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
-             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
-            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  pid_t game = StartInTheCity(display, folder,
+                              "wait 3.5\ndump " + ready.string() + "\nwait 5\ndump " + end.string() + "\n");
   ASSERT_GT(game, 0);
-  EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);
   ASSERT_TRUE(WaitForFile(ready, 120));
   // Positions are the window's own (the window fills the virtual screen, as the full-screen setting
   // asks); it gets the keyboard first.
@@ -194,15 +205,10 @@ TEST(XvfbInput, ARealDragTurnsTheViewLikeAScriptedDragOfTheSameLength) {
   fs::path folder = fs::temp_directory_path() / ("stagor-xvfb-drag-" + std::to_string(getpid()));
   fs::create_directories(folder);
   fs::path ready = folder / "ready.json", real = folder / "real.json", scripted = folder / "scripted.json";
-  std::ofstream(folder / "script.txt")
-      << "wait 3.5\ndump " << ready.string() << "\nwait 6\ndump " << real.string()
-      << "\ndrag 640 300 880 300 1\nwait 1\ndump " << scripted.string() << "\n";
-  pid_t game =
-      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
-             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
-            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  pid_t game = StartInTheCity(display, folder,
+                              "wait 3.5\ndump " + ready.string() + "\nwait 6\ndump " + real.string() +
+                                  "\ndrag 640 300 880 300 1\nwait 1\ndump " + scripted.string() + "\n");
   ASSERT_GT(game, 0);
-  EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);
   ASSERT_TRUE(WaitForFile(ready, 120));
   // The button goes down and the pointer moves 10 px every 40 ms, 24 times, then lets go.
   std::vector<std::string> drag = {"mousemove", "AT", "%1", "640", "300", "mousedown", "1"};

@@ -12,7 +12,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/application.h"
+#include "game/framework/data_assets.h"
 #include "game/player/stagor_manager.h"
+#include "game/screens/ui_manager.h"
+#include "game/world/era/era_manager.h"
+#include "game/world/thrill/thrill_manager.h"
+#include "game/world/zones/zones.h"
 
 namespace stagor {
 
@@ -27,6 +33,19 @@ constexpr long kQuietEnd = 2 * 60;
 constexpr const char* kPlayerBody = "Player/Stagor Root/CharacterController";
 // Where the player may be taken: something to ride, pick up, enter, climb or meet.
 constexpr const char* kDestinationTags[] = {"RideTrigger", "EquipTrigger", "Zone", "Building", "Civil"};
+// The portal's yard: the portal opens when the toy dog sits on its plate and the deer stands on the other.
+constexpr const char* kPortalYard = "Portal Yard";
+constexpr const char *kPortal = "Portal", *kToyDog = "Toy Dog";
+constexpr const char *kDogPlate = "Dog Switch/Plate", *kDeerPlate = "Deer Switch/Plate";
+// How long the run plays a scene before it takes a trip out of it, in minutes, drawn on arrival.
+constexpr float kShortestStay = 1.5f, kLongestStay = 6;
+// A trip's zone is pressed for this many times, a second apart, while nothing takes the trip.
+constexpr int kTripPresses = 8;
+constexpr long kFramesBetweenPresses = 60;
+// How long the deer takes to come back from the climbing form.
+constexpr long kFramesToTurnBack = 20;
+// The thrill that one errand of wrecking stands for.
+constexpr float kWreckThrill = 40;
 // Controls that end the program rather than the game under way.
 constexpr const char* kNeverClicked[] = {"Privacy/Canvas/Panel/Card/Refuse", "Menu/bg/Quit"};
 
@@ -105,9 +124,10 @@ void RandomPlayer::Hold(const std::string& key, float shortest, float longest) {
   pending_.push_back({frame_ + frames, {"key", key, "up"}});
 }
 
-void RandomPlayer::ClickSomething() {
+void RandomPlayer::ClickSomething(const std::string& part) {
   std::vector<ScreenControl> controls = RunChecks::ControlsOnScreen();
-  std::erase_if(controls, [](const ScreenControl& control) {
+  std::erase_if(controls, [&](const ScreenControl& control) {
+    if (control.path.find(part) == std::string::npos) return true;
     for (const char* word : kNeverClicked)
       if (control.path.find(word) != std::string::npos) return true;
     return false;
@@ -130,9 +150,104 @@ void RandomPlayer::TakePlayerSomewhere() {
   Run({"move", kPlayerBody, Number(at.x), Number(at.y), Number(at.z)}, "to " + place->Path());
 }
 
+bool RandomPlayer::ReadyAsDeer(bool (RandomPlayer::*errand)()) {
+  if (!World::Find(kPlayerBody)) return false;
+  DSTATE state = StagorManager::CurrentSTATEValue();
+  // The climbing form lasts until the form control is pressed; then the errand is tried once more.
+  if (state == DSTATE::Human && !turnedBack_) {
+    Run({"key", "R", "tap"}, "back to the deer");
+    pending_.push_back({frame_ + kFramesToTurnBack, {}, [errand](RandomPlayer& p) {
+                          p.turnedBack_ = true;
+                          (p.*errand)();
+                          p.turnedBack_ = false;
+                        }});
+  }
+  return state == DSTATE::Normal;
+}
+
+bool RandomPlayer::OpenThePortal() {
+  SceneObject* yard = World::Find(kPortalYard);
+  if (!yard) return false;
+  Transform* portal = yard->GetTransform().Find(kPortal);
+  Transform* dog = yard->GetTransform().Find(kToyDog);
+  Transform* dogPlate = yard->GetTransform().Find(kDogPlate);
+  Transform* deerPlate = yard->GetTransform().Find(kDeerPlate);
+  if (!portal || portal->Owner().ActiveSelf() || !dog || !dogPlate || !deerPlate ||
+      !ReadyAsDeer(&RandomPlayer::OpenThePortal))
+    return false;
+  Vec3 plate = dogPlate->Position() + Vec3(0, 0.2f, 0);
+  Run({"move", dog->Owner().Path(), Number(plate.x), Number(plate.y), Number(plate.z)},
+      "the toy dog onto its plate");
+  plate = deerPlate->Position() + Vec3(0, 1, 0);
+  Run({"move", kPlayerBody, Number(plate.x), Number(plate.y), Number(plate.z)}, "the deer onto its plate");
+  // The switches are looked at once a second; the deer stands still till then.
+  Run({"wait", "2.5"});
+  return true;
+}
+
+bool RandomPlayer::TakeATrip() {
+  if (frame_ < sceneSince_) return false;
+  std::vector<SceneObject*> trips = World::FindAllWithTag(ConstantScriptable::Tag_Zone);
+  std::erase_if(trips, [](SceneObject* zone) {
+    auto* event = zone->GetComponent<EventZone>();
+    return !event || (event->zoneType != ZoneType::TimeTravel && event->zoneType != ZoneType::BossDeer);
+  });
+  if (trips.empty() || !ReadyAsDeer(&RandomPlayer::TakeATrip)) return false;
+  SceneObject* zone = trips[std::uniform_int_distribution<size_t>(0, trips.size() - 1)(random_)];
+  LetGo();
+  Vec3 at = zone->GetTransform().Position() + Vec3(0, 1, 0);
+  Run({"move", kPlayerBody, Number(at.x), Number(at.y), Number(at.z)}, "the trip from " + zone->Path());
+  // The zone offers its trip once the deer is found standing in it.
+  Run({"wait", "1"});
+  pending_.push_back({busyUntil_, {}, [](RandomPlayer& p) { p.PressForTheTrip(kTripPresses); }});
+  return true;
+}
+
+void RandomPlayer::PressForTheTrip(int presses) {
+  if (EraManager::IsTravering() || presses == 0) return;
+  ZoneType zone = ZoneManager::CurrentZoneType();
+  if (zone != ZoneType::TimeTravel && zone != ZoneType::BossDeer) return;
+  // "Mount" takes the trip, unless a sequence or a window has the input; then the player tries again.
+  Run({"key", "F", "tap"});
+  pending_.push_back(
+      {frame_ + kFramesBetweenPresses, {}, [presses](RandomPlayer& p) { p.PressForTheTrip(presses - 1); }});
+}
+
+void RandomPlayer::LetGo() {
+  std::erase_if(pending_, [this](Pending& entry) {
+    if (entry.then || entry.words.back() != "up") return false;
+    Run(entry.words);
+    return true;
+  });
+}
+
+bool RandomPlayer::UseTheMap() {
+  std::vector<ScreenControl> controls = RunChecks::ControlsOnScreen();
+  if (std::none_of(controls.begin(), controls.end(), [](const ScreenControl& control) {
+        return control.path.ends_with("Keyboard/Map/Button");
+      }))
+    return false;
+  ClickSomething("Keyboard/Map/Button");
+  pending_.push_back({frame_ + std::lround(0.5f / kFrameSeconds), {}, [](RandomPlayer& p) {
+                        p.ClickSomething("/MapPoint");
+                      }});
+  return true;
+}
+
+void RandomPlayer::NoteTheScene() {
+  const std::string& name = World::ActiveScene().name;
+  if (name == scene_) return;
+  scene_ = name;
+  // A trip out waits until the run has played the scene a while.
+  sceneSince_ = frame_ + std::lround(Uniform(kShortestStay, kLongestStay) * 60 / kFrameSeconds);
+  if (std::find(scenes_.begin(), scenes_.end(), name) == scenes_.end()) scenes_.push_back(name);
+  Log::Info("random player: in \"{}\" after {:.1f} s of game", name, float(frame_) * kFrameSeconds);
+}
+
 void RandomPlayer::Act() {
-  const AppSettings& settings = App::Settings();
-  float width = float(settings.width), height = float(settings.height);
+  // The window as it is now: the resolution setting may have changed it.
+  ScreenSize window = Application::WindowSize();
+  float width = float(window.width), height = float(window.height);
   bool paused = Time::Scale() == 0 || App::FramesHeld();
   if (paused && Uniform(0, 1) < kPausedClickChance) return ClickSomething();
   struct Choice {
@@ -186,6 +301,14 @@ void RandomPlayer::Act() {
        }},
       {8, [](RandomPlayer& p, float, float) { p.ClickSomething(); }},
       {1.5f, [](RandomPlayer& p, float, float) { p.TakePlayerSomewhere(); }},
+      {3, [](RandomPlayer& p, float, float) { p.OpenThePortal(); }},
+      {3, [](RandomPlayer& p, float, float) { p.TakeATrip(); }},
+      {1.5f, [](RandomPlayer& p, float, float) { p.UseTheMap(); }},
+      {2.5f,
+       [](RandomPlayer& p, float, float) {
+         if (World::FindObjectOfType<ThrillManager>())
+           p.Run({"call", "ThrillManager.AddThrill", Number(kWreckThrill)}, "wrecking");
+       }},
       {10,
        [](RandomPlayer& p, float w, float h) {
          float x = p.Uniform(0.35f, 0.95f) * w, y = p.Uniform(0.15f, 0.85f) * h;
@@ -205,6 +328,7 @@ void RandomPlayer::Act() {
 
 void RandomPlayer::Frame() {
   checks_.Frame();
+  NoteTheScene();
   if (Log::ErrorCount() > 0 || checks_.Failed()) return Finish("an error");
   if (frame_ >= end_) return Finish(nullptr);
   if (frame_ >= busyUntil_) {
@@ -214,13 +338,16 @@ void RandomPlayer::Frame() {
       due.push_back(std::move(entry));
       return true;
     });
-    for (const Pending& entry : due) Run(entry.words);
+    for (const Pending& entry : due) entry.then ? entry.then(*this) : void(Run(entry.words));
     if (frame_ >= busyUntil_ && frame_ + kQuietEnd < end_ && Uniform(0, 1) < kActChance) Act();
   }
   ++frame_;
 }
 
 void RandomPlayer::Finish(const char* why) {
+  std::string scenes;
+  for (const std::string& scene : scenes_) scenes += (scenes.empty() ? "\"" : ", \"") + scene + "\"";
+  Log::Info("random player: the scenes played: {}", scenes);
   if (why) {
     // The replay stops where this run did; its last line repeats the checks that need no history.
     record_ << "wait " << fmt::format("{:.6f}", float(std::max(0L, frame_ - lastWritten_)) * kFrameSeconds)

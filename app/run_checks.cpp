@@ -68,7 +68,8 @@ std::string Joined(const std::vector<size_t>& samples) {
 
 std::vector<ScreenControl> RunChecks::ControlsOnScreen() {
   std::vector<ScreenControl> controls;
-  const AppSettings& settings = App::Settings();
+  // The window, which the resolution setting may have resized since the start.
+  ScreenSize window = Application::WindowSize();
   const ScreenCover& cover = App::Cover();
   if (cover.active && !cover.control.empty())
     controls.push_back({"",
@@ -80,8 +81,7 @@ std::vector<ScreenControl> RunChecks::ControlsOnScreen() {
     std::optional<ScreenRect> rect = Input::LocateUi(path);
     if (!rect || rect->width <= 0 || rect->height <= 0) continue;
     Vec2 centre = rect->Center();
-    if (centre.x < 0 || centre.y < 0 || centre.x >= float(settings.width) ||
-        centre.y >= float(settings.height))
+    if (centre.x < 0 || centre.y < 0 || centre.x >= float(window.width) || centre.y >= float(window.height))
       continue;
     if (!OnTop(control->Owner(), centre)) continue;
     controls.push_back({path, centre});

@@ -1,6 +1,7 @@
 // The seeded random player, run through the real program: it plays from the consent panel into the city
 // without a fault, its recorded input replays the same game, a failed check stops it and leaves the
-// input that leads there, and the same script and seed give the same dump.
+// input that leads there, the same script and seed give the same dump, and its errands take it out of
+// the city through the portal.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -52,7 +53,7 @@ class RandomPlay : public ::testing::Test {
 
 TEST_F(RandomPlay, ASeedPlaysFromTheConsentPanelIntoTheCityWithoutAFault) {
   // This seed accepts the consent and starts the game within the first half minute.
-  ASSERT_EQ(Play("run", "random 1 %/input.txt\ndump %/end.json\n", {"--seed", "5"}), 0) << Read("run.log");
+  ASSERT_EQ(Play("run", "random 1 %/input.txt\ndump %/end.json\n", {"--seed", "6"}), 0) << Read("run.log");
   json end = Dump("end.json");
   EXPECT_EQ(end["scene"], "Main");
   EXPECT_EQ(end["prefs"]["Privacy"], "Agreement");
@@ -62,7 +63,7 @@ TEST_F(RandomPlay, ASeedPlaysFromTheConsentPanelIntoTheCityWithoutAFault) {
 }
 
 TEST_F(RandomPlay, TheSameScriptAndSeedAndTheRecordedInputGiveTheSameDump) {
-  const std::vector<std::string> start = {"--scene", "City", "--seed", "11"};
+  const std::vector<std::string> start = {"--scene", "City", "--seed", "12"};
   const std::string script = "random 0.4 %/input.txt\ndump %/first.json\n";
   ASSERT_EQ(Play("first", script, start), 0) << Read("first.log");
   std::string input = Read("input.txt");
@@ -87,6 +88,18 @@ TEST_F(RandomPlay, TheSameScriptAndSeedAndTheRecordedInputGiveTheSameDump) {
     other.erase("objects");
     EXPECT_EQ(rest, other) << name;
   }
+}
+
+TEST_F(RandomPlay, ItsErrandsOpenThePortalAndTakeItsTripToTheFuture) {
+  // This seed opens the portal within seconds and takes the trip after three minutes in the city.
+  ASSERT_EQ(Play("run", "random 3.5 %/input.txt\ndump %/end.json\n", {"--scene", "City", "--seed", "6"}), 0)
+      << Read("run.log");
+  EXPECT_EQ(Dump("end.json")["scene"], "City Future");
+  EXPECT_NE(Read("run.log").find("the scenes played: \"City\", \"City Future\""), std::string::npos);
+  std::string input = Read("input.txt");
+  for (const char* step :
+       {"# the toy dog onto its plate", "# the trip from Portal Yard/Portal/Zone", "key F tap"})
+    EXPECT_NE(input.find(step), std::string::npos) << step;
 }
 
 TEST_F(RandomPlay, AFailedCheckStopsTheRunAndItsInputEndsThere) {

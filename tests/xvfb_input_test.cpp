@@ -1,5 +1,6 @@
 // Real X events, made by xdotool on a virtual X server, reach the game's widgets through the window,
-// the input and the UI: a click turns a toggle off and typing fills a text field.
+// the input and the UI: a click turns a toggle off and typing fills a text field; in the city, keys walk
+// and open the menu, and a real drag turns the view as far as a scripted drag of the same length.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -82,6 +83,30 @@ const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path
     if (object["path"] == path) return &object;
   return nullptr;
 }
+
+// Starts the game in the city on `display`, with `script` and a fresh profile in `folder`, and waits for
+// its window; returns its pid or -1.
+pid_t StartInTheCity(const std::string& display, const fs::path& folder, const std::string& script) {
+  std::ofstream(folder / "script.txt") << script;
+  pid_t game =
+      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
+             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  if (game > 0 && RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display) != 0) {
+    kill(game, SIGTERM);
+    Wait(game);
+    return -1;
+  }
+  return game;
+}
+
+// Runs xdotool on the game's window, focused first; "AT" stands for "--window", so that "AT %1" gives
+// positions in the window's own coordinates.
+int OnWindow(const std::string& display, const std::vector<std::string>& actions) {
+  std::vector<std::string> words = {"xdotool", "search", "--name", "Stagor", "windowfocus", "--sync", "%1"};
+  for (const std::string& action : actions) words.push_back(action == "AT" ? "--window" : action);
+  return RunOn(words, display);
+}
 }  // namespace
 
 TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
@@ -135,22 +160,13 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   fs::path ready = folder / "ready.json", end = folder / "end.json";
   // The first dump says the city is there and its menu can open (after the first seconds). Software
   // drawing in a window is slow, so every input is held for several frames.
-  std::ofstream(folder / "script.txt")
-      << "wait 3.5\ndump " << ready.string() << "\nwait 5\ndump " << end.string() << "\n";
-  pid_t game =
-      Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
-             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
-            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  pid_t game = StartInTheCity(display, folder,
+                              "wait 3.5\ndump " + ready.string() + "\nwait 5\ndump " + end.string() + "\n");
   ASSERT_GT(game, 0);
-  EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);
   ASSERT_TRUE(WaitForFile(ready, 120));
   // Positions are the window's own (the window fills the virtual screen, as the full-screen setting
   // asks); it gets the keyboard first.
-  auto onWindow = [&](std::vector<std::string> actions) {
-    std::vector<std::string> words = {"xdotool", "search", "--name", "Stagor", "windowfocus", "--sync", "%1"};
-    for (std::string& action : actions) words.push_back(action == "AT" ? "--window" : action);
-    return RunOn(words, display);
-  };
+  auto onWindow = [&](std::vector<std::string> actions) { return OnWindow(display, actions); };
   EXPECT_EQ(onWindow({"mousemove", "AT", "%1", "900", "250", "keydown", "w", "sleep", "4", "keyup", "w"}), 0);
   // Tab opens the menu; once it has slid in, a click on its second entry opens the settings.
   EXPECT_EQ(
@@ -175,6 +191,47 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
   EXPECT_EQ(after["timeScale"], 0.0) << "the menu pauses";
   ASSERT_TRUE(Object(after, "HUD/Settings"));
   EXPECT_TRUE((*Object(after, "HUD/Settings"))["active"]) << "the click opened the settings";
+  fs::remove_all(folder);
+}
+
+// The scripted run's clock takes 1/60 s a frame however slowly the window draws, and the view turns
+// only once the button has been held 0.2 s of it. A real drag of 240 px over about a second therefore
+// turns the view as far as the scripted drag of 240 px in one second, frames as slow as they may be.
+TEST(XvfbInput, ARealDragTurnsTheViewLikeAScriptedDragOfTheSameLength) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  std::string display;
+  pid_t server = StartServer(display);
+  ASSERT_GT(server, 0);
+  fs::path folder = fs::temp_directory_path() / ("stagor-xvfb-drag-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path ready = folder / "ready.json", real = folder / "real.json", scripted = folder / "scripted.json";
+  pid_t game = StartInTheCity(display, folder,
+                              "wait 3.5\ndump " + ready.string() + "\nwait 6\ndump " + real.string() +
+                                  "\ndrag 640 300 880 300 1\nwait 1\ndump " + scripted.string() + "\n");
+  ASSERT_GT(game, 0);
+  ASSERT_TRUE(WaitForFile(ready, 120));
+  // The button goes down and the pointer moves 10 px every 40 ms, 24 times, then lets go.
+  std::vector<std::string> drag = {"mousemove", "AT", "%1", "640", "300", "mousedown", "1"};
+  for (int step = 0; step < 24; ++step)
+    drag.insert(drag.end(), {"mousemove_relative", "--", "10", "0", "sleep", "0.04"});
+  drag.insert(drag.end(), {"mouseup", "1"});
+  EXPECT_EQ(OnWindow(display, drag), 0);
+  EXPECT_EQ(Wait(game), 0);
+  kill(server, SIGTERM);
+  Wait(server);
+
+  auto look = [](const fs::path& file) -> std::optional<float> {
+    auto dump = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+    const nlohmann::json* rig = dump.is_object() ? Object(dump, "Player/Camera Rig") : nullptr;
+    if (!rig) return std::nullopt;
+    return (*rig)["components"]["DFreeLookCamera"]["m_LookAngle"].get<float>();
+  };
+  std::optional<float> start = look(ready), afterReal = look(real), afterScripted = look(scripted);
+  ASSERT_TRUE(start && afterReal && afterScripted);
+  float byReal = *afterReal - *start, byScript = *afterScripted - *afterReal;
+  // 240 px at 7 degrees a pixel-second and 1/60 s a frame, less the first 0.2 s: about 22 degrees.
+  EXPECT_GT(byScript, 15.0f);
+  EXPECT_NEAR(byReal, byScript, 0.2f * byScript) << "real " << byReal << ", scripted " << byScript;
   fs::remove_all(folder);
 }
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Plays the game with the seeded random player: every seed from a fresh profile, from the consent
 # panel on, for the given minutes of game time, a few runs at a time at low priority.
-#   tools/soak.sh [SEEDS] [MINUTES] [JOBS] [FOLDER]      (defaults: 20 30 2 build/soak)
-# Each seed leaves seed-N/log.txt and seed-N/input.txt; a failed seed's input.txt replays its failure.
+#   tools/soak.sh [SEEDS] [MINUTES] [JOBS] [FOLDER] [BUILD]   (defaults: 20 30 2 build/soak build)
+# BUILD is the build folder whose game is played, such as build-sanitize. Each seed leaves seed-N/log.txt
+# and seed-N/input.txt; a failed seed's input.txt replays its failure. The summary ends with the scenes
+# that each seed played.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-seeds=${1:-20} minutes=${2:-30} jobs=${3:-2} folder=${4:-build/soak}
-[[ -x build/stagor ]] || { echo "build the game first: cmake --build build --target stagor"; exit 2; }
+seeds=${1:-20} minutes=${2:-30} jobs=${3:-2} folder=${4:-build/soak} build=${5:-build}
+[[ -x $build/stagor ]] || { echo "build the game first: cmake --build $build --target stagor"; exit 2; }
 # The game is copied with its content, so that building on during the runs changes nothing under test.
 rm -rf "$folder" && mkdir -p "$folder/program"
-cp build/stagor "$folder/program/" && cp -r build/baked content "$folder/program/"
+cp "$build/stagor" "$folder/program/" && cp -r "$build/baked" content "$folder/program/"
 program=$(realpath "$folder/program/stagor")
 play() {
   local seed=$1 run="$folder/seed-$1"
@@ -25,4 +27,8 @@ play() {
 export -f play
 export folder minutes program
 seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c 'play {}' | tee "$folder/summary.txt"
+for seed in $(seq 1 "$seeds"); do
+  played=$(grep -h "random player: the scenes played:" "$folder/seed-$seed/log.txt" | tail -n 1)
+  echo "seed $seed played: ${played#*played: }"
+done | tee -a "$folder/summary.txt"
 ! grep -q FAILED "$folder/summary.txt"

@@ -218,6 +218,7 @@ void Input::PushFocus(bool focused, int framesLater) {
 
 void Input::Pump() {
   InputState& s = InputS();
+  s.HandOutPaced();
   while (!s.made.empty() && s.made.front().dueFrame <= s.pumps) {
     MadeEvent made = s.made.front();
     s.made.pop_front();
@@ -229,7 +230,7 @@ void Input::Pump() {
   ++s.pumps;
 }
 
-void Input::HandleEvent(const void* sdlEvent) { InputS().Handle(*static_cast<const SDL_Event*>(sdlEvent)); }
+void Input::HandleEvent(const void* sdlEvent) { InputS().Pace(*static_cast<const SDL_Event*>(sdlEvent)); }
 
 // ---- Set-up -----------------------------------------------------------------------------------------
 
@@ -269,6 +270,8 @@ void Input::Reset() {
   s.ResizeForTable();
   s.mouseLive = s.mouseFrame = s.mouseDelta = s.wheelFrame = s.wheelMoved = Vec2(0);
   s.made.clear();
+  s.paced.clear();
+  s.burstStarted = false;
 }
 
 }  // namespace stagor

@@ -105,6 +105,69 @@ void InputState::ResizeForTable() {
   madeFingers.assign(table.fingers.size(), -1);
 }
 
+namespace {
+// An event of the player's own devices that came through a window. Events made by scripts and tests name
+// no window.
+bool RealInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return event.key.windowID != 0;
+    case SDL_TEXTINPUT:
+      return event.text.windowID != 0;
+    case SDL_MOUSEMOTION:
+      return event.motion.windowID != 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.windowID != 0;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.windowID != 0;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return event.tfinger.windowID != 0;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void InputState::Pace(const SDL_Event& event) {
+  if (!paceRealInput || !RealInput(event)) {
+    // The window losing focus lets go of everything: the input before it is handled first.
+    bool focusLost = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    while (focusLost && !paced.empty()) {
+      SDL_Event earlier = paced.front().event;
+      paced.pop_front();
+      Handle(earlier);
+    }
+    return Handle(event);
+  }
+  const float now = Time::RealNow();
+  const uint32_t ticks = event.common.timestamp;
+  float due = burstClock + float(ticks - burstTicks) / 1000.0f;
+  if (!burstStarted || (paced.empty() && float(ticks - lastTicks) / 1000.0f > kBurstGap) ||
+      due - now > kMostLag) {
+    burstStarted = true;
+    burstTicks = ticks;
+    burstClock = now;
+    due = now;
+  }
+  lastTicks = ticks;
+  // Events keep their order: one behind a held-back event waits too.
+  if (paced.empty() && due <= now) return Handle(event);
+  paced.push_back({event, due});
+}
+
+void InputState::HandOutPaced() {
+  const float now = Time::RealNow();
+  while (!paced.empty() && paced.front().due <= now) {
+    SDL_Event event = paced.front().event;
+    paced.pop_front();
+    Handle(event);
+  }
+}
+
 void InputState::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:

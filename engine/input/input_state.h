@@ -1,6 +1,9 @@
 #pragma once
 // The input module's state, shared by its event handling (input_events.cpp) and its queries
 // (input.cpp). Nothing outside engine/input includes this.
+#include <SDL2/SDL_events.h>
+
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -38,6 +41,16 @@ struct InputState {
   std::function<bool(int, Vec2)> hitTest;
   std::deque<MadeEvent> made;
   int pumps = 0;
+  // Real input held back in a scripted run until the run's clock reaches its time (see Pace).
+  struct PacedEvent {
+    SDL_Event event;
+    float due;  // real seconds on the run's clock
+  };
+  std::deque<PacedEvent> paced;
+  bool paceRealInput = false;
+  uint32_t burstTicks = 0, lastTicks = 0;  // SDL milliseconds of the burst's first and latest event
+  float burstClock = 0;                    // the run's real clock when the burst's first event came
+  bool burstStarted = false;
   bool multiTouch = true;    // false: one screen finger at a time
   bool windowPumps = false;  // a window hands its events to HandleEvent
   bool installed = false;
@@ -56,6 +69,15 @@ struct InputState {
   void EndFixedStep(float step);
   void ReleaseAll();
   void Handle(const SDL_Event& event);
+  /// In a scripted run every frame is 1/60 s however long the machine takes to draw it, while real input
+  /// comes in real time. So that a real drag spans as many frames as it took seconds, real input events
+  /// are handed on when the run's clock has advanced as far since the burst's first event as the event
+  /// came after it. A pause in the input longer than kBurstGap starts a new burst, as does falling more
+  /// than kMostLag behind, so that the game never lags behind the player for long.
+  void Pace(const SDL_Event& event);
+  /// Handles the held-back events that are due.
+  void HandOutPaced();
+  static constexpr float kBurstGap = 1.5f, kMostLag = 5;  // seconds
 };
 
 InputState& InputS();

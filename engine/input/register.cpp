@@ -23,6 +23,8 @@ void JoinWindow() {
   RenderSystem* render = RenderSystem::Get();
   if (s.windowPumps || !render) return;
   s.windowPumps = true;
+  // A scripted run's clock follows its frames; real input keeps to it (InputState::Pace).
+  s.paceRealInput = App::Settings().scripted;
   render->AddEventListener([](const void* event) { Input::HandleEvent(event); });
   Application::SetDisplayHooks({
       .windowSize =

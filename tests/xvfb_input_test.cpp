@@ -199,6 +199,10 @@ TEST(XvfbInput, RealKeysAndMouseDriveTheGameInTheCity) {
 // turns the view as far as the scripted drag of 240 px in one second, frames as slow as they may be.
 TEST(XvfbInput, ARealDragTurnsTheViewLikeAScriptedDragOfTheSameLength) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+#ifdef STAGOR_SANITIZED
+  // The drag is timed in real time against frames that the sanitizers slow down several times over.
+  GTEST_SKIP() << "timed real input is not measured in the sanitizer build";
+#endif
   std::string display;
   pid_t server = StartServer(display);
   ASSERT_GT(server, 0);

@@ -18,8 +18,7 @@ namespace stagor::testing {
 
 /// True when the output shows that the leak checker itself broke down at exit (its thread-stopper can crash
 /// while the graphics driver's worker threads are still up), after the program had done its work: the
-/// checker's fault, not the program's. The program's own failures all print a line that starts with "error:
-/// ".
+/// checker's fault, not the program's. The program's own failures all print a line that begins "error: ".
 inline bool LeakCheckerBrokeDown(const std::string& outputFile) {
   std::ifstream in(outputFile);
   std::stringstream text;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 
 #include "tests/scene_play.h"
 
@@ -51,6 +52,8 @@ TEST_F(EnemyPlay, LevelDBringsSixOfficersWhoReachAndHurtTheDeerAndAKnockedDownEn
   const json* player = Object(arrived, "Player");
   ASSERT_NE(player, nullptr);
   EXPECT_LT(float(player->at("components")["DStatus"]["DeerHP"]), 100) << "their shots hurt";
+  EXPECT_FALSE(std::filesystem::exists(folder / "profile" / "navmesh"))
+      << "they walk the mesh the build baked; the city baked none while it loaded";
 
   auto ragdoll = [](const json& dump) {
     for (const json& parameter : Object(dump, "TV Man/Brain")->at("components")["StateGraph"]["parameters"])

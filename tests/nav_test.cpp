@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/app_services.h"
+#include "engine/core/content.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
@@ -239,26 +240,104 @@ TEST_F(Gap, AnAgentThatPlansOnlyIsHeldAtTheLinkToo) {
   EXPECT_LT(agent.GetTransform().Position().z, kStart.z + 0.1f) << "the body stays the code's to move";
 }
 
-TEST_F(Navigation, AnUnchangedSceneLoadsItsBakeFromTheCache) {
-  std::filesystem::path profile =
+struct NavigationCache : Navigation {
+  void SetUp() override {
+    Navigation::SetUp();
+    std::filesystem::remove_all(folder);
+    App::Settings().profile = (folder / "profile").string();
+    roots = Content::Roots();
+    RegisterTestTypes();
+    World::LoadSceneNow("lifecycle");  // any scene: the bakes are named after it
+  }
+  void TearDown() override {
+    NavMeshSurface::BakeInto({});
+    Content::SetRoots(roots);
+    App::Settings().profile.clear();
+    std::filesystem::remove_all(folder);
+    Navigation::TearDown();
+  }
+  /// Blocks no other test bakes, so that no bake of them is in memory yet.
+  std::vector<SceneObject*> Kiosks(float at) {
+    std::vector<SceneObject*> kiosks;
+    for (int i = 0; i < 3; ++i) kiosks.push_back(&Block("Kiosk", {at + 3.0f * float(i), 1, at}, Vec3(2)));
+    return kiosks;
+  }
+  std::filesystem::path ProfileBake() const {
+    return folder / "profile" / NavMeshSurface::BakeFile("lifecycle");
+  }
+
+  std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("stagor-nav-cache-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(profile);
-  App::Settings().profile = profile.string();
-  RegisterTestTypes();
-  World::LoadSceneNow("lifecycle");  // any scene: the cache is named after it
+  std::vector<std::filesystem::path> roots;
+};
+
+TEST_F(NavigationCache, AnUnchangedSceneLoadsItsBakeAlsoWhenItsCollidersComeBackInAnotherOrder) {
   Floor();
-  Block("Kiosk", {7, 1, 7}, Vec3(2));  // geometry no other test bakes, so that no bake is in memory yet
+  std::vector<SceneObject*> kiosks = Kiosks(7);
   auto* surface = World::CreateObject("Navigation").AddComponent<NavMeshSurface>();
   ASSERT_TRUE(surface->Build());
   EXPECT_FALSE(surface->CameFromCache());
-  EXPECT_TRUE(std::filesystem::exists(profile / "navmesh" / "lifecycle.bin"));
+  EXPECT_TRUE(std::filesystem::exists(ProfileBake()));
   ASSERT_TRUE(surface->Build());
   EXPECT_TRUE(surface->CameFromCache());
+  // The scene loaded again: the same colliders, whose freed slots now hand them out in reverse order.
+  for (SceneObject* kiosk : kiosks) World::DestroyImmediate(kiosk);
+  Kiosks(7);
+  ASSERT_TRUE(surface->Build());
+  EXPECT_TRUE(surface->CameFromCache()) << "the same geometry in another order is the same scene";
   Block("Crate", {0, 0.5f, 0}, Vec3(1));  // the geometry changed: bake again
   ASSERT_TRUE(surface->Build());
   EXPECT_FALSE(surface->CameFromCache());
-  App::Settings().profile.clear();
-  std::filesystem::remove_all(profile);
+}
+
+TEST_F(NavigationCache, TheBuildsBakeIsTakenOnlyWhileTheSceneIsUnchanged) {
+  // The build bakes the scene into its baked folder, and keeps nothing in the profile.
+  std::filesystem::path baked = folder / "baked";
+  NavMeshSurface::BakeInto(baked);
+  Floor();
+  Kiosks(-9);
+  auto* surface = World::CreateObject("Navigation").AddComponent<NavMeshSurface>();
+  ASSERT_TRUE(surface->Build());
+  EXPECT_FALSE(surface->CameFromCache()) << "the build's bake reads no earlier bake";
+  ASSERT_TRUE(std::filesystem::exists(baked / NavMeshSurface::BakeFile("lifecycle")));
+  EXPECT_FALSE(std::filesystem::exists(ProfileBake()));
+  NavMeshSurface::BakeInto({});
+  std::vector<std::filesystem::path> withBaked{baked};
+  withBaked.insert(withBaked.end(), roots.begin(), roots.end());
+  Content::SetRoots(withBaked);
+  ASSERT_TRUE(surface->Build());
+  EXPECT_TRUE(surface->CameFromCache());
+  EXPECT_FALSE(std::filesystem::exists(ProfileBake())) << "what the build holds needs no copy";
+  // The content changed since the build: the scene bakes as it loads, and the profile keeps that bake.
+  Block("Stage", {-4, 0.15f, 4}, {4, 0.3f, 4});
+  ASSERT_TRUE(surface->Build());
+  EXPECT_FALSE(surface->CameFromCache());
+  EXPECT_TRUE(std::filesystem::exists(ProfileBake()));
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({-4, 1, 4}, hit, 1, NavMesh::AllAreas));
+  EXPECT_GT(hit.position.y, 0.2f) << "on the new stage, not on the floor below it";
+}
+
+TEST(NavigationBake, TheSameGeometryGatheredInAnotherOrderBakesTheSameMesh) {
+  StaticGeometry geometry;
+  for (int i = 0; i < 6; ++i)
+    geometry.boxes.push_back({{Vec3(float(i) * 4 - 10, i == 0 ? -0.5f : 1, 0), Quat(1, 0, 0, 0)},
+                              i == 0 ? Vec3(20, 0.5f, 20) : Vec3(1)});
+  MeshData ramp = PlaneMesh(6);
+  for (const Vec3& v : ramp.positions) geometry.vertices.push_back(v + Vec3(0, 0.2f, 8));
+  geometry.indices.assign(ramp.indices.begin(), ramp.indices.end());
+  StaticGeometry reordered;
+  reordered.boxes.assign(geometry.boxes.rbegin(), geometry.boxes.rend());
+  reordered.vertices.assign(geometry.vertices.rbegin(), geometry.vertices.rend());
+  auto last = uint32_t(geometry.vertices.size() - 1);
+  for (size_t i = geometry.indices.size(); i >= 3; i -= 3)
+    for (size_t corner = 0; corner < 3; ++corner)
+      reordered.indices.push_back(last - geometry.indices[i - 3 + corner]);
+  SortGeometry(geometry);
+  SortGeometry(reordered);
+  std::vector<unsigned char> first = BuildNavMeshData(geometry, {}, {});
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, BuildNavMeshData(reordered, {}, {}));
 }
 
 }  // namespace

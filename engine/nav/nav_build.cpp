@@ -6,6 +6,8 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -151,7 +153,44 @@ bool Bounds(const StaticGeometry& geometry, const std::vector<NavLinkDesc>& link
   return low.x <= high.x;
 }
 
+/// The bits of some floats, compared as integers: a total order that matches the bytes the key is made of.
+template <size_t N>
+std::array<uint32_t, N> Bits(const std::array<float, N>& values) {
+  std::array<uint32_t, N> bits;
+  for (size_t i = 0; i < N; ++i) bits[i] = std::bit_cast<uint32_t>(values[i]);
+  return bits;
+}
+
+std::array<uint32_t, 10> BoxBits(const StaticGeometry::Box& box) {
+  const Vec3 &p = box.pose.position, &h = box.halfExtents;
+  const Quat& q = box.pose.rotation;
+  return Bits<10>({p.x, p.y, p.z, q.w, q.x, q.y, q.z, h.x, h.y, h.z});
+}
+
 }  // namespace
+
+void SortGeometry(StaticGeometry& geometry) {
+  std::stable_sort(geometry.boxes.begin(), geometry.boxes.end(),
+                   [](const auto& a, const auto& b) { return BoxBits(a) < BoxBits(b); });
+  using Triangle = std::array<uint32_t, 9>;
+  std::vector<Triangle> triangles;
+  triangles.reserve(geometry.indices.size() / 3);
+  for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+    const Vec3 &a = geometry.vertices[geometry.indices[i]], &b = geometry.vertices[geometry.indices[i + 1]],
+               &c = geometry.vertices[geometry.indices[i + 2]];
+    triangles.push_back(Bits<9>({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z}));
+  }
+  std::sort(triangles.begin(), triangles.end());
+  geometry.vertices.clear();
+  geometry.indices.clear();
+  for (const Triangle& t : triangles)
+    for (int corner = 0; corner < 3; ++corner) {
+      geometry.indices.push_back(uint32_t(geometry.vertices.size()));
+      geometry.vertices.push_back({std::bit_cast<float>(t[corner * 3]),
+                                   std::bit_cast<float>(t[corner * 3 + 1]),
+                                   std::bit_cast<float>(t[corner * 3 + 2])});
+    }
+}
 
 std::vector<unsigned char> BuildNavMeshData(const StaticGeometry& geometry,
                                             const std::vector<NavLinkDesc>& links,

@@ -34,6 +34,11 @@ struct NavLinkDesc {
   int area = kJumpArea;
 };
 
+/// Puts the geometry in one order, boxes and triangles each sorted by their bits, whatever order the
+/// colliders were gathered in (a scene loaded again reuses their slots in another order), so that the same
+/// scene gives the same key and the same mesh. Triangles come out unshared, three vertices each.
+void SortGeometry(StaticGeometry& geometry);
+
 /// Tile data for dtNavMesh (empty when nothing walkable was found).
 std::vector<unsigned char> BuildNavMeshData(const StaticGeometry& geometry,
                                             const std::vector<NavLinkDesc>& links,

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/app_services.h"
+#include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -15,7 +16,7 @@ namespace stagor {
 namespace {
 
 /// Changes whenever the baker's output for the same input would change.
-constexpr uint32_t kBakeVersion = 1;
+constexpr uint32_t kBakeVersion = 2;
 constexpr char kCacheMagic[4] = {'S', 'N', 'A', 'V'};
 
 struct Hasher {
@@ -40,13 +41,22 @@ std::map<uint64_t, std::vector<unsigned char>>& MemoryCache() {
   return cache;
 }
 
-/// The cache file of a scene, or empty when there is no profile folder. Scene names become safe file names.
+std::filesystem::path& BakeFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+/// The cache file of a scene, or empty when there is no profile folder.
 std::filesystem::path CacheFile(const std::string& scene) {
   const std::string& profile = App::Settings().profile;
   if (profile.empty() || scene.empty()) return {};
-  std::string name;
-  for (char c : scene) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
-  return std::filesystem::path(profile) / "navmesh" / (name + ".bin");
+  return std::filesystem::path(profile) / NavMeshSurface::BakeFile(scene);
+}
+
+/// The file the build baked for a scene, or empty when it has none.
+std::filesystem::path BuiltFile(const std::string& scene) {
+  if (scene.empty()) return {};
+  return Content::Resolve(NavMeshSurface::BakeFile(scene).generic_string()).value_or(std::filesystem::path());
 }
 
 /// Reads the bake stored for `hash`; with no `data`, only tells whether the file holds it.
@@ -119,6 +129,7 @@ void NavMeshSurface::OnDisable() {
 bool NavMeshSurface::Build() {
   StaticGeometry geometry;
   PhysicsSystem::Get().Sim().GatherStaticGeometry(uint32_t(layerMask), geometry);
+  SortGeometry(geometry);
   std::vector<NavLinkDesc> links;
   for (OffMeshLink* link : World::FindObjectsOfType<OffMeshLink>()) {
     if (!link->IsActiveAndEnabled()) continue;
@@ -154,28 +165,48 @@ bool NavMeshSurface::Build() {
   }
   hash.Add(settings);
 
-  std::filesystem::path file = CacheFile(SceneNameOf(Owner()));
+  std::string scene = SceneNameOf(Owner());
+  std::filesystem::path file = CacheFile(scene), built = BuiltFile(scene);
   std::vector<unsigned char> data;
   auto& memory = MemoryCache();
   fromCache_ = true;
   bool onDisk = false;
-  if (auto found = memory.find(hash.value); found != memory.end()) {
+  if (!BakeFolder().empty()) {
+    fromCache_ = false;  // the build's own bake reads nothing baked before
+  } else if (auto found = memory.find(hash.value); found != memory.end()) {
     data = found->second;
+  } else if (!built.empty() && ReadCache(built, hash.value, &data)) {
+    onDisk = true;
   } else if (!file.empty() && ReadCache(file, hash.value, &data)) {
     onDisk = true;
   } else {
     fromCache_ = false;
+  }
+  if (!fromCache_) {
     data = BuildNavMeshData(geometry, links, settings);
     if (data.empty()) {
       Log::Warn("{}: nothing walkable was found", Path());
       return false;
     }
   }
-  if (!file.empty() && !onDisk && !ReadCache(file, hash.value, nullptr)) WriteCache(file, hash.value, data);
+  if (!BakeFolder().empty()) {
+    if (!scene.empty()) WriteCache(BakeFolder() / NavMeshSurface::BakeFile(scene), hash.value, data);
+  } else if (!file.empty() && !onDisk && !ReadCache(built, hash.value, nullptr) &&
+             !ReadCache(file, hash.value, nullptr)) {
+    WriteCache(file, hash.value, data);  // what the build's bake holds needs no copy in the profile
+  }
   memory[hash.value] = data;
   loaded_ = NavSystem::Get().Load(data);
   return loaded_;
 }
+
+std::filesystem::path NavMeshSurface::BakeFile(const std::string& scene) {
+  std::string name;
+  for (char c : scene) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+  return std::filesystem::path("navmesh") / (name + ".bin");
+}
+
+void NavMeshSurface::BakeInto(const std::filesystem::path& folder) { BakeFolder() = folder; }
 
 void OffMeshLink::Describe(Type<OffMeshLink>& type) {
   type.Field("startTransform", &OffMeshLink::startTransform)

@@ -1,5 +1,6 @@
 #pragma once
 // Navigation components: the surface that bakes and loads a scene's mesh, off-mesh links, and agents.
+#include <filesystem>
 #include <string>
 
 #include "engine/core/component.h"
@@ -11,8 +12,10 @@ namespace stagor {
 class Transform;
 
 /// Bakes the mesh from the static solid colliders of its scene when the scene starts, for agents of the
-/// size it names. The bake is cached per scene file: in memory, and in the profile's "navmesh" folder,
-/// keyed by a hash of the geometry, the links and the settings, so that an unchanged scene loads its mesh.
+/// size it names. Each bake is keyed by a hash of the geometry, the links and the settings, and taken,
+/// in this order, from memory, from the bake the build made of the scene ("navmesh/NAME.bin" in the
+/// content), or from the profile's "navmesh" folder; only when none of them holds the key (the content
+/// changed since the build) is the scene baked now, and kept in the profile.
 class NavMeshSurface : public Component {
  public:
   static void Describe(Type<NavMeshSurface>& type);
@@ -29,6 +32,11 @@ class NavMeshSurface : public Component {
   /// Gathers, bakes (or takes the cached bake) and loads the mesh now. False when nothing walkable is found.
   bool Build();
   bool CameFromCache() const { return fromCache_; }
+  /// For the build's baker: from now on every Build bakes afresh and writes the scene's bake file below
+  /// `folder` (empty: back to the game's ways).
+  static void BakeInto(const std::filesystem::path& folder);
+  /// Where a scene's bake is kept below a folder: "navmesh/NAME.bin", with a safe file name.
+  static std::filesystem::path BakeFile(const std::string& scene);
 
  private:
   bool fromCache_ = false;

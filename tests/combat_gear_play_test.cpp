@@ -26,8 +26,8 @@ class GearPlay : public ScenePlay {
 
 TEST_F(GearPlay, BootsAndLegJetsPutOnWithMountShowOnTheDeerAndTheJetsBurstOnAJump) {
   ASSERT_EQ(
-      Play(std::string("wait 2\nmove \"") + kDeer + "\" 6 0.3 -11.5\nwait 0.5\nkey F tap\nwait 0.5\n" +
-           "move \"" + kDeer + "\" -6 0.3 -11.5\nwait 0.5\nkey F tap\nwait 1\nkey Space tap\nwait 0.4\n" +
+      Play(std::string("wait 2\nmove \"") + kDeer + "\" 9.5 0.3 -9.5\nwait 0.5\nkey F tap\nwait 0.5\n" +
+           "move \"" + kDeer + "\" -9.5 0.3 -9.5\nwait 0.5\nkey F tap\nwait 1\nkey Space tap\nwait 0.4\n" +
            "dump %/worn.json\n"),
       0);
   json worn = Dump("worn.json");

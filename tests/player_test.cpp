@@ -279,6 +279,37 @@ TEST_F(PlayerTest, ShakesTopUpAndWaitWhilePaused) {
   EXPECT_NEAR(glm::length(camera.GetTransform().LocalPosition() - Vec3(0, 1, -4)), 0, 0.01f);
 }
 
+// The camera 8 m behind the player along -z; a wall is hidden while it stands between them, also when
+// the camera has swung inside it, and shows again once it no longer does.
+TEST_F(PlayerTest, CameraCoverHidesWallsBetweenItAndThePlayerAndTheOneItIsIn) {
+  SceneObject& subject = World::CreateObject("Cam Anchor");
+  subject.GetTransform().SetPosition(Vec3(0, 1, 0));
+  SceneObject& camera = World::CreateObject("Camera");
+  camera.GetTransform().SetPosition(Vec3(0, 1, -8));
+  auto* cover = camera.AddComponent<SCCameraCoverTransparent>();
+  cover->subject_ = &subject.GetTransform();
+  cover->coverLayerNameList_ = {"Default"};
+  auto wall = [](const char* name, float z) {
+    SceneObject& object = World::CreateObject(name);
+    object.GetTransform().SetPosition(Vec3(0, 1, z));
+    object.AddComponent<BoxCollider>()->size = Vec3(6, 4, 2);
+    return World::CreateObject("Mesh", &object.GetTransform()).AddComponent<MeshRenderer>();
+  };
+  MeshRenderer* between = wall("Between", -4);
+  MeshRenderer* around = wall("Around", -8);
+  MeshRenderer* beyond = wall("Beyond", 4);
+  Frame();
+  Frame();
+  EXPECT_FALSE(between->Enabled());
+  EXPECT_FALSE(around->Enabled()) << "the wall the camera stands in";
+  EXPECT_TRUE(beyond->Enabled());
+  camera.GetTransform().SetPosition(Vec3(0, 1, -1.5f));
+  Frame();
+  Frame();
+  EXPECT_TRUE(between->Enabled());
+  EXPECT_TRUE(around->Enabled());
+}
+
 TEST_F(PlayerTest, RopeSagsWithSlackAndHangsTautWithout) {
   Vec3 from(0, 0, 0), to(4, 0, 0);
   EXPECT_EQ(Rope::PointAt(from, to, 5, 1, 0, 8), from);

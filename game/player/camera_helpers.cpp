@@ -142,10 +142,19 @@ void SCCameraCoverTransparent::UpdateMe() {
   rendererHitsPrevs_ = std::move(rendererHitsList_);
   rendererHitsList_.clear();
   if (gap > 0) {
-    for (const PhysicsHit& hit : Physics::RaycastAll(from, (to - from) / gap, gap, layerMask_)) {
+    // A ray ignores the collider it starts in, so a camera pushed inside a wall would see the wall's
+    // inside; the ray back from the subject finds that wall too.
+    Vec3 toward = (to - from) / gap;
+    auto hits = Physics::RaycastAll(from, toward, gap, layerMask_);
+    auto back = Physics::RaycastAll(to, -toward, gap, layerMask_);
+    hits.insert(hits.end(), back.begin(), back.end());
+    for (const PhysicsHit& hit : hits) {
       SceneObject& object = hit.collider->Owner();
       if (&object == &subject_->Owner()) continue;
       for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        if (std::find(rendererHitsList_.begin(), rendererHitsList_.end(), renderer) !=
+            rendererHitsList_.end())
+          continue;
         renderer->SetEnabled(false);
         rendererHitsList_.push_back(renderer);
       }

@@ -391,11 +391,11 @@ TEST_F(Hud, PickingAControllerShowsItsPromptsAndNamesIt) {
 TEST_F(Hud, TheMapPausesAndAPointClosesItAndResumes) {
   auto& panel = *ButtonPanelManngers::Instance();
   EXPECT_TRUE(panel.IsLoadSence);
-  EXPECT_FALSE(panel.City->Owner().ActiveSelf()) << "a scene without map points shows no map";
+  EXPECT_FALSE(panel.City->Owner().ActiveSelf()) << "the present-day map shows only in \"Main\"";
   panel.Map->Press();
   EXPECT_TRUE(panel.MapShow->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0);
-  panel.City->Owner().SetActive(true);  // as in a scene with map points
+  panel.City->Owner().SetActive(true);  // as in "Main"
   panel.MapPoint7->Press();
   EXPECT_FALSE(panel.MapShow->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 1);
@@ -404,17 +404,6 @@ TEST_F(Hud, TheMapPausesAndAPointClosesItAndResumes) {
   EXPECT_EQ(Time::Scale(), 1) << "help does not pause";
   panel.HelpPanelClose->Press();
   EXPECT_FALSE(panel.HelpPanel->ActiveSelf());
-}
-
-// Both eras lay their map points on the same street plan, so the map shows wherever they are.
-TEST_F(Hud, TheCityMapShowsInAnySceneWithMapPoints) {
-  World::Reset();
-  Assets::Clear();
-  World::CreateObject("Map Points").AddComponent<ChuanSong>();
-  Build();
-  ASSERT_NE(World::ActiveScene().name, "Main");
-  EXPECT_TRUE(ButtonPanelManngers::Instance()->City->Owner().ActiveSelf());
-  EXPECT_FALSE(ButtonPanelManngers::Instance()->CityFu->Owner().ActiveSelf());
 }
 
 TEST_F(Hud, PanelButtonsSetTheirRequestsAndTheCoinsShowWhilePaused) {

@@ -393,10 +393,7 @@ void ButtonPanelManngers::ReMove() {
 }
 
 void ButtonPanelManngers::StartAD() {
-  // The map's points teleport to the scene's own map points, which both eras lay on the same street
-  // plan: the map shows wherever they are (the arena has none), not in the first city alone, where the
-  // window asked for a tap on points it did not show.
-  if (Alive(City) && World::FindObjectOfType<ChuanSong>()) {
+  if (World::ActiveScene().name == "Main" && Alive(City)) {
     City->Owner().SetActive(true);
     HideOwner(CityFu);
   }

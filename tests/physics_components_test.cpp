@@ -300,6 +300,43 @@ TEST_F(PhysicsComponents, NestedBodiesKeepTheirOwnPosesAndKinematicOnesFollowThe
   EXPECT_NEAR(hitBox.GetComponent<Rigidbody>()->Position().y, torsoY + 1, 0.1f) << "the hit box rides along";
 }
 
+// A tilted body's pose read back from the world is its own only up to rounding; its kinematic child must
+// not be taken for moved and written back over where its parent has carried it since.
+TEST_F(PhysicsComponents, AKinematicChildKeepsItsPlaceUnderATiltedParentThroughAFallAndAGetUp) {
+  Ground();
+  SceneObject& torso = Object("Torso", {0, 3, 0});
+  torso.GetTransform().SetEulerAngles({20, 37, 10});
+  Box(torso, Vec3(0.5f));
+  auto* torsoBody = torso.AddComponent<Rigidbody>();
+  torsoBody->interpolation = RigidbodyInterpolation::Interpolate;
+  SceneObject& sensor = Object("Sensor", {0, 0, 0}, &torso.GetTransform());
+  const Vec3 local(0, 1, 0.9f);
+  sensor.GetTransform().SetLocalPosition(local);
+  Box(sensor, Vec3(0.3f), true);
+  auto* sensorBody = sensor.AddComponent<Rigidbody>();
+  sensorBody->SetKinematic(true);
+  auto expectInPlace = [&](const char* after) {
+    Vec3 at = sensor.GetTransform().LocalPosition();
+    EXPECT_NEAR(glm::length(at - local), 0, 1e-3f) << after << ": " << at.x << " " << at.y << " " << at.z;
+    // The body follows the transform at each step, behind it by at most the parent's travel since.
+    EXPECT_NEAR(glm::length(sensorBody->Position() - sensor.GetTransform().Position()), 0, 0.1f) << after;
+  };
+  Run(1);
+  expectInPlace("the fall");
+  // Getting up: held still, put upright elsewhere, given back to the step, turned by code and pushed.
+  torsoBody->SetKinematic(true);
+  Run(0.25f);
+  torso.GetTransform().SetPositionAndRotation({3, 0, 1}, Quat(1, 0, 0, 0));
+  torsoBody->SetKinematic(false);
+  for (int i = 0; i < 30; ++i) {
+    torso.GetTransform().SetEulerAngles({0, float(i * 3), 0});
+    World::Frame(kFrame);
+  }
+  torsoBody->SetVelocity({3, 0, 2});
+  Run(0.5f);
+  expectInPlace("the get-up");
+}
+
 TEST_F(PhysicsComponents, AColliderMovedUnderAnotherParentJoinsItsNearestBody) {
   SceneObject& cart = Object("Cart", {0, 5, 0});
   auto* body = cart.AddComponent<Rigidbody>();

@@ -1,5 +1,7 @@
 // Forces wait in each body until the next step; the step applies them, drags, and afterwards records poses
 // for interpolation.
+#include <utility>
+
 #include "engine/physics/physics_impl.h"
 
 namespace stagor {
@@ -116,6 +118,7 @@ void PhysicsImpl::BeforeStep(float dt) {
         btTransform t = ToBt(target);
         t.setOrigin(t.getOrigin() + t.getBasis() * ToBt(body.frameOffset));
         rigid.setWorldTransform(t);
+        body.movedByCode = true;
         SyncTriggers(body);
       } else {
         SetBodyTransform(body, target, true);
@@ -151,6 +154,7 @@ void PhysicsImpl::AfterStep(float) {
     BodyRecord& body = bodies.records[i];
     if (!body.alive || !body.inWorld || body.desc.mode == BodyMode::Static) continue;
     btRigidBody& rigid = *body.rigid;
+    bool movedByCode = std::exchange(body.movedByCode, false);
     if (!Finite(rigid)) {
       // Only reachable through Bullet itself, since inputs are checked; the body goes back to its last
       // sound pose rather than spreading the fault through its contacts.
@@ -163,9 +167,10 @@ void PhysicsImpl::AfterStep(float) {
     }
     Pose now = BodyPose(body);
     body.previous = body.current;
-    bool moved = body.desc.mode == BodyMode::Dynamic
-                     ? rigid.isActive()
-                     : now.position != body.current.position || now.rotation != body.current.rotation;
+    // Only the step moves a dynamic body, and only a code-given pose a kinematic one. Its pose read back
+    // from Bullet differs from the one it was put at by rounding alone; counted as a move, it would be
+    // written over a transform whose parent has moved since, and leave its place under that parent.
+    bool moved = body.desc.mode == BodyMode::Dynamic ? rigid.isActive() : movedByCode;
     if (!moved) continue;
     body.current = now;
     movedBodies.push_back(bodies.IdAt(i));

@@ -101,6 +101,7 @@ struct BodyRecord {
   bool customCenter = false;
   Vec3 force{0}, torque{0}, deltaVelocity{0}, deltaAngular{0};
   bool hasMovePosition = false, hasMoveRotation = false;
+  bool movedByCode = false;  // a kinematic body that the coming step carries to a code-given pose
   Vec3 movePosition{0};
   Quat moveRotation{1, 0, 0, 0};
   Pose previous, current;

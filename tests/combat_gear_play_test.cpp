@@ -41,15 +41,25 @@ TEST_F(GearPlay, BootsAndLegJetsPutOnWithMountShowOnTheDeerAndTheJetsBurstOnAJum
 }
 
 TEST_F(GearPlay, TheKatanaFromItsCrateIsSwungByTheHumanFormAndBreaksATree) {
+  // The human stands within the blade's reach of the trunk by (13, -13).
   ASSERT_EQ(
       Play(std::string("wait 2\nmove \"") + kDeer + "\" -3 0.3 -0.2\nwait 0.5\nkey \"Left Shift\" tap\n" +
-           "wait 1.5\ndump %/held.json\nmove \"" + kHuman + "\" 13 0.2 -14.1\nwait 0.5\nkey E tap\nwait 1\n" +
+           "wait 1.5\ndump %/held.json\nmove \"" + kHuman + "\" 13 0.2 -13.6\nwait 0.5\nkey E tap\nwait 1\n" +
            "dump %/swung.json\nkey R tap\nwait 1.5\ndump %/released.json\n"),
       0);
   json held = Dump("held.json");
   EXPECT_FALSE((*Object(held, "Katana Pickup"))["active"]);
   EXPECT_TRUE(Active(held, "Grab Hand/Katana"));
   EXPECT_TRUE(Active(held, "Back Socket/Scabbard"));
+  // The grip's kinematic body rides on the hand bone through the change of form.
+  const std::string hand =
+      std::string(kHuman) + "/Meshes/Root/Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R";
+  const json* bone = Object(held, hand);
+  const json* grip = Object(held, hand + "/Grab Hand");
+  ASSERT_TRUE(bone && grip);
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR((*grip)["position"][axis].get<float>(), (*bone)["position"][axis].get<float>(), 0.01f)
+        << axis;
 
   json swung = Dump("swung.json");
   EXPECT_FALSE((*Object(swung, "RoundTree (47)"))["active"]) << "the tree by (13, -13) broke";

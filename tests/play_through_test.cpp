@@ -8,7 +8,10 @@
 //   and on the next visit the dog that level A has let through its gate, fought with the pistol and
 //   beaten, with a knock-out and a revive on the way;
 // - the third: the portal opened with both switches, the trip to the future city, the future wrecked
-//   on a later visit, and a restart that keeps what the game saves.
+//   up to level A on a later visit, which opens the deer gate; on the next visit the gate leads to the
+//   deer arena, where both deer are shot down with the arena's pistol, with two knock-outs and revives
+//   on the way, and their fall leads back to the future city; and a restart that keeps what the game
+//   saves.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -368,7 +371,7 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
 
   // The next visit goes to the present again and through the portal; there the future is wrecked:
   // every building while its waves are small, every tree and every parked car. The shop comes twice
-  // and is closed. (The future's level A asks for 380, nearly all that its wreckable things give.)
+  // and is closed. Level A comes after about three quarters of it, and opens the deer gate.
   TimedScript riot = FromTheTitle();
   ThroughThePortal(riot);
   int wrecked = 0;
@@ -378,20 +381,86 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   EXPECT_GT(riot.LeastPlay(), 2 * TimedScript::kShopEvery) << "the shop is met twice";
   json wreck = Step("future_riot", riot.Text());
   EXPECT_EQ(wreck["scene"], "City Future");
-  EXPECT_EQ(Level(wreck), "B");
-  EXPECT_GT(Thrill(wreck), 350);
+  EXPECT_EQ(Level(wreck), "A");
+  EXPECT_GE(Thrill(wreck), 300);
+  EXPECT_TRUE(Active(wreck, "Boss Deer Gate/Open")) << "level A opens the deer gate";
   EXPECT_EQ(wreck["timeScale"], 1.0) << "the shop was closed, and the deer stands";
   EXPECT_GT(DeerHP(wreck), 0);
+
+  // The next visit: through the portal to the future again, whose gate stays open, and through the gate
+  // into the arena, where the plaza's pistol lies. Each of three lives fires at the deer and then stands
+  // until knocked out (so that the fight is not won before the revive), and the revive panel's video
+  // brings it back: the first at the first deer, whose half life brings the second; the second finishes
+  // the first and faces the second squarely; the third wears the second down. The fourth fires until
+  // both are down and the way leads back to the future city.
+  TimedScript fight = FromTheTitle();
+  ThroughThePortal(fight);
+  fight.Wait(1).Add(Dump("gate.json") + MoveTo(0, 0.3f, 162)).Hold("W").Wait(0.8f).Release().Wait(0.3f);
+  fight.Paused("key F tap\n", 0).Paused("wait 10\n", 10).NewScene().Wait(1);
+  fight.Add(MoveTo(4, 0.2f, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(0.5f).Add(Dump("arena.json"));
+  fight.Add(MoveTo(0, 0.2f, 8)).Wait(1).Add("drag 640 400 640 386 0.3\n", 0.35f).Wait(1).Hold("E");
+  constexpr int kStand = 14;
+  auto lifeEnds = [&](int rounds, const std::string& name) {
+    SweepFire(fight, rounds, 20, 4.8f);
+    fight.Release();
+    StandUntilDown(fight, name, kStand);
+    Revive(fight);
+    fight.Hold("E");
+  };
+  lifeEnds(6, "down_a");
+  SweepFire(fight, 3, 20, 4.8f);
+  fight.Add(Dump("second.json") + MoveTo(-1.3f, 0.2f, 7));
+  lifeEnds(2, "down_b");
+  lifeEnds(4, "down_c");
+  ASSERT_LT(fight.MostPlay(), fight.NextShop()) << "the shop does not come in this fight";
+  constexpr int kLastRounds = 8;
+  for (int i = 0; i < kLastRounds; ++i) {
+    SweepFire(fight, 1, 20, 4.8f);
+    fight.Add(Dump("last" + std::to_string(i) + ".json"));
+  }
+  fight.Release().Wait(1);
+  ASSERT_LT(fight.MostPlay(), fight.NextShop());
+  json back = Step("deer", fight.Text(), "1280x720");
+
+  json gate = Read("gate.json");
+  EXPECT_EQ(gate["scene"], "City Future");
+  EXPECT_EQ(Level(gate), "E") << "a new visit starts at E";
+  EXPECT_TRUE(Active(gate, "Boss Deer Gate/Open")) << "the gate remembers level A";
+  json arena = Read("arena.json");
+  EXPECT_EQ(arena["scene"], "City Future BossDeer");
+  EXPECT_TRUE(Active(arena, "Future Deer 1"));
+  EXPECT_FALSE(Active(arena, "Future Deer 2")) << "the second comes later";
+  for (const char* life : {"down_a", "down_b", "down_c"})
+    EXPECT_GE(KnockedOut(life, kStand), 0) << life << ": the deer shoot the deer down";
+  json second = Read("second.json");
+  EXPECT_EQ(second["scene"], "City Future BossDeer") << "revived in the arena";
+  EXPECT_TRUE(Active(second, "Future Deer 2")) << "the first deer's half life brought the second";
+  EXPECT_LE(EnemyHP(second, "Future Deer 1"), 0) << "the first deer is down";
+  EXPECT_GT(EnemyHP(second, "Future Deer 2"), 0);
+  // The last dump in the arena, and the first after it back in the future city.
+  int last = -1;
+  for (int i = 0; i < kLastRounds && Read("last" + std::to_string(i) + ".json")["scene"] != "City Future";
+       ++i)
+    last = i;
+  ASSERT_GE(last, 0) << "still in the arena after the revive";
+  ASSERT_LT(last, kLastRounds - 1) << "the fight is won";
+  json fought = Read("last" + std::to_string(last) + ".json");
+  EXPECT_LE(EnemyHP(fought, "Future Deer 1"), 0);
+  EXPECT_LT(EnemyHP(fought, "Future Deer 2"), EnemyHP(second, "Future Deer 2")) << "the second is hit";
+  EXPECT_EQ(back["scene"], "City Future") << "both deer down lead back to the future city";
+  EXPECT_GT(DeerHP(back), 0);
+  EXPECT_EQ(back["timeScale"], 1.0);
 
   // A restart: the title leads into the present city, and what the game saves is kept.
   json again = Step("restart", kStartFromTitle);
   EXPECT_EQ(again["scene"], "Main");
   EXPECT_EQ(again["prefs"]["Privacy"], "Agreement");
   for (const char* key : {"CoinNum", "NowTask", "TaskTree", "TaskTreeNum", "TaskBuild", "TaskCar"})
-    EXPECT_EQ(again["prefs"].value(key, 0), wreck["prefs"].value(key, 0)) << key;
+    EXPECT_EQ(again["prefs"].value(key, 0), back["prefs"].value(key, 0)) << key;
   EXPECT_GT(again["prefs"].value("TaskTree", 0) + again["prefs"].value("TaskBuild", 0), 0) << "tasks went on";
   json save = json::parse(std::ifstream(folder / "profile" / "save.json"), nullptr, false);
   EXPECT_EQ(save["values"].value("TimeTraveled", false), true) << "the trip is remembered";
+  EXPECT_EQ(save["values"].value("ReachedLV_A_Future", false), true) << "and the future's level A";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
+#include "engine/render/render_system.h"
 
 namespace stagor {
 
@@ -169,6 +170,8 @@ void InputState::HandOutPaced() {
 }
 
 void InputState::Handle(const SDL_Event& event) {
+  if (windowPumps)
+    if (RenderSystem* render = RenderSystem::Get()) render->HandOn(&event);
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

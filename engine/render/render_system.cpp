@@ -57,6 +57,14 @@ void RenderSystem::AddEventListener(std::function<void(const void*)> listener) {
   listeners_.push_back(std::move(listener));
 }
 
+void RenderSystem::AddHandedEventListener(std::function<void(const void*)> listener) {
+  handedListeners_.push_back(std::move(listener));
+}
+
+void RenderSystem::HandOn(const void* sdlEvent) {
+  for (auto& listener : handedListeners_) listener(sdlEvent);
+}
+
 void RenderSystem::AddOverlayDrawer(std::function<void(Renderer&)> drawer) {
   overlayDrawers_.push_back(std::move(drawer));
 }

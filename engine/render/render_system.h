@@ -24,6 +24,12 @@ class RenderSystem : public EngineSystem {
   Window& GetWindow() { return *window_; }
   /// Receives each raw window event (a `const SDL_Event*`, see engine/platform/sdl_event.h).
   void AddEventListener(std::function<void(const void* sdlEvent)> listener);
+  /// Receives each window event as the input hands it on: in a scripted run real input keeps to the run's
+  /// clock, so a listener here sees it in step with the input's buttons and pointer (a click that
+  /// focuses a text field comes before the typing that follows it).
+  void AddHandedEventListener(std::function<void(const void* sdlEvent)> listener);
+  /// Called by the input for each event it hands on.
+  void HandOn(const void* sdlEvent);
 
   /// Called in every drawing, after the scene is submitted, to add the 2D layer (the UI).
   void AddOverlayDrawer(std::function<void(Renderer&)> drawer);
@@ -43,6 +49,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::function<void(const void*)>> listeners_;
+  std::vector<std::function<void(const void*)>> handedListeners_;
   std::vector<std::function<void(Renderer&)>> overlayDrawers_;
 };
 

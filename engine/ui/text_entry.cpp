@@ -1,4 +1,5 @@
-// The one file of the UI that reads the window's raw events: text input and editing keys.
+// The one file of the UI that reads the window's events, as the input hands them on: text input and
+// editing keys.
 #include "engine/ui/text_entry.h"
 
 #include <SDL2/SDL_keyboard.h>
@@ -50,7 +51,7 @@ void OnWindowEvent(const void* raw) {
 }  // namespace
 
 void TextEntry::Install() {
-  if (RenderSystem* render = RenderSystem::Get()) render->AddEventListener(OnWindowEvent);
+  if (RenderSystem* render = RenderSystem::Get()) render->AddHandedEventListener(OnWindowEvent);
 }
 
 void TextEntry::Begin() {

@@ -17,6 +17,7 @@
 #include "game/world/tasks/money.h"
 #include "game/world/thrill/thrill_manager.h"
 #include "game/world/time/time_manager.h"
+#include "kits/localisation/localisation.h"
 
 namespace stagor {
 
@@ -84,6 +85,24 @@ TEST_F(WorldTasksTest, ABossCountedBeforeItsTurnFinishesOnItsFirstEvaluation) {
   tracker->Task();
   EXPECT_EQ(Preferences::GetInt("NowTask"), 2);
   EXPECT_EQ(Preferences::GetInt("CoinNum"), GameDate::kTaskReward);
+}
+
+TEST_F(WorldTasksTest, WithTheChainDoneTheTaskLineGetsTheIdleLineBack) {
+  SceneObject& tip = hud->Find("Keyboard/Task/Taskword")->Owner();
+  auto* line = tip.AddComponent<LocalizedText>();
+  line->key = "hud.task.default";
+  line->Refresh();
+  const std::string idle = Shown("Taskword");
+  ASSERT_FALSE(idle.empty());
+  GameDate::TaskCount(TaskKind::KeJi);  // the dog beaten before its task was shown
+  GameDate::TaskEnter(TaskKind::KeJi);
+  tracker->Task();
+  EXPECT_EQ(Shown("Taskword"), "任务：击败Boss柯基一个");
+  Frames(3 * 60 + 2);
+  EXPECT_EQ(Shown("Taskword"), idle) << "no task is current once the close has blanked the line";
+  GameDate::TaskEvent(TaskKind::Coin);
+  tracker->Task();
+  EXPECT_EQ(Shown("Taskword"), "任务：拾取十个金币") << "a task entering later takes the line again";
 }
 
 TEST_F(WorldTasksTest, AShortTaskListShowsEmptyText) {

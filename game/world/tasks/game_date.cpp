@@ -9,6 +9,7 @@
 #include "game/controls/button_panel.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "kits/localisation/localisation.h"
 
 namespace stagor {
 
@@ -143,9 +144,11 @@ void GameDate::OnFrame() { Task(); }
 
 void GameDate::Task() {
   if (!ButtonPanelManngers::Instance() || Preferences::GetInt("TaskRank") == 0) return;
+  bool current = false;
   for (const TaskInfo& task : Tasks()) {
     const int slot = Preferences::GetInt(SlotKey(task.kind));
     if (slot < 1 || slot > kTaskCount || Preferences::GetInt("NowTask") != slot) continue;
+    current = true;
     const int count = Preferences::GetInt(CountKey(task.kind));
     SetPanelText(kTaskTipPath, ShownText(Preferences::GetString("TaskShow"), slot - 1));
     SetPanelText(kTaskNum1Path, std::to_string(count));
@@ -157,6 +160,16 @@ void GameDate::Task() {
       StartClose();
     }
   }
+  if (!current) ShowIdleLine();
+}
+
+// With every task of the chain done, the blanked task line gets the HUD's own line back, so that the
+// panel never stands empty.
+void GameDate::ShowIdleLine() {
+  SceneObject* tip = PanelChild(kTaskTipPath);
+  ui::Text* text = tip ? tip->GetComponent<ui::Text>() : nullptr;
+  if (!text || !text->text.empty()) return;
+  if (auto* line = tip->GetComponent<LocalizedText>()) line->Refresh();
 }
 
 void GameDate::StartClose() { StartRoutine(CloseRoutine()); }

@@ -63,6 +63,7 @@ class GameDate : public Behaviour {
   void ChangeOther(const std::string& str);
 
  private:
+  void ShowIdleLine();
   Routine CloseRoutine();
   Routine CloseBuySucessRoutine();
   Routine CloseCoverRoutine();

@@ -184,7 +184,9 @@ TEST_F(StoresTest, PreferencesAreWrittenWithinASecondOfAChange) {
 
 TEST_F(StoresTest, TheSaveFileKeepsTypedValuesAndEraseAllRemovesEveryCopy) {
   if (!Types::Find("Test.Era")) {
-    RegisterEnumNames<Era>("Test.Era", {"Normal", "Future", "BossDeer"});
+    static constexpr EnumRow<Era> kEras[] = {
+        {Era::Normal, "Normal"}, {Era::Future, "Future"}, {Era::BossDeer, "BossDeer"}};
+    RegisterEnumTable<Era>("Test.Era", kEras);
     Types::Register<LevelKey>("Test.LevelKey");
   }
   SaveFile& save = SaveFile::Main();

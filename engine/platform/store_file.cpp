@@ -89,15 +89,16 @@ StoreFile::Loaded StoreFile::Load(const std::function<bool(const std::string&)>&
       return loaded;
     }
     fs::path aside = AsideName(candidate);
-    fs::rename(candidate, aside, error);
+    if (Fails(WriteStep::SetAside))
+      error = std::make_error_code(std::errc::permission_denied);
+    else
+      fs::rename(candidate, aside, error);
     loaded.notes.push_back(
         candidate.string() + " is " + why +
         (error ? " and could not be set aside: " + error.message() : "; it is kept as " + aside.string()));
-    if (error) {
-      // A bad file that stays must not be written over, nor become the last good copy of a later write.
-      loaded.blocked = true;
-      return loaded;
-    }
+    // A bad file that stays must not be written over, nor become the last good copy of a later write;
+    // the last good copy may still be read.
+    if (error) loaded.blocked = true;
   }
   return loaded;
 }
@@ -193,6 +194,7 @@ bool StoreFile::Remove() const {
   }
   SyncFolder(path_.parent_path());
   std::error_code error;
+  if (Fails(WriteStep::RemoveFile)) return false;
   fs::remove(path_, error);
   SyncFolder(path_.parent_path());
   return removed && !error;

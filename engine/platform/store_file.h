@@ -12,8 +12,9 @@
 
 namespace stagor {
 
-/// The steps of a write, so that tests can make any one of them fail.
-enum class WriteStep { Open, Write, Sync, KeepCopy, Rename };
+/// The steps of a write, of setting a bad file aside and of removing the file (after its copy), so that
+/// tests can make any one of them fail.
+enum class WriteStep { Open, Write, Sync, KeepCopy, Rename, SetAside, RemoveFile };
 
 /// Writes `bytes` to `path` through a synced temporary file and a rename, so that a reader finds the old
 /// whole file or the new whole file and never a part. Returns the reason on failure (nothing changed).

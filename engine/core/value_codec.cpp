@@ -232,8 +232,10 @@ void ReadValue(const Json& json, const ValueType& type, void* address, ReadConte
         type.setAsset(address, asset);
         if (!type.getAsset(address))
           ctx.Fail(json.get<std::string>() + " is not an asset of the field's kind");
-      } catch (const ContentError&) {
-        throw;
+      } catch (const ContentError& error) {
+        // An error of the asset's own file still names the object that uses it.
+        if (!error.Place().empty() || error.File() == ctx.file) throw;
+        ctx.Fail(error.what());
       } catch (const std::exception& error) {
         ctx.Fail(error.what());
       }

@@ -236,6 +236,17 @@ TEST_F(HostileServerPlay, EveryFailingServerStartsInTimeFromTheShippedCopyWithAS
   }
 }
 
+TEST_F(HostileServerPlay, TheFirstSceneSaysItIsGettingReadyWhileTheServerIsSilent) {
+  HostileServer server;
+  Started run = Play(server.Base("silent"), "", "wait 0.3\n");
+  ASSERT_EQ(run.status, 0) << run.log.substr(0, 4000);
+  EXPECT_EQ(run.dump["scene"], "Privacy");
+  bool shown = false;
+  for (const auto& object : run.dump["objects"])
+    if (object["path"] == "Privacy/Canvas/Waiting") shown = object["active"];
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(HostileServerPlay, WithASilentServerAWeaponStillUnlocksByVideo) {
   HostileServer server;
   Started run =

@@ -61,7 +61,9 @@ int PrivacyPanelBase::GetSubMinutes(double startTimer, double endTimer) {
 }
 
 void PrivacyurlPanel::Describe(Type<PrivacyurlPanel>& type) {
-  type.Extends<PrivacyPanelBase>().Method("YesButon", &PrivacyurlPanel::YesButon);
+  type.Extends<PrivacyPanelBase>()
+      .Field("WaitingText", &PrivacyurlPanel::WaitingText)
+      .Method("YesButon", &PrivacyurlPanel::YesButon);
 }
 
 void PrivacyurlPanel::OnCreate() {
@@ -73,7 +75,9 @@ Routine PrivacyurlPanel::StartPL() {
   // The server's answer when it came whole and reads, else the shipped copy, else defaults; the panel
   // waits a few seconds at most.
   ConfigFetch fetch(!StartUp::ConfigUrl().empty());
+  SetShown(WaitingText, true);
   while (!fetch.Done()) co_await NextFrame();
+  SetShown(WaitingText, false);
   fetch.LogAnswers("StartPL");
   std::shared_ptr<ConfigDyncmicClient> record;
   if (fetch.FromServer()) record = MapOrNull(fetch.ServerText());

@@ -153,18 +153,34 @@ TEST_F(BrokenContent, BrokenSoundsAndDeepTemplatesAreErrorsNamingFileAndObject) 
   Audio::Start(true);
   SceneObject& player = World::CreateObject("Radio");
   AudioSource* source = player.AddComponent<AudioSource>();
-  std::string header = std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0", 22);
+  // A 16-bit mono WAV of `frames` frames at `rate` samples a second.
+  auto wav = [](uint32_t rate, uint32_t frames) {
+    std::string bytes;
+    auto u32 = [&](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    bytes += "RIFF";
+    u32(36 + frames * 2);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(frames * 2);
+    bytes += std::string(size_t(frames) * 2, '\x01');
+    return bytes;
+  };
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> make;
   } sounds[] = {
       {"garbage", [](const fs::path& f) { Write(f, "not a sound at all"); }},
-      {"a header cut short", [&](const fs::path& f) { Write(f, header); }},
-      {"a rate of one sample a second",
-       [&](const fs::path& f) {
-         Write(f, header + std::string("\x01\0\0\0\x02\0\0\0\x02\0\x10\0data\x00\x01\0\0", 20) +
-                      std::string(256, 'a'));
-       }},
+      {"a header cut short", [&](const fs::path& f) { Write(f, wav(22050, 100).substr(0, 30)); }},
+      {"one sample a second", [&](const fs::path& f) { Write(f, wav(1, 400)); }},
+      {"no frames", [&](const fs::path& f) { Write(f, wav(22050, 0)); }},
       {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
   };
   int n = 0;

@@ -164,13 +164,15 @@ Routine RunForever::GetGameDate() {
     co_return;
   }
   if (GameDateUrl.empty()) url += "gamedata.json";
-  auto request = WebRequest::Get(url);
+  auto request = WebRequest::Get(url, WebLimits{20, 10, ConfigFetch::kMaxBytes});
   while (!request->Done()) co_await NextFrame();
   try {
-    std::shared_ptr<ConfigDyncmicClient> record = ConfigDyncmicClient::FromJson(request->Body());
+    // Only a whole 2xx answer is a document; a failed one maps as nothing.
+    std::shared_ptr<ConfigDyncmicClient> record =
+        ConfigDyncmicClient::FromJson(request->Succeeded() ? request->Body() : std::string());
     (void)record;  // read and dropped: only its arrival is of interest
   } catch (const std::exception& error) {
-    Log::Warn("the game data was not read: {}", error.what());
+    Log::Warn("the game data was not read: {}", ConfigFetch::ForLog(error.what()));
   }
   Log::Info("{}", Application::Version());
 }

@@ -78,21 +78,28 @@ class AccessorReader {
   }
 
  private:
+  // Element `k` of type T at `at`; a file may place its data at any offset, aligned or not.
+  template <class T>
+  static T Load(const uint8_t* at, int k) {
+    T value;
+    std::memcpy(&value, at + size_t(k) * sizeof(T), sizeof(T));
+    return value;
+  }
   float Component(const uint8_t* at, int k) const {
     bool normalized = accessor_->normalized;
     switch (accessor_->componentType) {
       case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return reinterpret_cast<const float*>(at)[k];
+        return Load<float>(at, k);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
         return at[k] / (normalized ? 255.0f : 1.0f);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return reinterpret_cast<const uint16_t*>(at)[k] / (normalized ? 65535.0f : 1.0f);
+        return Load<uint16_t>(at, k) / (normalized ? 65535.0f : 1.0f);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return float(reinterpret_cast<const uint32_t*>(at)[k]);
+        return float(Load<uint32_t>(at, k));
       case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return std::max(reinterpret_cast<const int8_t*>(at)[k] / (normalized ? 127.0f : 1.0f), -1.0f);
+        return std::max(Load<int8_t>(at, k) / (normalized ? 127.0f : 1.0f), -1.0f);
       case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return std::max(reinterpret_cast<const int16_t*>(at)[k] / (normalized ? 32767.0f : 1.0f), -1.0f);
+        return std::max(Load<int16_t>(at, k) / (normalized ? 32767.0f : 1.0f), -1.0f);
       default:
         return 0;
     }

@@ -259,6 +259,11 @@ Mesh& MeshAsset::Gpu() {
 std::shared_ptr<ModelAsset> ModelAsset::LoadFile(const std::string& file) {
   tinygltf::TinyGLTF reader;
   reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+  // Models are drawn with their materials' colours alone: pictures inside a file are never decoded, so
+  // that a small file cannot unpack into a huge one.
+  reader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                           const unsigned char*, int, void*) { return true; },
+                        nullptr);
   tinygltf::Model model;
   std::string error, warning;
   bool binary = file.size() > 4 && file.ends_with(".glb");

@@ -111,8 +111,9 @@ std::optional<std::string> WriteSynced(const fs::path& temp, const std::string& 
     ::unlink(temp.c_str());
     return Reason(what, temp, code);
   };
-  int fd = fails(WriteStep::Open) ? (errno = ENOSPC, -1)
-                                  : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = fails(WriteStep::Open)
+               ? (errno = ENOSPC, -1)
+               : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return Reason("cannot create", temp, errno);
   for (size_t done = 0; done < text.size();) {
     ssize_t wrote =

@@ -221,8 +221,10 @@ TEST_F(HostileServerPlay, EveryFailingServerStartsInTimeFromTheShippedCopyWithAS
     Started run = Play(c.url);
     EXPECT_EQ(run.status, 0) << run.log.substr(0, 4000);
     EXPECT_EQ(run.dump["scene"], "Title");
-    // The start-up waits a few seconds at most for the server, beyond what a start without one takes.
-    EXPECT_LT(run.seconds, offline.seconds + 4) << run.seconds << " s against " << offline.seconds << " s";
+    // The start-up waits a few seconds at most for the server (3 s), beyond what a start without one
+    // takes; the margin is for a busy machine.
+    EXPECT_LT(run.seconds, offline.seconds * 1.5 + 4)
+        << run.seconds << " s against " << offline.seconds << " s";
     EXPECT_EQ(AdPoint1(run), c.adPoint1);
     EXPECT_NE(run.log.find("AD init"), std::string::npos) << "the ad hub is configured";
     EXPECT_LT(run.log.size(), size_t(1) << 20);

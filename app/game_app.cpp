@@ -40,8 +40,9 @@ bool InBuildList(const std::string& scene) {
 // Where the wall clock of a scripted run starts: 2026-06-01 09:00 UTC.
 constexpr double kScriptedClockStart = 1780304400;
 
-// Frames the start-up chain may take to reach the --scene target before the run gives up.
-constexpr int kStartUpFrames = 60 * 60;
+// Seconds of real time the start-up chain may take to reach the --scene target before the run gives up.
+// Real time, because the chain waits for downloads that scripted frames do not hurry.
+constexpr double kStartUpSeconds = 60;
 
 // Frame work times since the last mark, for --stats.
 struct Statistics {
@@ -154,11 +155,11 @@ int RunGame(int argc, char** argv) {
   Statistics statistics;
   double last = Process::SteadySeconds();
   bool arrived = settings.startScene.empty() || World::ActiveScene().name == settings.startScene;
-  int startUpFrames = 0;
+  double startUpBegan = Process::SteadySeconds();
   while (!App::QuitRequested()) {
     if (!arrived) {
       arrived = World::ActiveScene().name == settings.startScene && !World::ActiveScene().name.empty();
-      if (!arrived && ++startUpFrames > kStartUpFrames) {
+      if (!arrived && Process::SteadySeconds() - startUpBegan > kStartUpSeconds) {
         Log::Error("the start-up did not reach \"{}\"", settings.startScene);
         break;
       }

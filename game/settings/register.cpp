@@ -1,5 +1,6 @@
 // The settings' registration list.
 #include "engine/core/registration.h"
+#include "game/settings/quality_level_settings.h"
 #include "game/settings/screen_manager.h"
 #include "game/settings/settings.h"
 
@@ -14,6 +15,10 @@ void RegisterGameSettings() {
   Types::Register<SettingsGUIManager>("SettingsGUIManager");
   Types::Register<SettingButton>("SettingButton");
   Types::Register<SettingCall>("SettingCall");
+  RegisterEnumTable<QualityLevelSettings::Level>("QualityLevelSettings.Level",
+                                                 QualityLevelSettings::kLevelNames);
+  Types::Register<ScreenManager>("ScreenManager");
+  Types::Register<LanguageUtility>("LanguageUtility");
   Types::Register<ScreenSizeUIText>("ScreenSizeUIText");
   Types::Register<UpFps>("UpFps");
   Types::Register<ShuBiaoSpeed>("ShuBiaoSpeed");

@@ -12,6 +12,7 @@
 #include "game/player/d_position.h"
 #include "game/player/d_status.h"
 #include "game/player/deer_hook.h"
+#include "game/player/deer_map_position.h"
 #include "game/player/free_look_camera.h"
 #include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
@@ -74,6 +75,7 @@ void RegisterGamePlayer() {
   Types::Register<DPhoto>("DPhoto");
   Types::Register<ChangeSkin>("ChangeSkin");
   Types::Register<DPosition>("DPosition");
+  Types::Register<DeerMapPosition>("DeerMapPosition");
   Types::Register<DeadCollider>("DeadCollider");
   Types::Register<DeerWarp>("DeerWarp");
   Types::Register<LookAtDeer>("LookAtDeer");

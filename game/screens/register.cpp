@@ -32,6 +32,7 @@ void RegisterGameScreens() {
   RegisterEnumTable<ImageColorChanger::ColorType>("ColorType", ImageColorChanger::kColorTypeNames);
   Types::Register<XPButton>("XPButton");
   Types::Register<InputName>("InputName");
+  Types::Register<Name>("Name");
   Types::Register<VersionText>("VersionText");
   Types::Register<SliderValueToText>("SliderValueToText");
   Types::Register<FPSUI>("FPSUI");

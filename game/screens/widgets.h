@@ -3,6 +3,7 @@
 // name field, labels for the version, a slider's value, the frame rate and a followed world object, a
 // fade from opaque, the two language switches, a palette colour and a focus grabber.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/enum_table.h"
@@ -69,6 +70,17 @@ class InputName : public Behaviour {
   static void Describe(Type<InputName>& type);
   static inline Ref<ui::InputField> input;
   void OnStart() override;
+};
+
+/// A world label over the player: its level (a level each 200 "Exp") and name.
+class Name : public Behaviour {
+ public:
+  static void Describe(Type<Name>& type);
+  Ref<ui::Text> tex;
+  void OnStart() override;
+  void OnFrame() override;
+  /// "Lv" + exp / 200 + ": " + name.
+  static std::string Label(int exp, const std::string& name);
 };
 
 class VersionText : public Behaviour {
@@ -145,6 +157,9 @@ class ImageColorChanger : public Behaviour {
   static_assert(EnumRowsDense(kColorTypeNames));
   static void Describe(Type<ImageColorChanger>& type);
   ColorType colorType = ColorType::Red;
+  /// The palette, filled when the component is made.
+  std::map<ColorType, std::string> ColorDictionary;
+  void OnCreate() override;
   /// "#RRGGBB" (or "#RRGGBBAA") as a colour; nothing for other text.
   static std::optional<Color> ParseHtml(const std::string& text);
   void OnChangedColor();

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_entry.h"
+#include "engine/ui/tween_animation.h"
 #include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
 
@@ -28,8 +29,12 @@ void RegisterEngineUi() {
   RegisterEnumNames<Transition>("Transition", {"None", "ColorTint", "Scale", "ColorTintAndScale"});
   RegisterEnumNames<SliderDirection>("SliderDirection",
                                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+  RegisterEnumNames<TweenAnimationType>("TweenAnimationType", {"LocalMove", "LocalRotate", "Scale", "PunchPosition",
+                                                                "PunchScale", "AnchorPos", "PunchAnchorPos"});
+  RegisterEnumNames<LoopType>("LoopType", {"Restart", "Yoyo"});
   Types::Register<RectTransform>("RectTransform");
   Types::Register<Canvas>("Canvas");
+  Types::Register<TweenAnimation>("TweenAnimation");
   Types::Register<CanvasGroup>("CanvasGroup");
   Types::Register<Mask>("Mask");
   Types::Register<Graphic>("Graphic");

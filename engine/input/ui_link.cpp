@@ -30,8 +30,9 @@ bool InsideWindow(Vec2 position) {
          position.y < float(window.height);
 }
 
-// The object of the first collider under a UI point, seen through the main camera.
-SceneObject* PickWorld(const Vec2& screen) {
+}  // namespace
+
+SceneObject* PickWorldObject(const Vec2& screen) {
   Camera* camera = Camera::Main();
   if (!camera) return nullptr;
   auto [origin, direction] = camera->ScreenPointToRay(screen, ui::UiSystem::Get().ScreenSize());
@@ -40,7 +41,6 @@ SceneObject* PickWorld(const Vec2& screen) {
   Transform* transform = hit.GetTransform();
   return transform ? &transform->Owner() : nullptr;
 }
-}  // namespace
 
 void LinkInputToUi() {
   ui::UiSystem& uiSystem = ui::UiSystem::Get();
@@ -59,7 +59,7 @@ void LinkInputToUi() {
     if (!mouseFingerTaken && InsideWindow(mouse)) fingers.push_back({kMouseFinger, mouse * scale, false});
     return fingers;
   });
-  uiSystem.SetWorldPicker(PickWorld);
+  uiSystem.SetWorldPicker(PickWorldObject);
   Input::SetUiLocator([](const std::string& path) -> std::optional<ScreenRect> {
     std::optional<ui::Rect> rect = ui::UiSystem::Get().Locate(path);
     if (!rect) return std::nullopt;

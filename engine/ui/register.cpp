@@ -29,8 +29,9 @@ void RegisterEngineUi() {
   RegisterEnumNames<Transition>("Transition", {"None", "ColorTint", "Scale", "ColorTintAndScale"});
   RegisterEnumNames<SliderDirection>("SliderDirection",
                                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
-  RegisterEnumNames<TweenAnimationType>("TweenAnimationType", {"LocalMove", "LocalRotate", "Scale", "PunchPosition",
-                                                                "PunchScale", "AnchorPos", "PunchAnchorPos"});
+  RegisterEnumNames<TweenAnimationType>(
+      "TweenAnimationType",
+      {"LocalMove", "LocalRotate", "Scale", "PunchPosition", "PunchScale", "AnchorPos", "PunchAnchorPos"});
   RegisterEnumNames<LoopType>("LoopType", {"Restart", "Yoyo"});
   Types::Register<RectTransform>("RectTransform");
   Types::Register<Canvas>("Canvas");

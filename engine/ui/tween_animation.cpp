@@ -73,9 +73,11 @@ void TweenAnimation::Write(const Vec3& value) {
 
 void TweenAnimation::Restart() {
   tween_.Kill();
-  if (!captured_) {
+  // The start is taken once per kind of value, so that a restart puts it back.
+  if (!captured_ || capturedType_ != animationType) {
     start_ = Read();
     captured_ = true;
+    capturedType_ = animationType;
   }
   Write(start_);
   if (MovesAnchor(animationType) && !Owner().GetComponent<RectTransform>()) {

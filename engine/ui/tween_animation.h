@@ -48,6 +48,7 @@ class TweenAnimation final : public Behaviour {
   Tween tween_;
   Vec3 start_{0};
   bool captured_ = false;
+  TweenAnimationType capturedType_ = TweenAnimationType::LocalMove;
 };
 
 /// Punches a UI element's anchored position by `punch` pixels and back.

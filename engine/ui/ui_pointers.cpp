@@ -84,7 +84,9 @@ void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state)
   PointerEvent event;
   event.finger = finger.id;
   event.position = finger.position;
-  event.delta = state.down || state.hovered ? finger.position - state.position : Vec2(0);
+  // A finger seen before has moved by the difference; a free pointer counts as well as a held one.
+  event.delta = state.tracked ? finger.position - state.position : Vec2(0);
+  state.tracked = true;
   event.hit = hitObject;
   event.hovered = hovered;
   bool moved = event.delta != Vec2(0);

@@ -88,6 +88,7 @@ class UiSystem final : public EngineSystem {
     Ref<SceneObject> pressed, hovered, dragTarget;
     Vec2 position{0}, pressPosition{0};
     bool down = false, dragging = false, overUi = false;
+    bool tracked = false;  // its position is known from an earlier frame
     float pressTime = 0;
   };
   struct HitEntry {

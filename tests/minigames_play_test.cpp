@@ -116,25 +116,37 @@ std::string MoveTo(std::array<int, 2>& at, int x, int y) {
   return out.str();
 }
 
-std::string Game(const std::string& moves) {
+// With `pauseFirst`, the cursor stands on the first move's cell while the pause menu opens and its
+// Resume row is confirmed; that press must not also put the stone.
+std::string Game(const std::string& moves, bool pauseFirst = false) {
   std::string script =
       "key Space tap\nwait 0.2\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\n"
       "key Down tap\nwait 0.2\nkey Space tap\nwait 0.4\n";
   std::array<int, 2> cursor{4, 2};
   std::istringstream in(moves);
-  for (std::string move; in >> move;) script += MoveTo(cursor, move[0] - '0', move[1] - '0');
+  for (std::string move; in >> move;) {
+    std::string steps = MoveTo(cursor, move[0] - '0', move[1] - '0');
+    if (pauseFirst)
+      steps.insert(steps.rfind("key Space tap"),
+                   "key Tab tap\nwait 0.3\nkey Space tap\nwait 0.3\ndump %/resumed.json\n");
+    pauseFirst = false;
+    script += steps;
+  }
   return script + "wait 0.5\n";
 }
 
 TEST_F(ReversiTwoPlayers, BlackWinsOneGameAndWhiteTheNextThroughPlayAgain) {
   // Two games found by playing legal moves at random: Black takes every stone in nine moves; White
   // wins 21 to 4.
-  std::string script = "wait 1\n" + Game("12 11 10 13 34 24 14 44 55") +
+  std::string script = "wait 1\n" + Game("12 11 10 13 34 24 14 44 55", true) +
                        "dump %/black.json\nscreenshot %/black.png\n" +
                        "key Space tap\nwait 7\n" +  // Play again: the scene loads anew
                        Game("12 31 40 02 01 00 21 30 41 50 43 34 42 52 03 20 45 35 25 14 04") +
                        "dump %/white.json\nscreenshot %/white.png\n";
   ASSERT_EQ(Play(script, "1280x720"), 0);
+  nlohmann::json resumed = Dump("resumed.json");
+  EXPECT_EQ(resumed["timeScale"], 1);
+  EXPECT_EQ(Components(resumed, "Board").at("Othello")["black_count"], 2);  // the Resume press put no stone
   nlohmann::json black = Dump("black.json");
   const nlohmann::json& first = Components(black, "Board").at("Othello");
   EXPECT_EQ(first["othelloMode"], "Player");

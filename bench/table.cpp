@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +50,28 @@ std::string Fight(int waves) {
          "wait 4\nkey F tap\nkey E down\nmark\nkey W down\nwait 3\ndrag 640 360 900 360 1.0\nwait 3\n"
          "key W up\nwait 3\nkey E up\n";
 }
+
+/// Reversi in two-player mode played by the cursor keys to a full board (a drawn game found by random
+/// legal play), measured while the last moves' figures change and their effects play.
+std::string FullReversiBoard() {
+  std::string script =
+      "wait 1\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\n"
+      "key Down tap\nwait 0.2\nkey Space tap\nwait 0.4\n";
+  std::istringstream moves(
+      "21 13 44 31 41 55 14 40 30 15 03 42 05 12 01 11 50 24 52 43 53 54 20 51 25 34 10 00 45 02 04 35");
+  int cursorX = 4, cursorY = 2;  // the cursor's x is the board's y
+  for (std::string move; moves >> move;) {
+    int x = move[0] - '0', y = move[1] - '0';
+    for (; cursorX != y; cursorX = (cursorX + 1) % 6) script += "key Right tap\nwait 0.05\n";
+    for (; cursorY != x; cursorY = (cursorY + 1) % 6) script += "key Down tap\nwait 0.05\n";
+    script += "key Space tap\nwait 0.1\n";
+  }
+  return script + "mark\nwait 1.5\n";
+}
+/// The cube in Deer mode, measured while the shuffle turns it.
+constexpr const char* kCubeShuffle =
+    "wait 1\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\nkey Space tap\nwait 0.4\nkey F tap\nwait "
+    "1\nmark\nwait 4\n";
 
 struct Run {
   int status = -1;
@@ -239,6 +262,19 @@ int Table() {
     if (referenceLine.rfind("ms per frame", 0) == 0) break;
   rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
                   referenceStatus == 0 ? referenceLine : "failed", true, false});
+
+  // The mini-game scenes, each against the bare loop run just before.
+  double bareMs = 0;
+  if (size_t at = referenceLine.find("median "); at != std::string::npos)
+    bareMs = std::atof(referenceLine.c_str() + at + 7);
+  auto againstBare = [&](const char* name, const Run& run) {
+    double median = FrameMs(run, "median");
+    rows.push_back({name, "median at most 0.8 times the bare loop", Frames(run),
+                    run.status == 0 && median > 0 && bareMs > 0 && median <= 0.8 * bareMs});
+  };
+  againstBare("reversi, full board and the last effects, 1280x720",
+              bench.Play("reversi", FullReversiBoard(), "Reversi", false));
+  againstBare("animal cube shuffling, 1280x720", bench.Play("cube", kCubeShuffle, "Animal Cube", false));
 
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;

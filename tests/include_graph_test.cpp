@@ -22,6 +22,7 @@ const Edges kAllowedGameEdges = {
     {"combat", {"controls", "framework", "npc", "player", "screens", "vehicles", "world"}},
     {"controls", {"ads", "framework", "player", "screens", "world"}},
     {"framework", {}},
+    {"minigames", {"controls", "framework", "screens"}},
     {"npc", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"player", {"ads", "combat", "controls", "framework", "npc", "screens", "settings", "vehicles", "world"}},
     {"screens", {"ads", "controls", "framework", "player", "settings", "world"}},

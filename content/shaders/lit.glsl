@@ -15,6 +15,10 @@ VARYING vec3 vWorld;
 VARYING vec3 vNormal;
 VARYING vec3 vAlbedo;
 #endif
+#ifdef CLIP_PLANES
+// Where the fragment lies from the three cutting planes' common point (the cube puzzle's skins).
+VARYING vec3 vFromPlanes;
+#endif
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -25,6 +29,9 @@ uniform float _GroundShade;  // darkens walls toward the foot of the model
 uniform vec4 _GlowColor;     // added as the night comes (lit windows), times uNight.x
 uniform vec4 _MainTex_ST;
 uniform float uReceiveShadows;  // 0 keeps the surface out of every shadow
+#ifdef CLIP_PLANES
+uniform vec4 _PlaneOrigin;  // world point that the three planes pass through
+#endif
 
 const float kShadowNormalOffset = 0.05;
 const float kGroundShadeHeight = 9.0;
@@ -58,11 +65,28 @@ void main() {
   vNormal = normal;
   vAlbedo = albedo.rgb;
 #endif
+#ifdef CLIP_PLANES
+  vFromPlanes = world - _PlaneOrigin.xyz;
+#endif
 }
 #else
 uniform sampler2D _MainTex;
+#ifdef CLIP_PLANES
+// Each plane keeps the side its normal points to, or the other side when its Reverse is 1.
+uniform vec4 _Normal1;
+uniform vec4 _Normal2;
+uniform vec4 _Normal3;
+uniform float _Plane1Reverse;
+uniform float _Plane2Reverse;
+uniform float _Plane3Reverse;
+
+bool Kept(vec4 normal, float reverse) { return dot(vFromPlanes, normal.xyz) * (1.0 - 2.0 * reverse) >= 0.0; }
+#endif
 
 void main() {
+#ifdef CLIP_PLANES
+  if (!Kept(_Normal1, _Plane1Reverse) || !Kept(_Normal2, _Plane2Reverse) || !Kept(_Normal3, _Plane3Reverse)) discard;
+#endif
   vec4 color = vec4(vShaded + vSun * Sunlit(vShadowAt), 1.0);
 #ifdef POINT_LIGHTS
   for (int i = 0; i < kPointLights; ++i) {

@@ -20,6 +20,8 @@ void DumpObject(SceneObject& object, Json& list) {
   entry["tag"] = object.tag;
   Vec3 p = object.GetTransform().Position();
   entry["position"] = Json::array({p.x, p.y, p.z});
+  Quat q = object.GetTransform().Rotation();
+  entry["rotation"] = Json::array({q.x, q.y, q.z, q.w});  // world rotation as a quaternion
   Json components = Json::object();
   for (auto& component : object.Components()) {
     const TypeInfo* type = component->GetType();

@@ -76,23 +76,35 @@ Tween RotationTween(Ref<Transform> target, bool local, const Quat& to, float sec
       Quat(1, 0, 0, 0), to, seconds);
 }
 
-Tween OffsetOf(Ref<Transform> target, const Part& part, float seconds, std::function<Vec3(float)> offset) {
+Tween OffsetOf(const Object* owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
+               float seconds, std::function<Vec3(float)> offset) {
   auto core = std::make_shared<OffsetTween>();
-  core->get = [target, part] { return ((*target).*part.get)(); };
-  core->set = [target, part](const Vec3& v) { ((*target).*part.set)(v); };
+  core->get = std::move(get);
+  core->set = std::move(set);
   core->offset = std::move(offset);
   core->ease = Ease::Linear;  // the swing has its own shape
-  return Start(core, OwnerOf(target), seconds);
+  return Start(core, owner, seconds);
+}
+
+Tween OffsetOf(Ref<Transform> target, const Part& part, float seconds, std::function<Vec3(float)> offset) {
+  return OffsetOf(
+      OwnerOf(target), [target, part] { return ((*target).*part.get)(); },
+      [target, part](const Vec3& v) { ((*target).*part.set)(v); }, seconds, std::move(offset));
+}
+
+// Swings by `punch` and back, `vibrato` half-waves, the backswings scaled by `elasticity`.
+std::function<Vec3(float)> PunchWave(const Vec3& punch, int vibrato, float elasticity) {
+  float swings = float(std::max(vibrato, 1));
+  float elastic = math::Clamp01(elasticity);
+  return [punch, swings, elastic](float t) {
+    float wave = std::sin(t * swings * math::kPi);
+    return punch * (wave < 0 ? wave * elastic : wave) * (1 - t);
+  };
 }
 
 Tween Punch(Ref<Transform> target, const Part& part, const Vec3& punch, float seconds, int vibrato,
             float elasticity) {
-  float swings = float(std::max(vibrato, 1));
-  float elastic = math::Clamp01(elasticity);
-  return OffsetOf(target, part, seconds, [punch, swings, elastic](float t) {
-    float wave = std::sin(t * swings * math::kPi);
-    return punch * (wave < 0 ? wave * elastic : wave) * (1 - t);
-  });
+  return OffsetOf(target, part, seconds, PunchWave(punch, vibrato, elasticity));
 }
 
 Tween Shake(Ref<Transform> target, const Part& part, float seconds, const Vec3& strength, int vibrato) {
@@ -152,6 +164,13 @@ Tween Tween::Scale(Ref<Transform> target, const Vec3& to, float seconds) {
 }
 Tween Tween::Scale(Ref<Transform> target, float to, float seconds) {
   return Scale(target, Vec3(to), seconds);
+}
+
+Tween Tween::PunchVector(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                         const Vec3& punch, float seconds, int vibrato, float elasticity) {
+  return OffsetOf(
+      owner, std::move(get), [set = std::move(set)](const Vec3& v) { set(v); }, seconds,
+      PunchWave(punch, vibrato, elasticity));
 }
 
 Tween Tween::PunchPosition(Ref<Transform> t, const Vec3& punch, float s, int vibrato, float elasticity) {

@@ -69,6 +69,9 @@ class Tween {
                       const Vec3& to, float seconds);
   static Tween Colour(const Object* owner, std::function<Color()> get, std::function<void(Color)> set,
                       const Color& to, float seconds);
+  /// A punch (as PunchPosition) of any vector value read and written through `get` and `set`.
+  static Tween PunchVector(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                           const Vec3& punch, float seconds, int vibrato = 10, float elasticity = 1);
   /// Calls `call` after `seconds`.
   static Tween DelayedCall(const Object* owner, float seconds, std::function<void()> call);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/object.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/ease.h"
@@ -12,6 +13,10 @@
 namespace stagor {
 
 enum class LoopType { Restart, Yoyo };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<LoopType> kLoopTypeNames[] = {{LoopType::Restart, "Restart"},
+                                                       {LoopType::Yoyo, "Yoyo"}};
+static_assert(EnumRowsDense(kLoopTypeNames));
 
 namespace detail {
 

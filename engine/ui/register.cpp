@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_entry.h"
+#include "engine/ui/tween_animation.h"
 #include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
 
@@ -25,8 +26,11 @@ void RegisterEngineUi() {
   RegisterEnumTable<VerticalWrap>("VerticalWrap", kVerticalWrapNames);
   RegisterEnumTable<Transition>("Transition", kTransitionNames);
   RegisterEnumTable<SliderDirection>("SliderDirection", kSliderDirectionNames);
+  RegisterEnumTable<TweenAnimationType>("TweenAnimationType", kTweenAnimationTypeNames);
+  RegisterEnumTable<LoopType>("LoopType", kLoopTypeNames);
   Types::Register<RectTransform>("RectTransform");
   Types::Register<Canvas>("Canvas");
+  Types::Register<TweenAnimation>("TweenAnimation");
   Types::Register<CanvasGroup>("CanvasGroup");
   Types::Register<Mask>("Mask");
   Types::Register<Graphic>("Graphic");

@@ -69,14 +69,24 @@ void UiSystem::ProcessFingers(const std::vector<stagor::ui::Finger>& fingers) {
   }
 }
 
+SceneObject* UiSystem::PointedAt(const Vec2& screen, bool* overUi) {
+  auto hit = Raycast(screen);
+  *overUi = hit.has_value();
+  if (hit) return hit->object;
+  // The UI under a pointer hides the world behind it.
+  return picker_ ? picker_(screen) : nullptr;
+}
+
 void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state) {
-  auto hit = Raycast(finger.position);
-  SceneObject* hitObject = hit ? hit->object : nullptr;
+  bool overUi = false;
+  SceneObject* hitObject = PointedAt(finger.position, &overUi);
   Ref<SceneObject> hovered = NearestHandler(hitObject, kHookPointer);
   PointerEvent event;
   event.finger = finger.id;
   event.position = finger.position;
-  event.delta = state.down || state.hovered ? finger.position - state.position : Vec2(0);
+  // A finger seen before has moved by the difference; a free pointer counts as well as a held one.
+  event.delta = state.tracked ? finger.position - state.position : Vec2(0);
+  state.tracked = true;
   event.hit = hitObject;
   event.hovered = hovered;
   bool moved = event.delta != Vec2(0);
@@ -92,8 +102,8 @@ void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state)
     state.down = true;
     state.dragging = false;
     ++pressCount_;
-    lastPressHit_ = hitObject;
-    state.overUi = hit.has_value();
+    lastPressHit_ = overUi ? hitObject : nullptr;
+    state.overUi = overUi;
     state.pressPosition = finger.position;
     state.pressTime = Time::RealNow();
     state.pressed = hovered;
@@ -138,13 +148,14 @@ void UiSystem::LiftFinger(int id, FingerState& state, bool gone) {
   event.dragging = state.dragging;
   event.pressed = state.pressed;
   event.hovered = state.hovered;
-  auto hit = Raycast(state.position);
-  event.hit = hit ? hit->object : nullptr;
+  bool overUi = false;
+  SceneObject* hitObject = PointedAt(state.position, &overUi);
+  event.hit = hitObject;
   Ref<SceneObject> pressed = state.pressed;
   state.down = false;
   // A release reaches the pressed object even when it has been hidden meanwhile.
   Send(pressed, kHookPointer, &Component::OnPointerUp, "OnPointerUp", event);
-  SceneObject* under = NearestHandler(hit ? hit->object : nullptr, kHookPointer);
+  SceneObject* under = NearestHandler(hitObject, kHookPointer);
   bool dragEatsClick = state.dragging && !(state.dragTarget == pressed);
   if (pressed && under == pressed.Get() && pressed->ActiveInHierarchy() && !dragEatsClick)
     Send(pressed, kHookPointer, &Component::OnPointerClick, "OnPointerClick", event);

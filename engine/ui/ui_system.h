@@ -45,6 +45,9 @@ class UiSystem final : public EngineSystem {
   // ---- Pointers ------------------------------------------------------------------------------------
   /// Where the fingers come from; called once a frame. Without one there are none.
   void SetFingerSource(std::function<std::vector<Finger>()> source) { source_ = std::move(source); }
+  /// What lies under a screen point behind the UI (a 3D collider's object), or nothing. A finger that
+  /// misses the UI takes its enter, exit, down, up and click to that object as it would to a UI object.
+  void SetWorldPicker(std::function<SceneObject*(const Vec2& screen)> picker) { picker_ = std::move(picker); }
   /// Counts fingers going down, and what the last one hit (nothing when it missed the UI).
   uint64_t PressCount() const { return pressCount_; }
   SceneObject* LastPressHit() const { return lastPressHit_.Get(); }
@@ -85,6 +88,7 @@ class UiSystem final : public EngineSystem {
     Ref<SceneObject> pressed, hovered, dragTarget;
     Vec2 position{0}, pressPosition{0};
     bool down = false, dragging = false, overUi = false;
+    bool tracked = false;  // its position is known from an earlier frame
     float pressTime = 0;
   };
   struct HitEntry {
@@ -96,9 +100,12 @@ class UiSystem final : public EngineSystem {
   void VisitCanvas(Canvas& canvas, DrawList* out);
   void TrackFinger(const stagor::ui::Finger& finger, FingerState& state);
   void LiftFinger(int id, FingerState& state, bool gone);
+  /// The UI object under a point, else the world picker's object; `overUi` tells which.
+  SceneObject* PointedAt(const Vec2& screen, bool* overUi);
 
   Vec2 screenSize_{1280, 720};
   std::function<std::vector<stagor::ui::Finger>()> source_;
+  std::function<SceneObject*(const Vec2&)> picker_;
   std::map<int, FingerState> fingers_;
   std::vector<Canvas*> canvases_;
   std::vector<HitEntry> hits_;  // in drawing order, from the last pass

@@ -35,6 +35,7 @@ struct InputState {
   int mouseFinger = -1, stickFinger = -1;
   Vec2 stickPosition{0};
   Vec2 mouseLive{0}, mouseFrame{0}, mouseDelta{0};
+  Vec2 mouseMotion{0};  // motion since the frame began, which a locked pointer reports alone
   Vec2 wheelFrame{0}, wheelMoved{0};
   std::map<int64_t, int> screenFingers;  // SDL finger id -> finger id
   std::function<std::optional<ScreenRect>(const std::string&)> locator;

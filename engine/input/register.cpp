@@ -49,6 +49,7 @@ void JoinWindow() {
               active->GetWindow().Resize(width, height, fullScreen && !standsIn);
           },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
+      .setCursorLock = [](bool locked) { SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE); },
   });
 }
 

@@ -25,6 +25,7 @@ struct State {
   std::vector<pid_t> openers;  // started openers not yet reaped
   bool fullScreen = false;
   bool cursorVisible = true;
+  CursorLockMode cursorLock = CursorLockMode::None;
   bool focused = true;
   Signal<bool> focusChanged;
 };
@@ -166,6 +167,13 @@ void Application::SetCursorVisible(bool visible) {
 }
 
 bool Application::CursorVisible() { return S().cursorVisible; }
+
+void Application::SetCursorLock(CursorLockMode mode) {
+  S().cursorLock = mode;
+  if (S().hooks.setCursorLock) S().hooks.setCursorLock(mode == CursorLockMode::Locked);
+}
+
+CursorLockMode Application::CursorLock() { return S().cursorLock; }
 void Application::SetDisplayHooks(DisplayHooks hooks) { S().hooks = std::move(hooks); }
 
 int Application::SystemMemoryMb() {

@@ -1,0 +1,26 @@
+// The sample scenes' registration list.
+#include "engine/core/registration.h"
+#include "game/samples/beam_range.h"
+#include "game/samples/missile_flight.h"
+#include "game/samples/missile_range.h"
+
+namespace stagor {
+
+void RegisterGameSamples() {
+  Types::RegisterEnum<DemoMove3D::DemoMoveDirection>(
+      "DemoMove3D.DemoMoveDirection",
+      {{"Forward", 0}, {"Backward", 1}, {"Left", 2}, {"Right", 3}, {"Up", 4}, {"Down", 5}});
+  Types::Register<DemoEmitter>("DemoEmitter");
+  Types::Register<EmitterMovement>("EmitterMovement");
+  Types::Register<DemoMove3D>("DemoMove3D");
+  Types::Register<TargetMove_03>("TargetMove_03");
+  Types::Register<SmartMissile3D2>("SmartMissile3D2");
+  Types::Register<MultiMissileEmitter>("MultiMissileEmitter");
+  Types::Register<MissileFlight>("MissileFlight");
+  Types::Register<MissileThrust>("MissileThrust");
+  Types::Register<MultiShooter>("MultiShooter");
+  Types::Register<MultiSpiral>("MultiSpiral");
+  Types::Register<GetUI>("GetUI");
+}
+
+}  // namespace stagor

@@ -3,6 +3,7 @@
 #include "game/samples/beam_range.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
+#include "game/samples/test_view.h"
 
 namespace stagor {
 
@@ -21,6 +22,7 @@ void RegisterGameSamples() {
   Types::Register<MultiShooter>("MultiShooter");
   Types::Register<MultiSpiral>("MultiSpiral");
   Types::Register<GetUI>("GetUI");
+  Types::Register<Test::View>("Test.View");
 }
 
 }  // namespace stagor

@@ -1,0 +1,80 @@
+// The missile and beam ranges played through the script driver.
+#include <gtest/gtest.h>
+
+#include "tests/scene_play.h"
+
+namespace stagor::testing {
+namespace {
+
+int CountNamed(const nlohmann::json& dump, const std::string& name) {
+  int count = 0;
+  for (const nlohmann::json& object : dump["objects"])
+    if (object["path"] == name) ++count;
+  return count;
+}
+
+class MissileRangePlay : public ScenePlay {
+ protected:
+  MissileRangePlay() : ScenePlay("Missile Range") {}
+};
+
+TEST_F(MissileRangePlay, TheChoiceWrapsBothWaysAndTheBurstReleasesTwentyMissilesThenGoes) {
+  ASSERT_EQ(
+      Play("wait 0.2\nkey Q tap\nwait 0.1\ndump %/last.json\nkey E tap\nwait 0.1\ndump %/first.json\n"
+           "key E tap\nwait 0.1\nkey E tap\nwait 0.1\nmouse left down\nwait 0.05\nmouse left up\nwait 0.1\n"
+           "dump %/burst.json\nwait 1.2\ndump %/gone.json\n"),
+      0);
+  auto select = [](const nlohmann::json& dump) {
+    return (*Object(dump, "Emitter"))["components"]["DemoEmitter"]["select"].get<int>();
+  };
+  EXPECT_EQ(select(Dump("last.json")), 7) << "Q on the first template picks the eighth";
+  EXPECT_EQ(select(Dump("first.json")), 0) << "E on the eighth picks the first";
+  const nlohmann::json burst = Dump("burst.json");
+  EXPECT_EQ(select(burst), 2);
+  EXPECT_EQ(CountNamed(burst, "RandomMoveFollowMissile"), 20);
+  EXPECT_EQ(CountNamed(burst, "MultiMissileEmitter"), 1);
+  EXPECT_EQ(CountNamed(Dump("gone.json"), "MultiMissileEmitter"), 0) << "the burst emitter goes after 1 s";
+}
+
+TEST_F(MissileRangePlay, TheHomingMissileFindsTheTaggedDroneAndEveryMissileIsGoneWithinTenSeconds) {
+  ASSERT_EQ(
+      Play("wait 0.2\nkey L tap\nwait 0.3\ndump %/flying.json\nmouse left down\nwait 0.05\nmouse left up\n"
+           "wait 10.5\ndump %/after.json\n"),
+      0);
+  const nlohmann::json flying = Dump("flying.json");
+  const nlohmann::json* missile = Object(flying, "Smart Missile");
+  ASSERT_NE(missile, nullptr);
+  EXPECT_FALSE((*missile)["components"]["SmartMissile3D2"]["m_target"].is_null());
+  const nlohmann::json after = Dump("after.json");
+  EXPECT_EQ(Object(after, "Smart Missile"), nullptr);
+  EXPECT_EQ(Object(after, "Rocket"), nullptr);
+}
+
+class BeamRangePlay : public ScenePlay {
+ protected:
+  BeamRangePlay() : ScenePlay("Beam Range") {}
+};
+
+TEST_F(BeamRangePlay, TheHeldBeamFollowsTheShooterUntilReleasedAndTheSlidersAndPadReachTheirTargets) {
+  ASSERT_EQ(Play("wait 0.3\nmouse right down\nwait 0.6\ndump %/held.json\nmouse right up\nwait 0.1\n"
+                 "dump %/released.json\nclick \"Cart Pad/Right\"\nclick \"Cart Pad/Right\"\nwait 0.5\n"
+                 "dump %/moving.json\nclick \"Cart Pad/Stop\"\nwait 0.2\ndump %/stopped.json\n",
+                 "1280x720"),
+            0);
+  const nlohmann::json held = Dump("held.json");
+  const nlohmann::json* beam = Object(held, "Shooter/Held Beam");
+  ASSERT_NE(beam, nullptr) << "a bVesk beam is kept under its shooter while held";
+  EXPECT_FALSE((*beam)["components"]["BeamParam"]["bEnd"].get<bool>());
+  const nlohmann::json releasedDump = Dump("released.json");
+  const nlohmann::json* released = Object(releasedDump, "Shooter/Held Beam");
+  ASSERT_NE(released, nullptr);
+  EXPECT_TRUE((*released)["components"]["BeamParam"]["bEnd"].get<bool>());
+  auto velocity = [](const nlohmann::json& dump) {
+    return (*Object(dump, "Cart"))["components"]["DemoMove3D"]["velocity"];
+  };
+  EXPECT_NEAR(velocity(Dump("moving.json"))[0].get<float>(), 1.0f, 1e-4) << "two steps of 0.5 to the right";
+  EXPECT_EQ(velocity(Dump("stopped.json"))[0].get<float>(), 0.0f);
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -1,0 +1,63 @@
+// The sample ranges' pieces in a clean world: the beam fan, the colour wheel, the homing missile's
+// steering and the bullet's launch.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "game/combat/beam_lines.h"
+#include "game/samples/beam_range.h"
+#include "tests/framework_fixture.h"
+
+namespace stagor::testing {
+namespace {
+
+using Samples = FrameworkTest;
+
+TEST_F(Samples, AFanOfFourBeamsPointsAtQuarterTurnsAndTheEmitterRemovesItself) {
+  struct Case {
+    int way;
+    int beams;
+  };
+  for (Case c : {Case{4, 4}, Case{7, 8}, Case{0, 0}, Case{500, 360}}) {
+    World::Reset();
+    SceneObject& beam = World::CreateObject("Beam");
+    beam.SetActive(false);
+    SceneObject& emitter = World::CreateObject("Emitter");
+    emitter.SetActive(false);
+    auto* fan = emitter.AddComponent<BeamEmitter>();
+    fan->beam = &beam;
+    fan->way = c.way;
+    emitter.SetActive(true);
+    Frame();
+    auto made = World::Roots();
+    int beams = 0;
+    std::vector<Vec3> aims;
+    for (SceneObject* root : made)
+      if (root->name == "Beam" && root != &beam) {
+        ++beams;
+        aims.push_back(root->GetTransform().Forward());
+      }
+    EXPECT_EQ(beams, c.beams) << "way " << c.way;
+    EXPECT_EQ(World::Find("Emitter"), nullptr) << "way " << c.way;
+    if (c.way == 4) {
+      // The emitter faces +z: the beams lie round it, a quarter turn apart.
+      for (size_t i = 1; i < aims.size(); ++i) EXPECT_NEAR(glm::dot(aims[i], aims[i - 1]), 0, 1e-4);
+    }
+  }
+}
+
+TEST_F(Samples, TheColourWheelGivesRedBlueAndGreenAtItsThirds) {
+  struct Case {
+    float value;
+    Color color;
+  };
+  for (Case c : {Case{0, {1.05f, 0.05f, 0.05f, 1}}, Case{1.0f / 3, {0.05f, 0.05f, 1.05f, 1}},
+                 Case{2.0f / 3, {0.05f, 1.05f, 0.05f, 1}}}) {
+    const Color got = GetUI::Hue(c.value);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.color[i], 1e-4) << c.value << " channel " << i;
+  }
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/spiral_line.h"
 #include "game/combat/beam_lines.h"
 #include "game/samples/beam_range.h"
 #include "tests/framework_fixture.h"
@@ -57,6 +58,30 @@ TEST_F(Samples, TheColourWheelGivesRedBlueAndGreenAtItsThirds) {
     const Color got = GetUI::Hue(c.value);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.color[i], 1e-4) << c.value << " channel " << i;
   }
+}
+
+TEST_F(Samples, ASpiralRunsFromItsStartToItsEndAndItsOffsetTurnsItRoundTheWay) {
+  SceneObject& start = World::CreateObject("Start");
+  SceneObject& end = World::CreateObject("End");
+  end.GetTransform().SetPosition({0, 10, 0});
+  SceneObject& spiral = World::CreateObject("Spiral");
+  auto* line = spiral.AddComponent<SpiralLine>();
+  EXPECT_TRUE(line->Points(0).empty()) << "no ends, no line";
+  line->targetStart = &start.GetTransform();
+  line->targetEnd = &end.GetTransform();
+  line->points = 9;
+  line->turns = 1;
+  const std::vector<Vec3> plain = line->Points(0);
+  ASSERT_EQ(plain.size(), 9u);
+  EXPECT_NEAR(glm::distance(plain.front(), Vec3(0)), 0, 1e-4);
+  EXPECT_NEAR(glm::distance(plain.back(), Vec3(0, 10, 0)), 0, 1e-4);
+  line->rotationOffset = 90;
+  const std::vector<Vec3> turned = line->Points(0);
+  // Half-way the spiral is widest; the offset turns that point a quarter round the axis.
+  const Vec3 a = plain[4] - Vec3(0, 5, 0), b = turned[4] - Vec3(0, 5, 0);
+  EXPECT_NEAR(glm::length(a), line->radius, 1e-4);
+  EXPECT_NEAR(glm::dot(a, b), 0, 1e-4);
+  EXPECT_NEAR(turned[4].y, 5, 1e-4);
 }
 
 }  // namespace

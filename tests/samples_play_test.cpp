@@ -78,3 +78,39 @@ TEST_F(BeamRangePlay, TheHeldBeamFollowsTheShooterUntilReleasedAndTheSlidersAndP
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+class TurretRangePlay : public ScenePlay {
+ protected:
+  TurretRangePlay() : ScenePlay("Turret Range") {}
+};
+
+int LiveBullets(const nlohmann::json& dump) {
+  int count = 0;
+  for (const nlohmann::json& object : dump["objects"])
+    if ((object["path"] == "Red Turret/b/bullet" || object["path"] == "Blue Turret/b/bullet") &&
+        object["active"])
+      ++count;
+  return count;
+}
+
+TEST_F(TurretRangePlay, TheFirstStopDoesNotShootLaterOnesDoAndAnEmptiedTurretRefills) {
+  std::string script = "wait 0.6\ndump %/first.json\n";
+  for (int i = 0; i < 12; ++i) script += "wait 0.25\ndump %/later" + std::to_string(i) + ".json\n";
+  ASSERT_EQ(Play(script + "call RVShooter.Hit 95\ncall RVShooter.Hit 95\ndump %/refilled.json\n", "640x360"),
+            0);
+  EXPECT_EQ(LiveBullets(Dump("first.json")), 0) << "the first stop phase only turns";
+  int bulletsSeen = 0;
+  for (int i = 0; i < 12; ++i) bulletsSeen += LiveBullets(Dump("later" + std::to_string(i) + ".json"));
+  EXPECT_GT(bulletsSeen, 0) << "later stop phases shoot";
+  const nlohmann::json refilled = Dump("refilled.json");
+  const float hp =
+      (*Object(refilled, "Red Turret/Turret A"))["components"]["RVShooter"]["nowHP"].get<float>();
+  EXPECT_GT(hp, 0);
+  EXPECT_LE(hp, 100);
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -8,6 +8,7 @@
 #include "engine/render/spiral_line.h"
 #include "game/combat/beam_lines.h"
 #include "game/samples/beam_range.h"
+#include "game/samples/countdown.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -82,6 +83,52 @@ TEST_F(Samples, ASpiralRunsFromItsStartToItsEndAndItsOffsetTurnsItRoundTheWay) {
   EXPECT_NEAR(glm::length(a), line->radius, 1e-4);
   EXPECT_NEAR(glm::dot(a, b), 0, 1e-4);
   EXPECT_NEAR(turned[4].y, 5, 1e-4);
+}
+
+}  // namespace
+}  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+TEST_F(Samples, ALoopingCountdownEndsEveryRunAndMarksEachRunOnceWhileAOnceCountdownStops) {
+  Frame();  // a frame's time for the countdowns' ticks
+  int ends = 0, marks = 0;
+  Countdown once(
+      0.1f, [&] { ++ends; }, {}, 0.5f, [&] { ++marks; });
+  EXPECT_TRUE(once.IsOver()) << "a new countdown is over";
+  once.Start(true);
+  EXPECT_FALSE(once.IsOver());
+  int frames = 0;
+  while (ends == 0 && frames < 100) once.Update(), ++frames;
+  for (int i = 0; i < 3 * frames; ++i) once.Update();
+  EXPECT_EQ(ends, 1) << "a once-countdown stops after its end";
+  EXPECT_EQ(marks, 1);
+  EXPECT_TRUE(once.IsOver());
+
+  ends = marks = 0;
+  Countdown looping(
+      0.1f, [&] { ++ends; }, {}, 0.5f, [&] { ++marks; });
+  looping.Start(false);
+  for (int i = 0; i < 5 * frames; ++i) looping.Update();
+  EXPECT_EQ(ends, 5);
+  EXPECT_EQ(marks, 5) << "the mark once per run";
+  EXPECT_EQ(Countdown(0).NowPer(), 1) << "a countdown without length is all elapsed";
+}
+
+TEST_F(Samples, ACountdownsEndMayReplaceItWhileItRuns) {
+  Frame();
+  std::shared_ptr<Countdown> current;
+  int ends = 0;
+  current = std::make_shared<Countdown>(0.01f, [&] {
+    ++ends;
+    current = std::make_shared<Countdown>(1.0f);  // the running countdown's only owner lets go
+  });
+  current->Start(true);
+  std::shared_ptr<Countdown> running = current;
+  running->Update();
+  EXPECT_EQ(ends, 1);
+  EXPECT_NE(current, running);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
 #include "game/samples/test_view.h"
+#include "game/samples/turret_range.h"
 
 namespace stagor {
 
@@ -23,6 +24,11 @@ void RegisterGameSamples() {
   Types::Register<MultiSpiral>("MultiSpiral");
   Types::Register<GetUI>("GetUI");
   Types::Register<Test::View>("Test.View");
+  Types::Register<RVShooter>("RVShooter");
+  Types::Register<RVBullet>("RVBullet");
+  Types::Register<RClass2>("RClass2");
+  Types::Register<RClass>("RClass");
+  Types::Register<RVTest>("RVTest");
 }
 
 }  // namespace stagor

@@ -3,6 +3,7 @@
 #include "game/samples/beam_range.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
+#include "game/samples/panel_flags.h"
 #include "game/samples/test_view.h"
 #include "game/samples/turret_range.h"
 
@@ -24,6 +25,7 @@ void RegisterGameSamples() {
   Types::Register<MultiSpiral>("MultiSpiral");
   Types::Register<GetUI>("GetUI");
   Types::Register<Test::View>("Test.View");
+  Types::Register<PanelFlags>("PanelFlags");
   Types::Register<RVShooter>("RVShooter");
   Types::Register<RVBullet>("RVBullet");
   Types::Register<RClass2>("RClass2");

@@ -2,6 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/controls/button_panel.h"
 
 namespace stagor {
@@ -16,6 +19,11 @@ void PanelFlags::OnCreate() {
   }
   if (ButtonPanelManngers::Instance() != panel) return;  // a duplicate panel goes with its object
   panel->SetEnabled(false);
+  // Dash toggles as in the city: its press shows the change control, whose press turns dashing off.
+  if (Transform* dash = GetTransform().Find("Keyboard/DASH/Dash"))
+    panel->Dash = dash->Owner().GetComponent<ui::Button>();
+  if (Transform* change = GetTransform().Find("Keyboard/DASH/DashChange"))
+    panel->changeImage = change->Owner().GetComponent<ui::Image>();
 }
 
 }  // namespace stagor

@@ -22,6 +22,8 @@ void RegisterEngineTimeline() {
   Types::Register<LightControlTrack>("LightControlTrack");
   Types::Register<SignalMarker>("SignalMarker");
   Types::Register<SignalTrack>("SignalTrack");
+  Types::Register<ControlClip>("ControlClip");
+  Types::Register<ControlTrack>("ControlTrack");
   Types::Register<PlayableDirector>("PlayableDirector");
 }
 

@@ -1,10 +1,12 @@
 // The sample scenes' registration list.
 #include "engine/core/registration.h"
 #include "game/samples/beam_range.h"
+#include "game/samples/makers_tools.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
 #include "game/samples/panel_flags.h"
 #include "game/samples/test_view.h"
+#include "game/samples/time_control.h"
 #include "game/samples/turret_range.h"
 
 namespace stagor {
@@ -26,6 +28,20 @@ void RegisterGameSamples() {
   Types::Register<GetUI>("GetUI");
   Types::Register<Test::View>("Test.View");
   Types::Register<PanelFlags>("PanelFlags");
+  Types::Register<TPVCamera>("TPVCamera");
+  Types::Register<TestAni>("TestAni");
+  Types::Register<Testes>("Testes");
+  Types::Register<DRespawn>("DRespawn");
+  Types::Register<Demo_Controller>("Demo_Controller");
+  Types::Register<DebugObject>("DebugObject");
+  Types::Register<TimelineTester>("TimelineTester");
+  Types::Register<FPSCounter_H>("FPSCounter_H");
+  Types::Register<PadlinkExample>("PadlinkExample");
+  Types::Register<LockObjects>("LockObjects");
+  Types::Register<GizmoVisualizer>("GizmoVisualizer");
+  Types::Register<Memo>("Memo");
+  Types::Register<BaseTimeControl>("BaseTimeControl");
+  Types::Register<SampleTimeControl>("SampleTimeControl");
   Types::Register<RVShooter>("RVShooter");
   Types::Register<RVBullet>("RVBullet");
   Types::Register<RClass2>("RClass2");

@@ -114,3 +114,57 @@ TEST_F(TurretRangePlay, TheFirstStopDoesNotShootLaterOnesDoAndAnEmptiedTurretRef
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+class WorkshopPlay : public ScenePlay {
+ protected:
+  WorkshopPlay() : ScenePlay("Workshop") {}
+  static nlohmann::json Cube(const nlohmann::json& dump) {
+    return (*Object(dump, "Timeline Cube"))["position"];
+  }
+};
+
+TEST_F(WorkshopPlay, TheTimelineScrubsTheCubeAndAWrongKeyRestartsTheSequenceWithoutCountingAsItsFirstKey) {
+  // H J H then a wrong H (it equals the first key but starts nothing), then the whole sequence once.
+  std::string keys = "H J H H H J H J L K L K";
+  std::string script =
+      "wait 0.2\ndump %/before.json\nkey T tap\nwait 1.5\ndump %/mid.json\nwait 2\ndump %/end.json\n";
+  for (size_t at = 0; at < keys.size(); at += 2)
+    script += std::string("key ") + keys[at] + " tap\nwait 0.05\n";
+  script += "dump %/rack.json\nkey T tap\nwait 0.1\ndump %/rewound.json\n";
+  ASSERT_EQ(Play(script), 0);
+  const float start = Cube(Dump("before.json"))[1].get<float>();
+  const float mid = Cube(Dump("mid.json"))[1].get<float>();
+  const float end = Cube(Dump("end.json"))[1].get<float>();
+  EXPECT_LT(start, mid);
+  EXPECT_LT(mid, end);
+  EXPECT_NEAR(end, 2.6f, 1e-3) << "the move ends on its target";
+  EXPECT_NEAR(Cube(Dump("rewound.json"))[1].get<float>(), start, 1e-3) << "T on a played timeline rewinds it";
+  const nlohmann::json rack = Dump("rack.json");
+  EXPECT_TRUE((*Object(rack, "Gun Rack Wall/Weapons"))["active"].get<bool>());
+  EXPECT_EQ((*Object(rack, "Gun Rack Wall"))["components"]["DebugObject"]["kcnt"].get<int>(), 1)
+      << "only the last eight keys made the sequence";
+}
+
+class TestRoomPlay : public ScenePlay {
+ protected:
+  TestRoomPlay() : ScenePlay("Test Room") {}
+};
+
+TEST_F(TestRoomPlay, OppositeKeysCancelTheBoxsNudgesAndRightShiftPutsTheFallenBallBack) {
+  ASSERT_EQ(Play("wait 1.5\ndump %/fallen.json\nkey W down\nkey S down\nwait 0.3\nkey W up\nkey S up\n"
+                 "key A down\nwait 0.1\nkey A up\nkey \"Right Shift\" tap\nwait 0.02\ndump %/after.json\n"),
+            0);
+  const nlohmann::json fallen = Dump("fallen.json");
+  const nlohmann::json after = Dump("after.json");
+  EXPECT_LT((*Object(fallen, "Ball"))["position"][1].get<float>(), 1.0f) << "the ball has fallen to the lawn";
+  EXPECT_GT((*Object(after, "Ball"))["position"][1].get<float>(), 3.5f);
+  const nlohmann::json& box = (*Object(after, "Box"))["position"];
+  EXPECT_NEAR(box[0].get<float>(), 4, 1e-3) << "W and S together leave x alone";
+  EXPECT_GT(box[2].get<float>(), 2.5f) << "A moves the box along +z";
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -168,3 +168,50 @@ TEST_F(TestRoomPlay, OppositeKeysCancelTheBoxsNudgesAndRightShiftPutsTheFallenBa
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+class ShootingGalleryPlay : public ScenePlay {
+ protected:
+  ShootingGalleryPlay() : ScenePlay("Shooting Gallery") {}
+};
+
+TEST_F(ShootingGalleryPlay, TheWheelStopsAtTenAndABallKnocksThePins) {
+  std::string script = "wait 0.1\nmouse left down\nwait 0.05\nmouse left up\nwait 1.5\ndump %/shot.json\n";
+  for (int step = 0; step < 10; ++step) script += "wheel 1\nwait 0.05\n";
+  ASSERT_EQ(Play(script + "dump %/wheeled.json\n"), 0);
+  const nlohmann::json shot = Dump("shot.json");
+  int knocked = 0;
+  for (int pin = 1; pin <= 10; ++pin) {
+    const nlohmann::json& at = (*Object(shot, "Pins/Pin " + std::to_string(pin)))["position"];
+    if (at[2].get<float>() > 10.2f || at[1].get<float>() > 0.05f) ++knocked;
+  }
+  EXPECT_GT(knocked, 0) << "the ball knocks at least one skittle";
+  auto power = [](const nlohmann::json& dump) {
+    return (*Object(dump, "Shooter"))["components"]["Playershoot"]["shotPower"].get<int>();
+  };
+  EXPECT_EQ(power(shot), 2);
+  EXPECT_EQ(power(Dump("wheeled.json")), 10) << "the wheel goes no higher than 10";
+}
+
+class TapToMovePlay : public ScenePlay {
+ protected:
+  TapToMovePlay() : ScenePlay("Tap To Move") {}
+};
+
+TEST_F(TapToMovePlay, ATapBehindTheWallSendsTheDogRoundIt) {
+  ASSERT_EQ(Play("wait 0.3\npointer 640 150\nmouse left down\nwait 0.05\nmouse left up\nwait 6\n"
+                 "dump %/walking.json\n",
+                 "1280x720"),
+            0);
+  const nlohmann::json walking = Dump("walking.json");
+  const nlohmann::json* marker = Object(walking, "Move Marker");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_GT((*marker)["position"][2].get<float>(), 3.0f) << "the tap lands behind the wall";
+  const nlohmann::json& dog = (*Object(walking, "Walker"))["position"];
+  EXPECT_GT(std::abs(dog[0].get<float>()), 3.0f) << "the way to the tap leads round the wall's end";
+}
+
+}  // namespace
+}  // namespace stagor::testing

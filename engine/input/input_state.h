@@ -17,9 +17,10 @@ namespace stagor {
 
 struct MadeEvent {
   int dueFrame = 0;  // in pumps
-  enum Kind { Key, MouseButton, MouseMove, Focus } kind = Key;
-  int code = 0;
+  enum Kind { Key, MouseButton, MouseMove, Focus, Wheel, Touch } kind = Key;
+  int code = 0;  // a key, a mouse button or a finger
   bool down = false;
+  bool moved = false;  // a touch that only moves
   Vec2 position{0};
 };
 

@@ -5,6 +5,7 @@
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
 #include "game/samples/panel_flags.h"
+#include "game/samples/shooter_samples.h"
 #include "game/samples/test_view.h"
 #include "game/samples/time_control.h"
 #include "game/samples/turret_range.h"
@@ -42,6 +43,8 @@ void RegisterGameSamples() {
   Types::Register<Memo>("Memo");
   Types::Register<BaseTimeControl>("BaseTimeControl");
   Types::Register<SampleTimeControl>("SampleTimeControl");
+  Types::Register<Playershoot>("Playershoot");
+  Types::Register<ClickNavigation>("ClickNavigation");
   Types::Register<RVShooter>("RVShooter");
   Types::Register<RVBullet>("RVBullet");
   Types::Register<RClass2>("RClass2");

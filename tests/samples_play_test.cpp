@@ -215,3 +215,50 @@ TEST_F(TapToMovePlay, ATapBehindTheWallSendsTheDogRoundIt) {
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+class TouchOrbitPlay : public ScenePlay {
+ protected:
+  TouchOrbitPlay() : ScenePlay("Touch Orbit") {}
+};
+
+TEST_F(TouchOrbitPlay, AFingerOrbitsAndThePitchStopsAtFiveAndMinusThirtyFive) {
+  auto drag = [](int fromY, int toY) {
+    std::string lines = "touch 1 down 600 " + std::to_string(fromY) + "\nwait 0.05\n";
+    for (int step = 1; step <= 6; ++step)
+      lines += "touch 1 move " + std::to_string(600 + 40 * step) + " " +
+               std::to_string(fromY + (toY - fromY) * step / 6) + "\nwait 0.05\n";
+    return lines + "touch 1 up 840 " + std::to_string(toY) + "\nwait 0.1\n";
+  };
+  ASSERT_EQ(Play(drag(600, 20) + "dump %/up.json\n" + drag(20, 700) + drag(20, 700) + "dump %/down.json\n",
+                 "1280x720"),
+            0);
+  auto orbit = [](const nlohmann::json& dump) {
+    return (*Object(dump, "Orbit Camera"))["components"]["camer"];
+  };
+  const nlohmann::json up = orbit(Dump("up.json")), down = orbit(Dump("down.json"));
+  EXPECT_GT(up["x"].get<float>(), 0) << "a finger moving right turns the orbit";
+  EXPECT_FLOAT_EQ(up["y"].get<float>(), 5);
+  EXPECT_FLOAT_EQ(down["y"].get<float>(), -35);
+}
+
+class MoverSamplesPlay : public ScenePlay {
+ protected:
+  MoverSamplesPlay() : ScenePlay("Mover Samples") {}
+};
+
+TEST_F(MoverSamplesPlay, DMovesTheBoxLeftAndRenameOpensTheNameField) {
+  ASSERT_EQ(Play("wait 0.1\nkey D tap\nwait 1\nclick \"Name Panel/Rename\"\nwait 0.1\ndump %/after.json\n"),
+            0);
+  const nlohmann::json dump = Dump("after.json");
+  EXPECT_FALSE((*Object(dump, "Animal Picker/Rabbit"))["active"].get<bool>())
+      << "the last child is never picked";
+  EXPECT_NEAR((*Object(dump, "Slide Box"))["position"][0].get<float>(), -7, 1e-3) << "D takes a step to -x";
+  EXPECT_TRUE(
+      (*Object(dump, "Name UI/Name Panel/Field"))["components"]["InputField"]["interactable"].get<bool>());
+}
+
+}  // namespace
+}  // namespace stagor::testing

@@ -2,6 +2,7 @@
 // steering and the bullet's launch.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -9,6 +10,7 @@
 #include "game/combat/beam_lines.h"
 #include "game/samples/beam_range.h"
 #include "game/samples/countdown.h"
+#include "game/samples/movers.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -129,6 +131,31 @@ TEST_F(Samples, ACountdownsEndMayReplaceItWhileItRuns) {
   running->Update();
   EXPECT_EQ(ends, 1);
   EXPECT_NE(current, running);
+}
+
+}  // namespace
+}  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+TEST_F(Samples, AModelSwitcherShowsOneChildButNeverTheLastAndASingleChildAlways) {
+  for (int children : {3, 1}) {
+    for (uint64_t seed = 0; seed < 40; ++seed) {
+      World::Reset();
+      Random::Seed(seed);
+      SceneObject& picker = World::CreateObject("Picker");
+      for (int i = 0; i < children; ++i)
+        World::CreateObject("Child " + std::to_string(i), &picker.GetTransform());
+      picker.AddComponent<ModelSwitcher>();
+      Frame();
+      int shown = -1, count = 0;
+      for (int i = 0; i < children; ++i)
+        if (picker.GetTransform().Child(size_t(i))->Owner().ActiveSelf()) shown = i, ++count;
+      EXPECT_EQ(count, 1);
+      EXPECT_LT(shown, children == 1 ? 1 : children - 1) << "seed " << seed;
+    }
+  }
 }
 
 }  // namespace

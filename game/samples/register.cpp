@@ -4,6 +4,7 @@
 #include "game/samples/makers_tools.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
+#include "game/samples/movers.h"
 #include "game/samples/panel_flags.h"
 #include "game/samples/shooter_samples.h"
 #include "game/samples/test_view.h"
@@ -45,6 +46,16 @@ void RegisterGameSamples() {
   Types::Register<SampleTimeControl>("SampleTimeControl");
   Types::Register<Playershoot>("Playershoot");
   Types::Register<ClickNavigation>("ClickNavigation");
+  Types::Register<ChangeName>("ChangeName");
+  Types::Register<ModelSwitcher>("ModelSwitcher");
+  Types::Register<MouseLookOmni2>("MouseLookOmni2");
+  Types::Register<MouseTgt>("MouseTgt");
+  Types::Register<Move2>("Move2");
+  Types::Register<Move3D2>("Move3D2");
+  Types::Register<AddForceScript>("AddForceScript");
+  Types::Register<AnimSpeed>("AnimSpeed");
+  Types::Register<camer>("camer");
+  Types::Register<camera_move>("camera_move");
   Types::Register<RVShooter>("RVShooter");
   Types::Register<RVBullet>("RVBullet");
   Types::Register<RClass2>("RClass2");

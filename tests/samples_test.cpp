@@ -4,12 +4,16 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/spiral_line.h"
+#include "engine/ui/text.h"
 #include "game/combat/beam_lines.h"
 #include "game/samples/beam_range.h"
 #include "game/samples/countdown.h"
+#include "game/samples/makers_tools.h"
+#include "game/samples/missile_range.h"
 #include "game/samples/movers.h"
 #include "tests/framework_fixture.h"
 
@@ -156,6 +160,50 @@ TEST_F(Samples, AModelSwitcherShowsOneChildButNeverTheLastAndASingleChildAlways)
       EXPECT_LT(shown, children == 1 ? 1 : children - 1) << "seed " << seed;
     }
   }
+}
+
+}  // namespace
+}  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+TEST_F(Samples, AStrayTargetTurnsOnceUntilItIsBackWhileBelowTheGroundItTurnsEveryFrame) {
+  SceneObject& drone = World::CreateObject("Drone");
+  auto* wander = drone.AddComponent<TargetMove_03>();
+  wander->range = 10;
+  wander->speed = 0;  // stand still, so that only the turns show
+  drone.GetTransform().SetPosition({20, 5, 0});
+  Frame();
+  EXPECT_FALSE(wander->isIn);
+  EXPECT_TRUE(wander->isSet);
+  const Quat turned = drone.GetTransform().Rotation();
+  Frame();
+  Frame();
+  EXPECT_EQ(drone.GetTransform().Rotation(), turned) << "one turn per stray";
+  drone.GetTransform().SetPosition({1, -1, 0});
+  int turns = 0;
+  for (int i = 0; i < 5; ++i) {
+    const Quat before = drone.GetTransform().Rotation();
+    Frame();
+    turns += drone.GetTransform().Rotation() != before;
+  }
+  EXPECT_EQ(turns, 5);
+  EXPECT_TRUE(wander->isIn);
+}
+
+TEST_F(Samples, TheFrameCounterFirstShowsAfterItsIntervalAndReadsZeroWhenTimeStands) {
+  SceneObject& label = World::CreateObject("FPS");
+  auto* text = label.AddComponent<ui::Text>();
+  label.AddComponent<FPSCounter_H>();
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(text->text, "") << "nothing before the first interval";
+  for (int i = 0; i < 12; ++i) Frame();
+  EXPECT_EQ(text->text, "FPS: 60.00");
+  Time::SetScale(0);
+  for (int i = 0; i < 62; ++i) Frame();  // a whole interval at time scale 0
+  Time::SetScale(1);
+  EXPECT_EQ(text->text, "FPS: 0.00");
 }
 
 }  // namespace

@@ -121,6 +121,18 @@ void DebugObject::Describe(Type<DebugObject>& type) {
       .Field("kcnt", &DebugObject::kcnt);
 }
 
+std::vector<int> DebugObject::Codes(const std::string& text) {
+  std::vector<int> codes;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t comma = text.find(',', at);
+    if (comma == std::string::npos) comma = text.size();
+    codes.push_back(std::stoi(text.substr(at, comma - at)));
+    at = comma + 1;
+  }
+  return codes;
+}
+
 void DebugObject::OnStart() { keyCodes = LegacyKeys::All(); }
 
 void DebugObject::UpdateMe() {

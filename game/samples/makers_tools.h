@@ -66,13 +66,16 @@ class DebugObject : public UpdateFromEx {
   Ref<SceneObject> Weapons;
   int cmdSeq = 0;
   std::vector<int> keyCodes;
-  std::vector<int> cheatCommand = {104, 106, 104, 106, 108, 107, 108, 107};
+  static constexpr const char* kDefaultCommand = "104,106,104,106,108,107,108,107";  // h j h j l k l k
+  std::vector<int> cheatCommand = Codes(kDefaultCommand);
   int kcnt = 0;
 
   void OnStart() override;
   void UpdateMe() override;
   /// One released key against the sequence.
   void Released(int code);
+  /// Key codes from a comma-separated text.
+  static std::vector<int> Codes(const std::string& text);
 };
 
 class TimelineTester : public Behaviour {

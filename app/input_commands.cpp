@@ -60,9 +60,11 @@ void RegisterInputCommands() {
     constexpr const char* kUsage = "touch FINGER down|move|up X Y";
     Usage(w, 5, kUsage);
     float finger = ScriptNumber(w[1]);
-    if (finger < 0 || finger != std::round(finger)) throw std::invalid_argument(std::string("usage: ") + kUsage);
-    Input::TouchStep step = w[2] == "move" ? Input::TouchStep::Move
-                                           : (DownOrUp(w[2], kUsage) ? Input::TouchStep::Down : Input::TouchStep::Up);
+    if (finger < 0 || finger != std::round(finger))
+      throw std::invalid_argument(std::string("usage: ") + kUsage);
+    Input::TouchStep step = w[2] == "move"
+                                ? Input::TouchStep::Move
+                                : (DownOrUp(w[2], kUsage) ? Input::TouchStep::Down : Input::TouchStep::Up);
     Input::PushTouch(int(finger), step, {ScriptNumber(w[3]), ScriptNumber(w[4])});
     return 0.0f;
   });

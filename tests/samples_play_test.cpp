@@ -50,6 +50,17 @@ TEST_F(MissileRangePlay, TheHomingMissileFindsTheTaggedDroneAndEveryMissileIsGon
   EXPECT_EQ(Object(after, "Rocket"), nullptr);
 }
 
+TEST_F(MissileRangePlay, HoldingTheAttackControlFiresOneMissilePerFrame) {
+  // The attack control sits bottom right; held for half a second, it fires every frame (and the press
+  // itself, being the left button, fires one more).
+  ASSERT_EQ(Play("wait 0.2\npointer 1030 640\nmouse left down\nwait 0.5\ndump %/held.json\nmouse left up\n",
+                 "1280x720"),
+            0);
+  const int rockets = CountNamed(Dump("held.json"), "Rocket");
+  EXPECT_GE(rockets, 29);
+  EXPECT_LE(rockets, 32);
+}
+
 class BeamRangePlay : public ScenePlay {
  protected:
   BeamRangePlay() : ScenePlay("Beam Range") {}

@@ -40,6 +40,26 @@ bool InBuildList(const std::string& scene) {
 // Where the wall clock of a scripted run starts: 2026-06-01 09:00 UTC.
 constexpr double kScriptedClockStart = 1780304400;
 
+// `--scene list` prints the sample scenes of this table instead of playing.
+constexpr const char* kListScenes = "list";
+constexpr const char* kSampleTable = "data/sample_scenes.json";
+
+int PrintSampleScenes() {
+  try {
+    nlohmann::json table = nlohmann::json::parse(Content::ReadText(kSampleTable), nullptr, true, true);
+    for (const auto& row : table.at("scenes")) {
+      const std::string name = row.at("name").get<std::string>();
+      std::printf("%s%s\n  holds: %s\n  keys:  %s\n", name.c_str(),
+                  World::SceneExists(name) ? "" : "  (missing)", row.value("holds", "").c_str(),
+                  row.value("keys", "").c_str());
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s: %s\n", kSampleTable, error.what());
+    return 1;
+  }
+}
+
 // Seconds of real time the start-up chain may take to reach the --scene target before the run gives up.
 // Real time, because the chain waits for downloads that scripted frames do not hurry.
 constexpr double kStartUpSeconds = 60;
@@ -73,7 +93,10 @@ int RunGame(int argc, char** argv) {
   CLI::App cli{"Stagor: a deer with a stretching neck runs riot in a city."};
   AppSettings& settings = App::Settings();
   std::string size, script, stats, describe;
-  cli.add_option("--scene", settings.startScene, "Go through the start-up unattended, then load this scene");
+  cli.add_option(
+      "--scene", settings.startScene,
+      "Go through the start-up unattended, then load this scene; \"--scene list\" lists the sample "
+      "scenes with what they hold and their keys");
   cli.add_option("--size", size, "Window size standing for the display, WxH");
   cli.add_option("--profile", settings.profile, "The data folder for preferences and saves");
   cli.add_option("--config-url", settings.configUrl, "Base address of the configuration server");
@@ -103,6 +126,7 @@ int RunGame(int argc, char** argv) {
   settings.scripted = !script.empty();
   settings.programFolder = Process::ProgramFolder();
   Content::UseRootsBeside(settings.programFolder, std::getenv("STAGOR_TEST_CONTENT") != nullptr);
+  if (settings.startScene == kListScenes) return PrintSampleScenes();
   Random::Seed(settings.seed);
   if (settings.scripted) Time::FollowFrames(kScriptedClockStart);
 

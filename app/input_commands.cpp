@@ -1,4 +1,5 @@
-// The play-script commands that drive input through the window's event path: key, mouse and drag.
+// The play-script commands that drive input through the window's event path: key, mouse, drag, pointer
+// moves without a button, wheel steps and screen touches.
 #include <cmath>
 #include <stdexcept>
 
@@ -41,6 +42,30 @@ void RegisterInputCommands() {
     int button = w[1] == "left" ? 0 : w[1] == "right" ? 1 : w[1] == "middle" ? 2 : -1;
     if (button < 0) throw std::invalid_argument(std::string("usage: ") + kUsage);
     Input::PushMouseButton(button, DownOrUp(w[2], kUsage));
+    return 0.0f;
+  });
+  App::AddScriptCommand("pointer", [](const std::vector<std::string>& w) {
+    Usage(w, 3, "pointer X Y");
+    Input::PushMouseMove({ScriptNumber(w[1]), ScriptNumber(w[2])});
+    return 0.0f;
+  });
+  App::AddScriptCommand("wheel", [](const std::vector<std::string>& w) {
+    Usage(w, 2, "wheel STEPS");
+    float steps = ScriptNumber(w[1]);
+    if (steps != std::round(steps)) throw std::invalid_argument("wheel steps are whole numbers");
+    Input::PushWheel({0, steps});
+    return 0.0f;
+  });
+  App::AddScriptCommand("touch", [](const std::vector<std::string>& w) {
+    constexpr const char* kUsage = "touch FINGER down|move|up X Y";
+    Usage(w, 5, kUsage);
+    float finger = ScriptNumber(w[1]);
+    if (finger < 0 || finger != std::round(finger))
+      throw std::invalid_argument(std::string("usage: ") + kUsage);
+    Input::TouchStep step = w[2] == "move"
+                                ? Input::TouchStep::Move
+                                : (DownOrUp(w[2], kUsage) ? Input::TouchStep::Down : Input::TouchStep::Up);
+    Input::PushTouch(int(finger), step, {ScriptNumber(w[3]), ScriptNumber(w[4])});
     return 0.0f;
   });
   App::AddScriptCommand("drag", [](const std::vector<std::string>& w) {

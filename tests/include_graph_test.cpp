@@ -23,6 +23,7 @@ const Edges kAllowedGameEdges = {
     {"controls", {"ads", "framework", "player", "screens", "world"}},
     {"framework", {}},
     {"minigames", {"controls", "framework", "screens"}},
+    {"samples", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"npc", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"player", {"ads", "combat", "controls", "framework", "npc", "screens", "settings", "vehicles", "world"}},
     {"screens", {"ads", "controls", "framework", "player", "settings", "world"}},

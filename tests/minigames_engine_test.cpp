@@ -137,11 +137,11 @@ TEST_F(DataTweens, APunchOfTheAnchoredPositionSwingsAndComesBack) {
 
 TEST(PointerLock, LockingReachesTheWindowAndReadsBack) {
   std::vector<bool> calls;
-  Application::SetDisplayHooks({.setCursorLocked = [&](bool locked) { calls.push_back(locked); }});
-  Application::SetCursorLocked(true);
-  EXPECT_TRUE(Application::CursorLocked());
-  Application::SetCursorLocked(false);
-  EXPECT_FALSE(Application::CursorLocked());
+  Application::SetDisplayHooks({.setCursorLock = [&](bool locked) { calls.push_back(locked); }});
+  Application::SetCursorLock(CursorLockMode::Locked);
+  EXPECT_EQ(Application::CursorLock(), CursorLockMode::Locked);
+  Application::SetCursorLock(CursorLockMode::None);
+  EXPECT_EQ(Application::CursorLock(), CursorLockMode::None);
   EXPECT_THAT(calls, ElementsAre(true, false));
   Application::SetDisplayHooks({});
 }

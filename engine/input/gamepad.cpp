@@ -23,7 +23,8 @@ constexpr const char* kNames[] = {
     "south",         "east",           "west",         "north",          "leftBumper",     "rightBumper",
     "leftTrigger",   "rightTrigger",   "start",        "select",         "leftStickPress", "rightStickPress",
     "dpadUp",        "dpadDown",       "dpadLeft",     "dpadRight",      "leftStickUp",    "leftStickDown",
-    "leftStickLeft", "leftStickRight", "rightStickUp", "rightStickDown", "rightStickLeft", "rightStickRight"};
+    "leftStickLeft", "leftStickRight", "rightStickUp", "rightStickDown", "rightStickLeft", "rightStickRight",
+    "home",          "capture"};
 static_assert(std::size(kNames) == size_t(PadControl::Count));
 
 PadControl FromSdlButton(int button) {
@@ -56,6 +57,10 @@ PadControl FromSdlButton(int button) {
       return PadControl::DpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
       return PadControl::DpadRight;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return PadControl::Home;
+    case SDL_CONTROLLER_BUTTON_MISC1:
+      return PadControl::Capture;
     default:
       return PadControl::Count;
   }

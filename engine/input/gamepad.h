@@ -39,6 +39,8 @@ enum class PadControl {
   RightStickDown,
   RightStickLeft,
   RightStickRight,
+  Home,     // the guide or home button
+  Capture,  // the share or capture button
   Count
 };
 
@@ -81,6 +83,12 @@ class Gamepad {
   bool Connected() const { return connected_; }
 
   const InputControl& Control(PadControl control) const { return controls_[size_t(control)]; }
+  /// The system controls by what they are, whatever the pad calls them: minus is the select (back)
+  /// button and plus the start button.
+  const InputControl& Minus() const { return Control(PadControl::Select); }
+  const InputControl& Plus() const { return Control(PadControl::Start); }
+  const InputControl& Home() const { return Control(PadControl::Home); }
+  const InputControl& Capture() const { return Control(PadControl::Capture); }
   /// The sticks with +x right and +y up, 0..1 long, the dead zone taken out.
   Vec2 LeftStick() const { return sticks_[0]; }
   Vec2 RightStick() const { return sticks_[1]; }

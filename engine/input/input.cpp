@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
+#include "engine/platform/application.h"
 
 namespace stagor {
 
@@ -119,6 +120,24 @@ SDL_Event ToSdl(const MadeEvent& made, Vec2 mouse) {
       event.motion.xrel = int(std::lround(made.position.x - mouse.x));
       event.motion.yrel = int(std::lround(made.position.y - mouse.y));
       break;
+    case MadeEvent::Wheel:
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.windowID = 0;
+      event.wheel.x = int(std::lround(made.position.x));
+      event.wheel.y = int(std::lround(made.position.y));
+      event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      break;
+    case MadeEvent::Touch: {
+      constexpr int kMadeTouchDevice = 0x5343;  // any id but the mouse's
+      ScreenSize size = Application::WindowSize();
+      event.type = made.moved ? SDL_FINGERMOTION : made.down ? SDL_FINGERDOWN : SDL_FINGERUP;
+      event.tfinger.touchId = kMadeTouchDevice;
+      event.tfinger.fingerId = made.code;
+      event.tfinger.x = made.position.x / float(std::max(1, size.width));
+      event.tfinger.y = made.position.y / float(std::max(1, size.height));
+      event.tfinger.pressure = made.down || made.moved ? 1.0f : 0.0f;
+      break;
+    }
     case MadeEvent::Focus:
       event.type = SDL_WINDOWEVENT;
       event.window.event = made.down ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
@@ -211,6 +230,17 @@ void Input::PushMouseButton(int button, bool down, int framesLater) {
 }
 void Input::PushMouseMove(Vec2 position, int framesLater) {
   Push({.kind = MadeEvent::MouseMove, .position = position}, framesLater);
+}
+void Input::PushWheel(Vec2 steps, int framesLater) {
+  Push({.kind = MadeEvent::Wheel, .position = steps}, framesLater);
+}
+void Input::PushTouch(int finger, TouchStep step, Vec2 position, int framesLater) {
+  Push({.kind = MadeEvent::Touch,
+        .code = finger,
+        .down = step == TouchStep::Down,
+        .moved = step == TouchStep::Move,
+        .position = position},
+       framesLater);
 }
 void Input::PushFocus(bool focused, int framesLater) {
   Push({.kind = MadeEvent::Focus, .down = focused}, framesLater);

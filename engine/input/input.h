@@ -94,6 +94,11 @@ class Input {
   /// A mouse button (0 left, 1 right, 2 middle) at the mouse's position then.
   static void PushMouseButton(int button, bool down, int framesLater = 0);
   static void PushMouseMove(Vec2 position, int framesLater = 0);
+  /// Wheel steps, +y away from the user.
+  static void PushWheel(Vec2 steps, int framesLater = 0);
+  /// A screen finger (by a number of the caller's) going down, moving or coming up at a pixel.
+  enum class TouchStep { Down, Move, Up };
+  static void PushTouch(int finger, TouchStep step, Vec2 position, int framesLater = 0);
   static void PushFocus(bool focused, int framesLater = 0);
   /// Hands the made events that are due to the window's event queue, or straight to HandleEvent when
   /// no window pumps events. Runs once a frame before the window's pump.

@@ -184,6 +184,7 @@ void InputState::Handle(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouseMotion += Vec2(float(event.motion.xrel), float(event.motion.yrel));
       mouseLive = {float(event.motion.x), float(event.motion.y)};
       if (mouseFinger >= 0) fingers.Move(mouseFinger, mouseLive);
       return;
@@ -293,7 +294,8 @@ void InputState::BeginFrame() {
   for (Digital& button : buttons) button.BeginFrame();
   fingers.BeginFrame(Time::RealDelta());
 
-  mouseDelta = mouseLive - mouseFrame;
+  mouseDelta = Application::CursorLock() == CursorLockMode::Locked ? mouseMotion : mouseLive - mouseFrame;
+  mouseMotion = Vec2(0);
   mouseFrame = mouseLive;
   wheelFrame = wheelMoved;
   wheelMoved = Vec2(0);

@@ -17,9 +17,10 @@ namespace stagor {
 
 struct MadeEvent {
   int dueFrame = 0;  // in pumps
-  enum Kind { Key, MouseButton, MouseMove, Focus } kind = Key;
-  int code = 0;
+  enum Kind { Key, MouseButton, MouseMove, Focus, Wheel, Touch } kind = Key;
+  int code = 0;  // a key, a mouse button or a finger
   bool down = false;
+  bool moved = false;  // a touch that only moves
   Vec2 position{0};
 };
 
@@ -35,6 +36,7 @@ struct InputState {
   int mouseFinger = -1, stickFinger = -1;
   Vec2 stickPosition{0};
   Vec2 mouseLive{0}, mouseFrame{0}, mouseDelta{0};
+  Vec2 mouseMotion{0};  // motion since the frame began, which a locked pointer reports alone
   Vec2 wheelFrame{0}, wheelMoved{0};
   std::map<int64_t, int> screenFingers;  // SDL finger id -> finger id
   std::function<std::optional<ScreenRect>(const std::string&)> locator;

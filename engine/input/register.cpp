@@ -49,8 +49,7 @@ void JoinWindow() {
               active->GetWindow().Resize(width, height, fullScreen && !standsIn);
           },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
-      // Without a window (offscreen drawing) there is nothing to hold the pointer in; that is no fault.
-      .setCursorLocked = [](bool locked) { SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE); },
+      .setCursorLock = [](bool locked) { SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE); },
   });
 }
 

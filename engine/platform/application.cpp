@@ -25,7 +25,7 @@ struct State {
   std::vector<pid_t> openers;  // started openers not yet reaped
   bool fullScreen = false;
   bool cursorVisible = true;
-  bool cursorLocked = false;
+  CursorLockMode cursorLock = CursorLockMode::None;
   bool focused = true;
   Signal<bool> focusChanged;
 };
@@ -168,12 +168,12 @@ void Application::SetCursorVisible(bool visible) {
 
 bool Application::CursorVisible() { return S().cursorVisible; }
 
-void Application::SetCursorLocked(bool locked) {
-  S().cursorLocked = locked;
-  if (S().hooks.setCursorLocked) S().hooks.setCursorLocked(locked);
+void Application::SetCursorLock(CursorLockMode mode) {
+  S().cursorLock = mode;
+  if (S().hooks.setCursorLock) S().hooks.setCursorLock(mode == CursorLockMode::Locked);
 }
 
-bool Application::CursorLocked() { return S().cursorLocked; }
+CursorLockMode Application::CursorLock() { return S().cursorLock; }
 void Application::SetDisplayHooks(DisplayHooks hooks) { S().hooks = std::move(hooks); }
 
 int Application::SystemMemoryMb() {

@@ -9,6 +9,9 @@
 
 namespace stagor {
 
+/// Where the pointer may go: anywhere, or held in place with only its motion reported.
+enum class CursorLockMode { None, Locked };
+
 struct ScreenSize {
   int width = 0, height = 0;  // pixels
   bool operator==(const ScreenSize&) const = default;
@@ -20,7 +23,7 @@ struct DisplayHooks {
   std::function<ScreenSize()> displaySize;  // the whole monitor
   std::function<void(int width, int height, bool fullScreen)> setResolution;
   std::function<void(bool visible)> setCursorVisible;
-  std::function<void(bool locked)> setCursorLocked;
+  std::function<void(bool locked)> setCursorLock;
 };
 
 class Application {
@@ -58,9 +61,9 @@ class Application {
   static bool FullScreen();
   static void SetCursorVisible(bool visible);
   static bool CursorVisible();
-  /// A locked pointer stays in the window and reports only its movement; unlocked it moves freely.
-  static void SetCursorLocked(bool locked);
-  static bool CursorLocked();
+  /// A locked pointer stays put; the mouse axes then report its motion alone.
+  static void SetCursorLock(CursorLockMode mode);
+  static CursorLockMode CursorLock();
   static void SetDisplayHooks(DisplayHooks hooks);
 
   /// Physical memory of the machine, in MiB.

@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
+#include "engine/render/spiral_line.h"
 
 namespace stagor {
 
@@ -20,6 +21,7 @@ void RegisterEngineRender() {
   Types::Register<RenderEnvironment>("RenderEnvironment");
   Types::Register<EffectRenderer>("EffectRenderer");
   Types::Register<LineRenderer>("LineRenderer");
+  Types::Register<SpiralLine>("SpiralLine");
   Types::Register<TrailRenderer>("TrailRenderer");
   Types::Register<SpriteRenderer>("SpriteRenderer");
   Types::Register<Model>("Model");

@@ -115,6 +115,7 @@ void PlayableDirector::Describe(Type<PlayableDirector>& type) {
       .Field("timeDilationTracks", &PlayableDirector::timeDilationTracks)
       .Field("lightTracks", &PlayableDirector::lightTracks)
       .Field("signalTracks", &PlayableDirector::signalTracks)
+      .Field("controlTracks", &PlayableDirector::controlTracks)
       .Field("onStopped", &PlayableDirector::onStopped)
       .Method("Play", &PlayableDirector::Play)
       .Method("Pause", &PlayableDirector::Pause)
@@ -136,6 +137,7 @@ float PlayableDirector::Duration() const {
   for (const LightControlTrack& track : lightTracks) Extend(end, track.clips);
   for (const SignalTrack& track : signalTracks)
     for (const SignalMarker& marker : track.markers) end = std::max(end, marker.time);
+  for (const ControlTrack& track : controlTracks) end = std::max(end, track.End());
   return end;
 }
 
@@ -275,6 +277,7 @@ void PlayableDirector::Evaluate(float previous, float now, bool fireSignals) {
     Time::SetScale(scaleBefore_);
   }
   EvaluateLights(now);
+  for (ControlTrack& track : controlTracks) track.Evaluate(now);
   if (!fireSignals) return;
   for (SignalTrack& track : signalTracks)
     for (SignalMarker& marker : track.markers)
@@ -365,6 +368,7 @@ void PlayableDirector::Restore() {
     Time::SetScale(scaleBefore_);
   }
   if (SceneObject* cover = cover_.Get()) cover->SetActive(false);
+  for (ControlTrack& track : controlTracks) track.Stop();
   for (LightControlTrack& track : lightTracks)
     if (Light* light = track.light.Get(); light && track.saved) {
       light->color = track.savedColor;

@@ -18,6 +18,7 @@
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/timeline/control_track.h"
 
 namespace stagor {
 
@@ -158,6 +159,7 @@ class PlayableDirector : public Behaviour {
   std::vector<TimeDilationTrack> timeDilationTracks;
   std::vector<LightControlTrack> lightTracks;
   std::vector<SignalTrack> signalTracks;
+  std::vector<ControlTrack> controlTracks;
   /// Called when the sequence stops, by its end or by Stop.
   EventList onStopped;
   Signal<PlayableDirector&> stopped;

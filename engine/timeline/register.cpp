@@ -21,6 +21,8 @@ void RegisterEngineTimeline() {
   Types::Register<LightControlTrack>("LightControlTrack");
   Types::Register<SignalMarker>("SignalMarker");
   Types::Register<SignalTrack>("SignalTrack");
+  Types::Register<ControlClip>("ControlClip");
+  Types::Register<ControlTrack>("ControlTrack");
   Types::Register<PlayableDirector>("PlayableDirector");
 }
 

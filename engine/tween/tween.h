@@ -92,6 +92,9 @@ class Tween {
   Tween& OnUpdate(std::function<void()> call);
   /// After each loop.
   Tween& OnStepComplete(std::function<void()> call);
+  /// False keeps the tween after it completes, so that it can still be sought and rewound; it then
+  /// lives until it is killed or its owner goes.
+  Tween& SetAutoKill(bool autoKill);
 
   // ---- Control ---------------------------------------------------------------------------------------
   /// Stops the tween; with `complete` it first jumps to its end and fires its completion.
@@ -99,6 +102,11 @@ class Tween {
   void Complete() { Kill(true); }
   void Pause();
   void Play();
+  /// Jumps to `seconds` from the start (delay included) and shows that pose; without `andPlay` the
+  /// tween then stays paused there.
+  void Goto(float seconds, bool andPlay = false);
+  /// Puts the target back where the tween started and pauses it.
+  void Rewind();
   /// True until the tween has completed or been killed, or its owner has gone.
   bool IsActive() const;
   /// Seconds since the first update, delay included.

@@ -68,6 +68,26 @@ Tween& Tween::OnStepComplete(std::function<void()> call) {
 void Tween::Kill(bool complete) {
   if (auto core = Core(); core && !core->nested) TweenRunner::Finish(*core, complete);
 }
+Tween& Tween::SetAutoKill(bool autoKill) {
+  if (auto core = Core()) core->autoKill = autoKill;
+  return *this;
+}
+
+void Tween::Goto(float seconds, bool andPlay) {
+  auto core = Core();
+  if (!core || core->killed || core->nested || !Alive(core->owner.GetObject())) return;
+  core->Goto(std::isfinite(seconds) ? seconds : 0.0f);
+  core->paused = !andPlay;
+}
+
+void Tween::Rewind() {
+  auto core = Core();
+  if (!core || core->killed || core->nested || !Alive(core->owner.GetObject())) return;
+  if (core->captured) core->Goto(0);
+  core->Rewind();
+  core->paused = true;
+}
+
 void Tween::Pause() {
   if (auto core = Core()) core->paused = true;
 }

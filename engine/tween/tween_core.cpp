@@ -112,7 +112,7 @@ void TweenRunner::Advance() {
       tween->killed = true;
     }
   }
-  std::erase_if(tweens, [](const auto& t) { return t->killed || t->complete || t->nested; });
+  std::erase_if(tweens, [](const auto& t) { return t->killed || (t->complete && t->autoKill) || t->nested; });
 }
 
 void TweenRunner::Finish(TweenCore& tween, bool complete) {

@@ -57,7 +57,8 @@ class TweenCore {
   std::shared_ptr<const Curve> curve;  // replaces the ease when set
   bool unscaled = false;
   bool paused = false;
-  bool nested = false;  // driven by a sequence, not by the runner
+  bool nested = false;   // driven by a sequence, not by the runner
+  bool autoKill = true;  // false: a completed tween stays, to be sought or rewound, until killed
 
   float elapsed = 0;
   uint64_t createdFrame = 0;

@@ -25,14 +25,13 @@ T* ChildComponent(const Component& owner, const char* name) {
   return child ? child->Owner().GetComponent<T>() : nullptr;
 }
 
-/// Every layer but 2 and "NoBeamHit": what a beam's ray stops at.
+}  // namespace
+
 uint32_t BeamMask() {
   uint32_t mask = ~(1u << 2);
   if (int noBeam = Layers::NameToLayer("NoBeamHit"); noBeam >= 0) mask &= ~(1u << noBeam);
   return mask;
 }
-
-}  // namespace
 
 void BeamParam::Describe(Type<BeamParam>& type) {
   type.Field("BeamColor", &BeamParam::BeamColor)

@@ -18,6 +18,9 @@ class SceneObject;
 class ShotParticleEmitter;
 class SpriteRenderer;
 
+/// Every layer but 2 and "NoBeamHit": what a beam's ray stops at.
+uint32_t BeamMask();
+
 class BeamParam : public Behaviour {
  public:
   static void Describe(Type<BeamParam>& type);

@@ -1,6 +1,8 @@
 // The combat registration list.
 #include "engine/core/registration.h"
+#include "engine/physics/rigidbody.h"
 #include "game/combat/auto_rotate.h"
+#include "game/combat/beam_lines.h"
 #include "game/combat/beams.h"
 #include "game/combat/bone_socket.h"
 #include "game/combat/chainsaw.h"
@@ -18,6 +20,7 @@
 #include "game/combat/rhino.h"
 #include "game/combat/rocket_pods.h"
 #include "game/combat/simple_equipment.h"
+#include "game/combat/smart_missile.h"
 
 namespace stagor {
 
@@ -41,6 +44,14 @@ void RegisterGameCombat() {
   Types::Register<ShotParticle_Scale>("ShotParticle_Scale");
   Types::Register<ScaleWiggle>("ScaleWiggle");
   Types::Register<AutoRotate>("AutoRotate");
+  Types::Register<BeamLine>("BeamLine");
+  Types::Register<BeamCollision>("BeamCollision");
+  Types::Register<BeamEmitter>("BeamEmitter");
+  Types::Register<GetColor_BeamLine>("GetColor_BeamLine");
+  Types::Register<GetColor_Flash>("GetColor_Flash");
+  Types::Register<GetColor_Particle>("GetColor_Particle");
+  Types::Register<SmartMissile>("SmartMissile");
+  Types::Register<generic::SmartMissile<Rigidbody, Vec3>>("SmartMissile<Rigidbody,Vector3>");
 
   RegisterEnumTable<DEquipType>("DEquipType", kDEquipTypeNames);
   Types::Register<DEquipChanger>("DEquipChanger");

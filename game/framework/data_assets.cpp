@@ -1,5 +1,7 @@
 #include "game/framework/data_assets.h"
 
+#include "game/framework/stagor_setting.h"
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
@@ -84,7 +86,8 @@ void DatassetManager::Describe(Type<DatassetManager>& type) {
   type.Field("EffectData", &DatassetManager::effectData_)
       .Field("Constant", &DatassetManager::constant_)
       .Field("DeerAttackData", &DatassetManager::deerAttackData_)
-      .Field("EnemyData", &DatassetManager::enemyData_);
+      .Field("EnemyData", &DatassetManager::enemyData_)
+      .Field("STAGORSetting", &DatassetManager::stagorSetting_);
 }
 
 DatassetManager* DatassetManager::Required() {
@@ -148,6 +151,11 @@ Enemy* EnemyDataScriptable::Record(stagor::EnemyType type) {
 EnemyDataScriptable* DatassetManager::EnemyData() {
   DatassetManager* manager = Instance();  // optional: scenes without enemies carry none
   return manager ? manager->enemyData_.get() : nullptr;
+}
+
+STAGORSettingScriptable* DatassetManager::STAGORSetting() {
+  DatassetManager* manager = Instance();
+  return manager ? manager->stagorSetting_.get() : nullptr;
 }
 
 DeerAttackDataScriptable* DatassetManager::DeerAttackData() {

@@ -12,6 +12,7 @@
 namespace stagor {
 
 class SceneObject;
+class STAGORSettingScriptable;
 
 /// An integer pair, such as a screen resolution (width, height).
 struct Vector2Int {
@@ -159,6 +160,8 @@ class DatassetManager : public SingletonBehaver<DatassetManager> {
   static ConstantScriptable* Constant();
   static DeerAttackDataScriptable* DeerAttackData();
   static EnemyDataScriptable* EnemyData();
+  /// The feature switches set on the manager, else none (optional: the player's hub carries its own).
+  static STAGORSettingScriptable* STAGORSetting();
 
  private:
   static DatassetManager* Required();
@@ -167,6 +170,7 @@ class DatassetManager : public SingletonBehaver<DatassetManager> {
   AssetRef<ConstantScriptable> constant_;
   AssetRef<DeerAttackDataScriptable> deerAttackData_;
   AssetRef<EnemyDataScriptable> enemyData_;
+  AssetRef<STAGORSettingScriptable> stagorSetting_;
 };
 
 }  // namespace stagor

@@ -32,7 +32,7 @@ bool LeftPressed() { return StickInputManager::IsPressed_LeftStick_Left(); }
 
 void ShowFreePointer() {
   Application::SetCursorVisible(true);
-  Application::SetCursorLocked(false);
+  Application::SetCursorLock(CursorLockMode::None);
 }
 
 }  // namespace stagor

@@ -1,9 +1,9 @@
 #include "game/player/deer_hook.h"
 
 #include "engine/core/scene_object.h"
+#include "game/framework/stagor_setting.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
-#include "game/player/stagor_setting.h"
 #include "kits/rope/rope.h"
 
 namespace stagor {

@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/combat/held_weapons.h"
 #include "game/framework/game_links.h"
+#include "game/framework/stagor_setting.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
 #include "game/player/camera_helpers.h"
@@ -20,7 +21,6 @@
 #include "game/player/player_types.h"
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
-#include "game/player/stagor_setting.h"
 #include "game/player/state_behaviours.h"
 
 namespace stagor {

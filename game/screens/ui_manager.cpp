@@ -11,11 +11,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ads/ad_mgr_helper.h"
 #include "game/framework/save_keys.h"
+#include "game/framework/stagor_setting.h"
 #include "game/framework/time_scale_manager.h"
 #include "game/framework/vendor_login.h"
 #include "game/player/free_look_camera.h"
 #include "game/player/stagor_manager.h"
-#include "game/player/stagor_setting.h"
 #include "game/screens/menus.h"
 #include "kits/bars/value_bar.h"
 

@@ -1,9 +1,9 @@
 #include "game/settings/quality_level_settings.h"
 
-#include "engine/platform/process.h"
+#include "engine/platform/application.h"
 
 namespace stagor {
 
-void QualityLevelSettings::CheckAutoQualitySettings() { (void)Process::SystemMemoryMb(); }
+void QualityLevelSettings::CheckAutoQualitySettings() { (void)Application::SystemMemoryMb(); }
 
 }  // namespace stagor

@@ -1,0 +1,65 @@
+// The sample scenes' registration list.
+#include "engine/core/registration.h"
+#include "game/samples/beam_range.h"
+#include "game/samples/makers_tools.h"
+#include "game/samples/missile_flight.h"
+#include "game/samples/missile_range.h"
+#include "game/samples/movers.h"
+#include "game/samples/panel_flags.h"
+#include "game/samples/shooter_samples.h"
+#include "game/samples/test_view.h"
+#include "game/samples/time_control.h"
+#include "game/samples/turret_range.h"
+
+namespace stagor {
+
+void RegisterGameSamples() {
+  RegisterEnumTable<DemoMove3D::DemoMoveDirection>("DemoMove3D.DemoMoveDirection",
+                                                   DemoMove3D::kDemoMoveDirectionNames);
+  Types::Register<DemoEmitter>("DemoEmitter");
+  Types::Register<EmitterMovement>("EmitterMovement");
+  Types::Register<DemoMove3D>("DemoMove3D");
+  Types::Register<TargetMove_03>("TargetMove_03");
+  Types::Register<SmartMissile3D2>("SmartMissile3D2");
+  Types::Register<MultiMissileEmitter>("MultiMissileEmitter");
+  Types::Register<MissileFlight>("MissileFlight");
+  Types::Register<MissileThrust>("MissileThrust");
+  Types::Register<MultiShooter>("MultiShooter");
+  Types::Register<MultiSpiral>("MultiSpiral");
+  Types::Register<GetUI>("GetUI");
+  Types::Register<Test::View>("Test.View");
+  Types::Register<PanelFlags>("PanelFlags");
+  Types::Register<TPVCamera>("TPVCamera");
+  Types::Register<TestAni>("TestAni");
+  Types::Register<Testes>("Testes");
+  Types::Register<DRespawn>("DRespawn");
+  Types::Register<Demo_Controller>("Demo_Controller");
+  Types::Register<DebugObject>("DebugObject");
+  Types::Register<TimelineTester>("TimelineTester");
+  Types::Register<FPSCounter_H>("FPSCounter_H");
+  Types::Register<PadlinkExample>("PadlinkExample");
+  Types::Register<LockObjects>("LockObjects");
+  Types::Register<GizmoVisualizer>("GizmoVisualizer");
+  Types::Register<Memo>("Memo");
+  Types::Register<BaseTimeControl>("BaseTimeControl");
+  Types::Register<SampleTimeControl>("SampleTimeControl");
+  Types::Register<Playershoot>("Playershoot");
+  Types::Register<ClickNavigation>("ClickNavigation");
+  Types::Register<ChangeName>("ChangeName");
+  Types::Register<ModelSwitcher>("ModelSwitcher");
+  Types::Register<MouseLookOmni2>("MouseLookOmni2");
+  Types::Register<MouseTgt>("MouseTgt");
+  Types::Register<Move2>("Move2");
+  Types::Register<Move3D2>("Move3D2");
+  Types::Register<AddForceScript>("AddForceScript");
+  Types::Register<AnimSpeed>("AnimSpeed");
+  Types::Register<camer>("camer");
+  Types::Register<camera_move>("camera_move");
+  Types::Register<RVShooter>("RVShooter");
+  Types::Register<RVBullet>("RVBullet");
+  Types::Register<RClass2>("RClass2");
+  Types::Register<RClass>("RClass");
+  Types::Register<RVTest>("RVTest");
+}
+
+}  // namespace stagor

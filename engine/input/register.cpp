@@ -49,6 +49,12 @@ void JoinWindow() {
               active->GetWindow().Resize(width, height, fullScreen && !standsIn);
           },
       .setCursorVisible = [](bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); },
+      .setCursorLocked =
+          [](bool locked) {
+            SDL_Window* window = SDL_GetKeyboardFocus();
+            if (!window) window = SDL_GetMouseFocus();
+            if (window) SDL_SetWindowGrab(window, locked ? SDL_TRUE : SDL_FALSE);
+          },
   });
 }
 

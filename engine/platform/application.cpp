@@ -25,6 +25,7 @@ struct State {
   std::vector<pid_t> openers;  // started openers not yet reaped
   bool fullScreen = false;
   bool cursorVisible = true;
+  bool cursorLocked = false;
   bool focused = true;
   Signal<bool> focusChanged;
 };
@@ -166,6 +167,14 @@ void Application::SetCursorVisible(bool visible) {
 }
 
 bool Application::CursorVisible() { return S().cursorVisible; }
+
+void Application::SetCursorLocked(bool locked) {
+  if (S().cursorLocked == locked) return;
+  S().cursorLocked = locked;
+  if (S().hooks.setCursorLocked) S().hooks.setCursorLocked(locked);
+}
+
+bool Application::CursorLocked() { return S().cursorLocked; }
 void Application::SetDisplayHooks(DisplayHooks hooks) { S().hooks = std::move(hooks); }
 
 int Application::SystemMemoryMb() {

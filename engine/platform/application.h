@@ -20,6 +20,7 @@ struct DisplayHooks {
   std::function<ScreenSize()> displaySize;  // the whole monitor
   std::function<void(int width, int height, bool fullScreen)> setResolution;
   std::function<void(bool visible)> setCursorVisible;
+  std::function<void(bool locked)> setCursorLocked;
 };
 
 class Application {
@@ -57,6 +58,9 @@ class Application {
   static bool FullScreen();
   static void SetCursorVisible(bool visible);
   static bool CursorVisible();
+  /// A locked pointer stays inside the game's window.
+  static void SetCursorLocked(bool locked);
+  static bool CursorLocked();
   static void SetDisplayHooks(DisplayHooks hooks);
 
   /// Physical memory of the machine, in MiB.

@@ -3,6 +3,7 @@
 #include "engine/core/registration.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/model_instance.h"
+#include "engine/render/post_process.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
@@ -18,6 +19,7 @@ void RegisterEngineRender() {
   Types::Register<Camera>("Camera");
   Types::Register<Light>("Light");
   Types::Register<RenderEnvironment>("RenderEnvironment");
+  Types::Register<PostProcessVolume>("PostProcessVolume");
   Types::Register<EffectRenderer>("EffectRenderer");
   Types::Register<LineRenderer>("LineRenderer");
   Types::Register<TrailRenderer>("TrailRenderer");

@@ -209,7 +209,12 @@ void BigBossFighter::GetDamage(int damage) {
   Log::Info("HP : {}  isPlayer : {}", HP, isPlayer);
   if (HP > 0) return;
   if (manager) manager->Lose(isPlayer);
-  if (Animator* a = animator.Get()) a->SetTrigger(isPlayer ? "Died" : "Dance");
+  if (Animator* a = animator.Get()) {
+    // The blow's own "D_Hit" would take the fallen fighter straight back up.
+    a->ResetTrigger("D_Hit");
+    ResetAttackTriggers();
+    a->SetTrigger(isPlayer ? "Died" : "Dance");
+  }
 }
 
 void BigBossFighter::BreakShield() {

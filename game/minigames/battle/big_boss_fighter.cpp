@@ -26,7 +26,8 @@ constexpr const char* kCommandTriggers[] = {"AttackWeek", "AttackStrong", "Defen
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
-// The skin glows a little in its command's colour.
+// The skin glows a little in its command's colour, once marked for emission.
+constexpr const char* kEmissionKeyword = "_EMISSION";
 constexpr float kEmissionShare = 0.35f;
 
 void Play(ParticleSystem* effect) {
@@ -106,8 +107,12 @@ void BigBossFighter::FirstActive() {
     skin = Owner().GetComponentInChildren<SkinnedMeshRenderer>(true);
   }
   if (SkinnedMeshRenderer* s = skin.Get()) {
-    if (Material* m = s->OwnMaterial(0))
+    if (Material* m = s->OwnMaterial(0); m && !m->HasDefine(kEmissionKeyword)) {
+      std::vector<std::string> defines = m->Defines();
+      defines.push_back(kEmissionKeyword);
+      m->SetDefines(std::move(defines));
       m->SetColor("_EmissionColor", m->GetColor("_Color") * kEmissionShare);
+    }
   }
   staminaBarOriginalPosition = BarPosition(staminaBar.Get());
 }
@@ -163,7 +168,8 @@ void BigBossFighter::SkinColorChange(Color color) {
   auto set = [held](Color c) {
     if (Material* m = held ? held->OwnMaterial(0) : nullptr) {
       m->SetColor("_Color", c);
-      m->SetColor("_EmissionColor", c * kEmissionShare);
+      // Only a material marked for emission glows in the command's colour.
+      if (m->HasDefine(kEmissionKeyword)) m->SetColor("_EmissionColor", c * kEmissionShare);
     }
   };
   Tween::Colour(this, get, set, color, colorChangeDuration);

@@ -16,6 +16,7 @@ const Vec3 kPlacementReach{2, 3, 2};
 constexpr float kCodeMoveTolerance = 1e-3f;  // metres: less than this is the agent's own write
 constexpr float kTurnSpeedThreshold = 0.1f;  // m/s: slower agents keep their facing
 constexpr int kPathCorners = 64;
+constexpr float kRestInside = 0.9f;        // share of the stopping distance at which an agent lets go
 constexpr float kArriveTolerance = 0.05f;  // metres: the crowd eases into its target and never quite ends
 
 const dtCrowdAgent* AgentAt(int index) { return NavSystem::Get().Crowd()->getAgent(index); }
@@ -253,12 +254,13 @@ void NavMeshAgent::AfterUpdate(float dt) {
   }
   const dtCrowdAgent* agent = AgentAt(index_);
   lastPosition_ = ToVec3(agent->npos);
-  // Within the stopping distance plus what it takes to brake from its speed, it lets go of the target.
+  // Within the stopping distance plus what it takes to brake from its speed, it lets go of the target. It
+  // lets go a little inside the distance, so that it comes to rest within it and not on its edge.
   Vec3 velocity = ToVec3(agent->vel);
   float braking =
       stoppingDistance > 0 ? glm::dot(velocity, velocity) / (2 * std::max(acceleration, 0.1f)) : 0;
   if (hasDestination_ && !arrived_ && !stopped_ && agent->targetState == DT_CROWDAGENT_TARGET_VALID &&
-      RemainingDistance() <= std::max(stoppingDistance + braking, kArriveTolerance)) {
+      RemainingDistance() <= std::max(stoppingDistance * kRestInside + braking, kArriveTolerance)) {
     arrived_ = true;
     NavSystem::Get().Crowd()->resetMoveTarget(index_);
   }

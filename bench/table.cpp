@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,11 @@ constexpr const char* kOneFrame = "wait 0.01\n";
 constexpr const char* kWalk =
     "wait 2\nmark\nkey W down\nwait 4\ndrag 640 360 900 360 1.0\nwait 4\ndrag 640 360 380 360 1.0\nwait 4\n"
     "key W up\n";
+
+/// Past both intros of the final battle, then a few commands and the boss's answers.
+constexpr const char* kBattle =
+    "wait 1.5\nkey Tab tap\nwait 0.5\nkey Tab tap\nwait 1\nmark\nwait 4\nkey W tap\nwait 5.2\nkey A tap\n"
+    "wait 5.2\nkey D tap\nwait 3\n";
 
 /// A level-B wave (called `waves` times over) fought with the gun held and fired, on the move.
 std::string Fight(int waves) {
@@ -239,6 +245,15 @@ int Table() {
     if (referenceLine.rfind("ms per frame", 0) == 0) break;
   rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
                   referenceStatus == 0 ? referenceLine : "failed", true, false});
+
+  // The final battle, drawn through a few exchanges, against the bare loop run beside it.
+  double bare = 0;
+  std::sscanf(referenceLine.c_str(), "ms per frame: median %lf", &bare);
+  Run battle = bench.Play("battle", kBattle, "Boss Battle", false);
+  double battleShare = bare > 0 ? FrameMs(battle, "median") / bare : 0;
+  rows.push_back({"the final battle, 1280x720", "median at most 0.8 times the bare loop",
+                  fmt::format("{:.2f} times ({})", battleShare, Frames(battle)),
+                  battle.status == 0 && battleShare > 0 && battleShare <= 0.8});
 
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;

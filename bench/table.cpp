@@ -42,10 +42,18 @@ constexpr const char* kWalk =
     "wait 2\nmark\nkey W down\nwait 4\ndrag 640 360 900 360 1.0\nwait 4\ndrag 640 360 380 360 1.0\nwait 4\n"
     "key W up\n";
 
-/// Past both intros of the final battle, then a few commands and the boss's answers.
-constexpr const char* kBattle =
-    "wait 1.5\nkey Tab tap\nwait 0.5\nkey Tab tap\nwait 1\nmark\nwait 4\nkey W tap\nwait 5.2\nkey A tap\n"
-    "wait 5.2\nkey D tap\nwait 3\n";
+/// The mini-game scenes at 1280x720: the final battle past both intros through a few commands and the
+/// boss's answers, soccer once every opponent has landed, the chair game while its figures circle.
+struct MiniGame {
+  const char *name, *label, *scene, *script;
+};
+constexpr MiniGame kMiniGames[] = {
+    {"battle", "the final battle, 1280x720", "Boss Battle",
+     "wait 1.5\nkey Tab tap\nwait 0.5\nkey Tab tap\nwait 1\nmark\nwait 4\nkey W tap\nwait 5.2\nkey A tap\n"
+     "wait 5.2\nkey D tap\nwait 3\n"},
+    {"soccer", "soccer, every opponent landed, 1280x720", "Soccer", "wait 17\nmark\nwait 8\n"},
+    {"chairs", "the chair game, 1280x720", "Chairs", "wait 2\nmark\nwait 6\n"}};
+constexpr double kMiniGameShare = 0.8;  // of the bare loop's median
 
 /// A level-B wave (called `waves` times over) fought with the gun held and fired, on the move.
 std::string Fight(int waves) {
@@ -246,14 +254,16 @@ int Table() {
   rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
                   referenceStatus == 0 ? referenceLine : "failed", true, false});
 
-  // The final battle, drawn through a few exchanges, against the bare loop run beside it.
+  // The mini-game scenes, drawn, each against the bare loop run beside it.
   double bare = 0;
   std::sscanf(referenceLine.c_str(), "ms per frame: median %lf", &bare);
-  Run battle = bench.Play("battle", kBattle, "Boss Battle", false);
-  double battleShare = bare > 0 ? FrameMs(battle, "median") / bare : 0;
-  rows.push_back({"the final battle, 1280x720", "median at most 0.8 times the bare loop",
-                  fmt::format("{:.2f} times ({})", battleShare, Frames(battle)),
-                  battle.status == 0 && battleShare > 0 && battleShare <= 0.8});
+  for (const MiniGame& game : kMiniGames) {
+    Run run = bench.Play(game.name, game.script, game.scene, false);
+    double share = bare > 0 ? FrameMs(run, "median") / bare : 0;
+    rows.push_back({game.label, "median at most 0.8 times the bare loop",
+                    fmt::format("{:.2f} times ({})", share, Frames(run)),
+                    run.status == 0 && share > 0 && share <= kMiniGameShare});
+  }
 
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;

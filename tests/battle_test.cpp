@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
 #include "engine/render/post_process.h"
 #include "engine/timeline/director.h"
 #include "game/framework/update_manager.h"
@@ -156,6 +157,54 @@ TEST_F(Battle, ShakesRunOnRealTimeWhenAskedTo) {
   Seconds(0.5f);
   CameraImpulse::Offset();
   EXPECT_EQ(CameraImpulse::Live(), 0) << "on real time it has died away";
+}
+
+TEST_F(Battle, ThePointerShowsOnlyWhileTimeStandsStillAndIsFreedWithTheScene) {
+  Time::SetScale(0);
+  Frame();
+  EXPECT_TRUE(Application::CursorVisible());
+  EXPECT_FALSE(Application::CursorLocked());
+  Time::SetScale(1);
+  Frame();
+  EXPECT_FALSE(Application::CursorVisible());
+  EXPECT_TRUE(Application::CursorLocked());
+  World::Destroy(&manager->Owner());
+  Frame();
+  EXPECT_TRUE(Application::CursorVisible());
+  EXPECT_FALSE(Application::CursorLocked());
+}
+
+// The ending relies on these: its stopped event also when the scene takes it away, and a hint an
+// activation track leaves shown.
+TEST_F(Battle, ASequenceReportsItsStopOnDisableAndDestroyAndLeavesWhatItShowed) {
+  for (bool destroy : {false, true}) {
+    SceneObject& holder = World::CreateObject("Sequence");
+    SceneObject& hint = World::CreateObject("Hint");
+    hint.SetActive(false);
+    auto* director = holder.AddComponent<PlayableDirector>();
+    director->playOnAwake = false;
+    director->timeUpdateMode = DirectorUpdateMode::UnscaledGameTime;
+    ActivationTrack track;
+    track.target = &hint;
+    track.clips = {{0, 5}};
+    track.postPlayback = ActivationPostPlayback::Active;
+    director->activationTracks = {track};
+    int stops = 0;
+    director->stopped.Connect(manager, [&stops](PlayableDirector&) { ++stops; });
+    director->Play();
+    Time::SetScale(0);
+    Seconds(0.5f);
+    EXPECT_TRUE(hint.ActiveSelf()) << "shown on real time while the game stands still";
+    if (destroy) {
+      World::Destroy(&holder);
+      Frame();
+    } else {
+      holder.SetActive(false);
+    }
+    EXPECT_EQ(stops, 1) << (destroy ? "destroyed" : "disabled");
+    EXPECT_TRUE(hint.ActiveSelf());
+    Time::SetScale(1);
+  }
 }
 
 TEST(PostProcess, AVolumeLaysItsLookOverTheScenesGrade) {

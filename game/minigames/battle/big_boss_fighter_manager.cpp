@@ -127,6 +127,11 @@ Routine BigBossFighterManager::playTimeline(Ref<PlayableDirector> director) {
     if (AudioSource* music = endBGM.Get()) music->Play();
   }
   TimeScaleManager::ToZero();
+  // A sequence reads no pointer state of its own; free the pointer so its buttons (skip, to the title)
+  // can be reached, and let the battle set it again when it resumes.
+  Application::SetCursorLocked(false);
+  Application::SetCursorVisible(true);
+  pointerShown_ = -1;
   if (director == end) ShowFighters(false);
   PlayableDirector* d = director.Get();
   if (!d) co_return;

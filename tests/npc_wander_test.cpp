@@ -260,14 +260,15 @@ TEST_F(Wander, EqualAggressiveHuntersAndInstantEndsNeverRecurseAndTheMeekNeverFi
   meek.GetAttacked(&wolf);
   EXPECT_FALSE(meek.attacking);
   EXPECT_FALSE(meek.moving);
-  Vec3 stood = meek.GetTransform().Position();
   meek.TakeDamage(10);
   EXPECT_TRUE(meek.dead);
   float after = meek.toughness;
   meek.TakeDamage(1);
   EXPECT_FLOAT_EQ(meek.toughness, after - 1) << "blows on the dead still count";
-  Run(1);
-  EXPECT_LT(glm::distance(meek.GetTransform().Position(), stood), 0.3f);
+  Run(1);  // the agent brakes to a halt
+  Vec3 stood = meek.GetTransform().Position();
+  Run(2);
+  EXPECT_LT(glm::distance(meek.GetTransform().Position(), stood), 0.05f) << "the dead stay where they fell";
 }
 
 TEST_F(Wander, AVillagerWalksToTheGateThenItsDeskSlidesIntoTheSeatAndStays) {

@@ -366,13 +366,13 @@ TEST_F(Wander, TheSoundPoolLendsAFreePlayerGrowsWhenAllAreBusyAndSaysWhatIsWrong
   SceneObject& holder = World::CreateObject("Animal Sounds");
   auto* sounds = holder.AddComponent<Fauncraft::AudioManager>();
   ASSERT_EQ(sounds->pool.size(), 20u);
-  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {1, 2, 3});
-  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {4, 5, 6});
+  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {1, 2, 3});
+  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {4, 5, 6});
   EXPECT_TRUE(sounds->pool[0]->Owner().ActiveSelf());
   EXPECT_TRUE(sounds->pool[1]->Owner().ActiveSelf());
   EXPECT_EQ(sounds->pool[1]->GetTransform().Position(), Vec3(4, 5, 6));
   EXPECT_FLOAT_EQ(sounds->pool[0]->spatialBlend, 1);
-  for (int i = 0; i < 19; ++i) Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {0, 0, 0});
+  for (int i = 0; i < 19; ++i) Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {0, 0, 0});
   EXPECT_EQ(sounds->pool.size(), 21u) << "a twenty-first overlapping sound adds a player";
   Run(1);
   EXPECT_FALSE(sounds->pool[0]->Owner().ActiveSelf()) << "back in the pool once the clip has ended";

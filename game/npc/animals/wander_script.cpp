@@ -34,11 +34,6 @@ constexpr float kSeatedAngle = 5;
 constexpr float kBallPause = 2;  // seconds before each run at the ball
 constexpr float kBallReach = 0.2f;
 
-std::vector<Ref<WanderScript>>& Registry() {
-  static std::vector<Ref<WanderScript>> animals;
-  return animals;
-}
-
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -115,7 +110,7 @@ void WanderScript::Describe(Type<WanderScript>& type) {
       .Method("BeginGoDestination", &WanderScript::BeginGoDestination);
 }
 
-const std::vector<Ref<WanderScript>>& WanderScript::AllAnimals() { return Registry(); }
+const std::vector<Ref<WanderScript>>& WanderScript::AllAnimals() { return allAnimals; }
 
 // ---- Waking --------------------------------------------------------------------------------------------
 
@@ -135,13 +130,13 @@ void WanderScript::OnCreate() {
     useNavMesh = true;
     agent->stoppingDistance = 0.2f;
   }
-  Registry().push_back(this);
+  allAnimals.push_back(this);
   maxToughness = toughness;
 }
 
 void WanderScript::OnDestroy() {
   // Destroyed animals leave the registry (the dead that remain in the scene stay in it).
-  std::erase_if(Registry(), [this](const Ref<WanderScript>& ref) { return !ref || ref.Get() == this; });
+  std::erase_if(allAnimals, [this](const Ref<WanderScript>& ref) { return !ref || ref.Get() == this; });
 }
 
 void WanderScript::OnStart() {
@@ -237,7 +232,7 @@ void WanderScript::DecideNextState(bool wasIdle, bool firstState) {
   }
   bool peace = EnumExtend::isPeace(state);
   if (!peace && awareness > 0) {
-    for (const Ref<WanderScript>& ref : Registry()) {
+    for (const Ref<WanderScript>& ref : allAnimals) {
       WanderScript* other = ref.Get();
       if (!other || other == this || other->dead || other->species == species ||
           other->dominance <= dominance || other->stealthy || !Near(other, awareness))
@@ -251,7 +246,7 @@ void WanderScript::DecideNextState(bool wasIdle, bool firstState) {
     }
   }
   if (!peace && dominance >= 1) {
-    for (const Ref<WanderScript>& ref : Registry()) {
+    for (const Ref<WanderScript>& ref : allAnimals) {
       WanderScript* other = ref.Get();
       if (!other || other == this || other->dead || (other->species == species && !territorial) ||
           other->dominance > dominance || other->stealthy || Contains(nonAgressiveTowards, other->species) ||

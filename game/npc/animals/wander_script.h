@@ -70,6 +70,8 @@ class WanderScript : public stagor::Behaviour {
  public:
   static void Describe(Type<WanderScript>& type);
   static constexpr float contingencyDistance = 0.2f;  // metres: arrived, without an agent
+  /// Every animal that has woken, in waking order; destroyed ones leave it, the dead stay.
+  static inline std::vector<Ref<WanderScript>> allAnimals;
   static const std::vector<Ref<WanderScript>>& AllAnimals();
 
   CharacterState state = CharacterState::None;

@@ -16,23 +16,12 @@
 #include "game/npc/animals/npc_manager.h"
 #include "game/npc/animals/npc_root.h"
 #include "kits/animal/animal_controller.h"
-#include "tests/framework_fixture.h"
+#include "tests/npc_fixture.h"
 
 namespace stagor::testing {
 namespace {
 
-struct Follower : FrameworkTest {
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    World::CreateObject("Managers").AddComponent<UpdateManager>();
-    World::CreateObject("NPCs").AddComponent<NPCManager>();
-    Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  void TearDown() override {
-    Log::SetSink(nullptr);
-    NPCManager::instance = nullptr;
-    FrameworkTest::TearDown();
-  }
+struct Follower : NpcWorld {
   void Block(const std::string& name, Vec3 at, Vec3 size) {
     SceneObject& block = World::CreateObject(name);
     block.GetTransform().SetPosition(at);
@@ -62,14 +51,6 @@ struct Follower : FrameworkTest {
     brain->defaultTarget = first;
     return *brain;
   }
-  int Count(const std::string& text) const {
-    return int(std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
-  void Run(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) Frame();
-  }
-  std::vector<std::string> lines;
 };
 
 TEST_F(Follower, WalksItsRoundWaitsAtEachPointAndRestsWithinTheStoppingDistance) {

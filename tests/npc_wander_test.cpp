@@ -20,7 +20,7 @@
 #include "game/npc/animals/npc_manager.h"
 #include "game/npc/animals/npc_root.h"
 #include "game/npc/animals/wander_script.h"
-#include "tests/framework_fixture.h"
+#include "tests/npc_fixture.h"
 
 namespace stagor::testing {
 namespace {
@@ -28,20 +28,7 @@ namespace {
 using Fauncraft::CharacterState;
 using Fauncraft::WanderScript;
 
-struct Wander : FrameworkTest {
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    World::CreateObject("Managers").AddComponent<UpdateManager>();
-    registry = World::CreateObject("NPCs").AddComponent<NPCManager>();
-    Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  void TearDown() override {
-    Log::SetSink(nullptr);
-    NPCManager::instance = nullptr;
-    Fauncraft::AudioManager::instance = nullptr;
-    Fauncraft::AnimalManager::instance = nullptr;
-    FrameworkTest::TearDown();
-  }
+struct Wander : NpcWorld {
   void Floor() {
     SceneObject& floor = World::CreateObject("Floor");
     floor.GetTransform().SetPosition({0, -0.5f, 0});
@@ -92,16 +79,6 @@ struct Wander : FrameworkTest {
     self.SetActive(true);
     return *brain;
   }
-  int Count(const std::string& text) const {
-    return int(std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
-  void Run(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) Frame();
-  }
-
-  NPCManager* registry = nullptr;
-  std::vector<std::string> lines;
 };
 
 TEST_F(Wander, TheNearestFoodWithinTwentyMetresWinsAndTheFirstRegisteredOnATie) {

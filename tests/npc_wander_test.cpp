@@ -20,7 +20,7 @@
 #include "game/npc/animals/npc_manager.h"
 #include "game/npc/animals/npc_root.h"
 #include "game/npc/animals/wander_script.h"
-#include "tests/framework_fixture.h"
+#include "tests/npc_fixture.h"
 
 namespace stagor::testing {
 namespace {
@@ -28,20 +28,7 @@ namespace {
 using Fauncraft::CharacterState;
 using Fauncraft::WanderScript;
 
-struct Wander : FrameworkTest {
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    World::CreateObject("Managers").AddComponent<UpdateManager>();
-    registry = World::CreateObject("NPCs").AddComponent<NPCManager>();
-    Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  void TearDown() override {
-    Log::SetSink(nullptr);
-    NPCManager::instance = nullptr;
-    Fauncraft::AudioManager::instance = nullptr;
-    Fauncraft::AnimalManager::instance = nullptr;
-    FrameworkTest::TearDown();
-  }
+struct Wander : NpcWorld {
   void Floor() {
     SceneObject& floor = World::CreateObject("Floor");
     floor.GetTransform().SetPosition({0, -0.5f, 0});
@@ -92,16 +79,6 @@ struct Wander : FrameworkTest {
     self.SetActive(true);
     return *brain;
   }
-  int Count(const std::string& text) const {
-    return int(std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
-  void Run(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) Frame();
-  }
-
-  NPCManager* registry = nullptr;
-  std::vector<std::string> lines;
 };
 
 TEST_F(Wander, TheNearestFoodWithinTwentyMetresWinsAndTheFirstRegisteredOnATie) {
@@ -260,14 +237,15 @@ TEST_F(Wander, EqualAggressiveHuntersAndInstantEndsNeverRecurseAndTheMeekNeverFi
   meek.GetAttacked(&wolf);
   EXPECT_FALSE(meek.attacking);
   EXPECT_FALSE(meek.moving);
-  Vec3 stood = meek.GetTransform().Position();
   meek.TakeDamage(10);
   EXPECT_TRUE(meek.dead);
   float after = meek.toughness;
   meek.TakeDamage(1);
   EXPECT_FLOAT_EQ(meek.toughness, after - 1) << "blows on the dead still count";
-  Run(1);
-  EXPECT_LT(glm::distance(meek.GetTransform().Position(), stood), 0.3f);
+  Run(1);  // the agent brakes to a halt
+  Vec3 stood = meek.GetTransform().Position();
+  Run(2);
+  EXPECT_LT(glm::distance(meek.GetTransform().Position(), stood), 0.05f) << "the dead stay where they fell";
 }
 
 TEST_F(Wander, AVillagerWalksToTheGateThenItsDeskSlidesIntoTheSeatAndStays) {
@@ -365,13 +343,13 @@ TEST_F(Wander, TheSoundPoolLendsAFreePlayerGrowsWhenAllAreBusyAndSaysWhatIsWrong
   SceneObject& holder = World::CreateObject("Animal Sounds");
   auto* sounds = holder.AddComponent<Fauncraft::AudioManager>();
   ASSERT_EQ(sounds->pool.size(), 20u);
-  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {1, 2, 3});
-  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {4, 5, 6});
+  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {1, 2, 3});
+  Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {4, 5, 6});
   EXPECT_TRUE(sounds->pool[0]->Owner().ActiveSelf());
   EXPECT_TRUE(sounds->pool[1]->Owner().ActiveSelf());
   EXPECT_EQ(sounds->pool[1]->GetTransform().Position(), Vec3(4, 5, 6));
   EXPECT_FLOAT_EQ(sounds->pool[0]->spatialBlend, 1);
-  for (int i = 0; i < 19; ++i) Fauncraft::AudioManager::PlaySound("sounds/dog_bark.ogg", {0, 0, 0});
+  for (int i = 0; i < 19; ++i) Fauncraft::AudioManager::PlaySound("sounds/dog_bark.wav", {0, 0, 0});
   EXPECT_EQ(sounds->pool.size(), 21u) << "a twenty-first overlapping sound adds a player";
   Run(1);
   EXPECT_FALSE(sounds->pool[0]->Owner().ActiveSelf()) << "back in the pool once the clip has ended";

@@ -1,5 +1,8 @@
 #include "engine/nav/nav_agent.h"
 
+#include "engine/core/world.h"
+#include "engine/nav/nav_components.h"
+
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -207,6 +210,37 @@ bool NavMeshAgent::HasPath() const {
 bool NavMeshAgent::IsOnNavMesh() const {
   return Live() && AgentAt(index_)->state != DT_CROWDAGENT_STATE_INVALID;
 }
+OffMeshLinkData NavMeshAgent::CurrentOffMeshLinkData() const {
+  OffMeshLinkData data;
+  if (!IsOnOffMeshLink()) return data;
+  const dtCrowdAgent* agent = AgentAt(index_);
+  Vec3 from = onLink_ ? lastPosition_ : ToVec3(agent->npos);
+  Vec3 to = onLink_ ? linkEnd_ : ToVec3(agent->corridor.getPos());
+  // The mesh keeps no owner per link: the placed link whose ends lie nearest to this crossing is it.
+  float best = 0;
+  for (OffMeshLink* link : World::FindObjectsOfType<OffMeshLink>()) {
+    if (!link->Enabled() || !link->startTransform || !link->endTransform) continue;
+    Vec3 a = link->startTransform->Position(), b = link->endTransform->Position();
+    float forward = glm::distance(a, from) + glm::distance(b, to);
+    float backward = glm::distance(b, from) + glm::distance(a, to);
+    float fit = std::min(forward, backward);
+    if (data.offMeshLink && fit >= best) continue;
+    best = fit;
+    data.offMeshLink = link;
+    data.startPos = forward <= backward ? a : b;
+    data.endPos = forward <= backward ? b : a;
+    data.area = link->area;
+  }
+  if (!data.offMeshLink) {
+    data.startPos = from;
+    data.endPos = to;
+    data.area = kJumpArea;
+    data.linkType = to.y < from.y ? OffMeshLinkType::LinkTypeDropDown : OffMeshLinkType::LinkTypeJumpAcross;
+  }
+  data.valid = true;
+  return data;
+}
+
 bool NavMeshAgent::IsOnOffMeshLink() const {
   return Live() && (onLink_ || AgentAt(index_)->state == DT_CROWDAGENT_STATE_OFFMESH);
 }

@@ -46,8 +46,10 @@ constexpr long kFramesBetweenPresses = 60;
 constexpr long kFramesToTurnBack = 20;
 // The thrill that one errand of wrecking stands for.
 constexpr float kWreckThrill = 40;
-// Controls that end the program rather than the game under way.
-constexpr const char* kNeverClicked[] = {"Privacy/Canvas/Panel/Card/Refuse", "Menu/bg/Quit"};
+// Controls that end the program rather than the game under way, and the pause menu's ways into the
+// mini-games, which would take trips out before the run has played the city a while.
+constexpr const char* kNeverClicked[] = {"Privacy/Canvas/Panel/Card/Refuse", "Menu/bg/Quit", "Menu/bg/Soccer",
+                                         "Menu/bg/Chairs", "Menu/bg/Final Battle"};
 
 std::string Quoted(const std::string& word) {
   bool plain = !word.empty() && word.find_first_of(" \t\"#") == std::string::npos;

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,19 @@ constexpr const char* kOneFrame = "wait 0.01\n";
 constexpr const char* kWalk =
     "wait 2\nmark\nkey W down\nwait 4\ndrag 640 360 900 360 1.0\nwait 4\ndrag 640 360 380 360 1.0\nwait 4\n"
     "key W up\n";
+
+/// The mini-game scenes at 1280x720: the final battle past both intros through a few commands and the
+/// boss's answers, soccer once every opponent has landed, the chair game while its figures circle.
+struct MiniGame {
+  const char *name, *label, *scene, *script;
+};
+constexpr MiniGame kMiniGames[] = {
+    {"battle", "the final battle, 1280x720", "Boss Battle",
+     "wait 1.5\nkey Tab tap\nwait 0.5\nkey Tab tap\nwait 1\nmark\nwait 4\nkey W tap\nwait 5.2\nkey A tap\n"
+     "wait 5.2\nkey D tap\nwait 3\n"},
+    {"soccer", "soccer, every opponent landed, 1280x720", "Soccer", "wait 17\nmark\nwait 8\n"},
+    {"chairs", "the chair game, 1280x720", "Chairs", "wait 2\nmark\nwait 6\n"}};
+constexpr double kMiniGameShare = 0.8;  // of the bare loop's median
 
 /// A level-B wave (called `waves` times over) fought with the gun held and fired, on the move.
 std::string Fight(int waves) {
@@ -263,18 +277,20 @@ int Table() {
   rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
                   referenceStatus == 0 ? referenceLine : "failed", true, false});
 
-  // The mini-game scenes, each against the bare loop run just before.
-  double bareMs = 0;
-  if (size_t at = referenceLine.find("median "); at != std::string::npos)
-    bareMs = std::atof(referenceLine.c_str() + at + 7);
-  auto againstBare = [&](const char* name, const Run& run) {
-    double median = FrameMs(run, "median");
-    rows.push_back({name, "median at most 0.8 times the bare loop", Frames(run),
-                    run.status == 0 && median > 0 && bareMs > 0 && median <= 0.8 * bareMs});
+  // The mini-game scenes, drawn, each against the bare loop run beside it.
+  double bare = 0;
+  std::sscanf(referenceLine.c_str(), "ms per frame: median %lf", &bare);
+  auto againstBare = [&](const char* label, const Run& run) {
+    double share = bare > 0 ? FrameMs(run, "median") / bare : 0;
+    rows.push_back({label, "median at most 0.8 times the bare loop",
+                    fmt::format("{:.2f} times ({})", share, Frames(run)),
+                    run.status == 0 && share > 0 && share <= kMiniGameShare});
   };
   againstBare("reversi, full board and the last effects, 1280x720",
               bench.Play("reversi", FullReversiBoard(), "Reversi", false));
   againstBare("animal cube shuffling, 1280x720", bench.Play("cube", kCubeShuffle, "Animal Cube", false));
+  for (const MiniGame& game : kMiniGames)
+    againstBare(game.label, bench.Play(game.name, game.script, game.scene, false));
 
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;

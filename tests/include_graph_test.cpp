@@ -22,7 +22,7 @@ const Edges kAllowedGameEdges = {
     {"combat", {"controls", "framework", "npc", "player", "screens", "vehicles", "world"}},
     {"controls", {"ads", "framework", "player", "screens", "world"}},
     {"framework", {}},
-    {"minigames", {"controls", "framework", "screens"}},
+    {"minigames", {"controls", "framework", "npc", "screens", "settings"}},
     {"samples", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"npc", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"player", {"ads", "combat", "controls", "framework", "npc", "screens", "settings", "vehicles", "world"}},

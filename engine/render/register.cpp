@@ -3,11 +3,13 @@
 #include "engine/core/registration.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/model_instance.h"
+#include "engine/render/post_process.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "engine/render/spiral_line.h"
+#include "engine/render/visibility.h"
 
 namespace stagor {
 
@@ -22,10 +24,12 @@ void RegisterEngineRender() {
   Types::Register<EffectRenderer>("EffectRenderer");
   Types::Register<LineRenderer>("LineRenderer");
   Types::Register<SpiralLine>("SpiralLine");
+  Types::Register<PostProcessVolume>("PostProcessVolume");
   Types::Register<TrailRenderer>("TrailRenderer");
   Types::Register<SpriteRenderer>("SpriteRenderer");
   Types::Register<Model>("Model");
   RegisterRenderAssetLoaders();
+  InstallVisibilitySystem();
   App::AddStartup(RenderSystem::Start);
   App::AddShutdown(RenderSystem::Stop);
 }

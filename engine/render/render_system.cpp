@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/cover_painter.h"
 #include "engine/render/effect_renderers.h"
+#include "engine/render/post_process.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
@@ -86,7 +87,7 @@ void RenderSystem::Draw() {
     grade = {environment->grade, environment->gradeTint, environment->saturation, environment->contrast,
              environment->vignette};
   }
-  renderer.SetColorGrade(grade);
+  renderer.SetColorGrade(PostProcessVolume::LayOver(grade));
   for (Camera* camera : Camera::All()) {
     if (camera->IsActiveAndEnabled()) renderer.AddCamera(camera->View());
   }

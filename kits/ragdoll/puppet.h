@@ -17,15 +17,17 @@ namespace stagor {
 class Rigidbody;
 class Transform;
 
-enum class PuppetState { Alive, Dead };
+/// Alive bodies ride on the animation, dead ones fall (while active), frozen ones stay where they are.
+enum class PuppetState { Alive, Dead, Frozen };
 /// The names of its values, for content and dumps.
-inline constexpr EnumRow<PuppetState> kPuppetStateNames[] = {{PuppetState::Alive, "Alive"},
-                                                             {PuppetState::Dead, "Dead"}};
+inline constexpr EnumRow<PuppetState> kPuppetStateNames[] = {
+    {PuppetState::Alive, "Alive"}, {PuppetState::Dead, "Dead"}, {PuppetState::Frozen, "Frozen"}};
 static_assert(EnumRowsDense(kPuppetStateNames));
-enum class PuppetMode { Active, Kinematic };
+/// Kinematic bodies are never simulated; disabled ones also lose their colliders.
+enum class PuppetMode { Active, Kinematic, Disabled };
 /// The names of its values, for content and dumps.
-inline constexpr EnumRow<PuppetMode> kPuppetModeNames[] = {{PuppetMode::Active, "Active"},
-                                                           {PuppetMode::Kinematic, "Kinematic"}};
+inline constexpr EnumRow<PuppetMode> kPuppetModeNames[] = {
+    {PuppetMode::Active, "Active"}, {PuppetMode::Kinematic, "Kinematic"}, {PuppetMode::Disabled, "Disabled"}};
 static_assert(EnumRowsDense(kPuppetModeNames));
 
 struct Muscle {
@@ -58,7 +60,9 @@ class Puppet : public Behaviour {
 
  private:
   void ApplyMode();
+  bool Carried() const;
   bool simulated_ = false;
+  bool collidersOff_ = false;
 };
 
 }  // namespace stagor

@@ -1,6 +1,7 @@
 // The ragdoll kit's registration list.
 #include "engine/core/registration.h"
 #include "kits/ragdoll/puppet.h"
+#include "kits/ragdoll/puppet_balance.h"
 
 namespace stagor {
 
@@ -9,6 +10,9 @@ void RegisterKitsRagdoll() {
   RegisterEnumTable<PuppetMode>("PuppetMode", kPuppetModeNames);
   Types::Register<Muscle>("Muscle");
   Types::Register<Puppet>("Puppet");
+  RegisterEnumTable<BalanceState>("BalanceState", kBalanceStateNames);
+  Types::Register<PuppetBalance>("PuppetBalance");
+  Types::Register<PuppetContact>("PuppetContact");
 }
 
 }  // namespace stagor

@@ -1,5 +1,6 @@
 // The walkers' registration list.
 #include "engine/core/registration.h"
+#include "game/walkers/sample_movers.h"
 #include "game/walkers/walker_controls.h"
 #include "game/walkers/walker_hooks.h"
 
@@ -11,6 +12,11 @@ void RegisterGameWalkers() {
   Types::Register<MoveControl2>("MoveControl2");
   Types::Register<GantrelWarp>("GantrelWarp");
   Types::Register<FireTest>("FireTest");
+  Types::Register<CameraFollow>("CameraFollow");
+  Types::Register<CharacterControllerScript>("CharacterControllerScript");
+  Types::Register<MoveInput>("MoveInput");
+  Types::Register<SimpleController>("SimpleController");
+  Types::Register<PlayerControllerSetup>("PlayerControllerSetup");
 }
 
 }  // namespace stagor

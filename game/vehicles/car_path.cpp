@@ -14,9 +14,6 @@ namespace stagor {
 namespace {
 // Below this a step is no motion and does not turn the object.
 constexpr float kTurnStep = 0.01f;
-// A leg out of a smooth stop starts at this speed; a smooth stop ends below the other.
-constexpr float kStartSpeed = 2;
-constexpr float kStoppedSpeed = 0.05f;
 
 using node_path::ScriptOf;
 
@@ -192,15 +189,7 @@ Routine CarPath::Follow() {
     // Held by reference: a node may be destroyed while the car drives toward it.
     Ref<NodeScript> node = NodeAt(n);
     Ref<NodeScript> previous = n > 0 ? NodeAt(n - 1) : nullptr;
-    enum class Ramp { None, Slowing, SpeedingUp } ramp = Ramp::None;
-    if (Alive(node) && Alive(previous) && node->StopPoint && node->SmoothStopping) {
-      ramp = Ramp::Slowing;
-      OriginalSpeed = node->Speed;
-    } else if (Alive(node) && Alive(previous) && previous->StopPoint && previous->SmoothStopping) {
-      ramp = Ramp::SpeedingUp;
-      OriginalSpeed = node->Speed;
-      node->Speed = kStartSpeed;
-    }
+    node_path::Ramp ramp(node, previous, OriginalSpeed);
     prePosi = transform.Position();
     while (glm::distance(transform.Position(), target) > NodeThreshold) {
       if (!IsRunning) {
@@ -213,22 +202,11 @@ Routine CarPath::Follow() {
       Vec3 step = now - prePosi;
       if (glm::length(step) > kTurnStep) transform.SetRotation(math::LookRotation(step, math::kUp));
       prePosi = now;
-      if (ramp != Ramp::None && Alive(previous)) {
-        Vec3 from = previous->GetTransform().Position(), to = node->GetTransform().Position();
-        float leg = glm::distance(from, to);
-        float t = leg > 0 ? std::clamp(glm::distance(now, from) / leg, 0.0f, 1.0f) : 0.0f;
-        if (ramp == Ramp::Slowing) {
-          if (node->Speed <= kStoppedSpeed) break;
-          node->Speed = OriginalSpeed * (1 - t);
-        } else {
-          if (node->Speed >= OriginalSpeed) break;
-          node->Speed = kStartSpeed + (OriginalSpeed - kStartSpeed) * t;
-        }
-      }
+      if (!ramp.Step(now)) break;
       stepped = true;
       co_await NextFrame();
     }
-    if (ramp != Ramp::None && Alive(node)) node->Speed = OriginalSpeed;
+    ramp.End();
     if (!Alive(node)) continue;
     if (NodeScript* reached = node_path::NodeAtPoint(Nodes, target)) {
       if (n + 1 < Nodes.size()) ++n;

@@ -120,4 +120,36 @@ NodeScript* NodeAtPoint(const std::vector<Ref<SceneObject>>& nodes, const Vec3& 
   return nullptr;
 }
 
+Ramp::Ramp(const Ref<NodeScript>& node, const Ref<NodeScript>& previous, float& original)
+    : node_(node), previous_(previous), original_(original) {
+  if (!Alive(node) || !Alive(previous)) return;
+  if (node->StopPoint && node->SmoothStopping) {
+    kind_ = Kind::Slowing;
+    original_ = node->Speed;
+  } else if (previous->StopPoint && previous->SmoothStopping) {
+    kind_ = Kind::SpeedingUp;
+    original_ = node->Speed;
+    node->Speed = kStartSpeed;
+  }
+}
+
+bool Ramp::Step(const Vec3& now) {
+  if (kind_ == Kind::None || !Alive(previous_) || !Alive(node_)) return true;
+  Vec3 from = previous_->GetTransform().Position(), to = node_->GetTransform().Position();
+  float leg = glm::distance(from, to);
+  float t = leg > 0 ? std::clamp(glm::distance(now, from) / leg, 0.0f, 1.0f) : 0.0f;
+  if (kind_ == Kind::Slowing) {
+    if (node_->Speed <= kStoppedSpeed) return false;
+    node_->Speed = original_ * (1 - t);
+  } else {
+    if (node_->Speed >= original_) return false;
+    node_->Speed = kStartSpeed + (original_ - kStartSpeed) * t;
+  }
+  return true;
+}
+
+void Ramp::End() {
+  if (kind_ != Kind::None && Alive(node_)) node_->Speed = original_;
+}
+
 }  // namespace stagor::node_path

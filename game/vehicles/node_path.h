@@ -33,4 +33,25 @@ void RemoveNode(std::vector<Ref<SceneObject>>& nodes);
 /// The first node standing at `point` (or ending its curve there), or none.
 NodeScript* NodeAtPoint(const std::vector<Ref<SceneObject>>& nodes, const Vec3& point);
 
+/// The speed ramps of smooth stops: slowing into a smooth stop node, speeding up out of one. A ramp sets
+/// the node's speed by how far along its leg the follower is, and gives the node its speed back at the end.
+class Ramp {
+ public:
+  /// Starts the ramp of the leg from `previous` to `node`, if either is a smooth stop; `original` keeps
+  /// the node's own speed.
+  Ramp(const Ref<NodeScript>& node, const Ref<NodeScript>& previous, float& original);
+  /// The speed for the follower at `now`; false when the ramp has run its course and the leg ends.
+  bool Step(const Vec3& now);
+  /// Gives the node its own speed back.
+  void End();
+
+  static constexpr float kStartSpeed = 2;        // a leg out of a smooth stop starts at this speed
+  static constexpr float kStoppedSpeed = 0.05f;  // a smooth stop ends below it
+
+ private:
+  enum class Kind { None, Slowing, SpeedingUp } kind_ = Kind::None;
+  Ref<NodeScript> node_, previous_;
+  float& original_;
+};
+
 }  // namespace stagor::node_path

@@ -1,5 +1,6 @@
 // The walkers' registration list.
 #include "engine/core/registration.h"
+#include "game/walkers/car_path_backup.h"
 #include "game/walkers/sample_movers.h"
 #include "game/walkers/walker_controls.h"
 #include "game/walkers/walker_hooks.h"
@@ -12,6 +13,7 @@ void RegisterGameWalkers() {
   Types::Register<MoveControl2>("MoveControl2");
   Types::Register<GantrelWarp>("GantrelWarp");
   Types::Register<FireTest>("FireTest");
+  Types::Register<CarPathBackup>("CarPathBackup");
   Types::Register<CameraFollow>("CameraFollow");
   Types::Register<CharacterControllerScript>("CharacterControllerScript");
   Types::Register<MoveInput>("MoveInput");

@@ -1,6 +1,8 @@
 // The walkers' registration list.
 #include "engine/core/registration.h"
 #include "game/walkers/car_path_backup.h"
+#include "game/walkers/rig_drivers.h"
+#include "game/walkers/rigwell_biped.h"
 #include "game/walkers/sample_movers.h"
 #include "game/walkers/walker_controls.h"
 #include "game/walkers/walker_hooks.h"
@@ -13,7 +15,11 @@ void RegisterGameWalkers() {
   Types::Register<MoveControl2>("MoveControl2");
   Types::Register<GantrelWarp>("GantrelWarp");
   Types::Register<FireTest>("FireTest");
+  RegisterEnumNames<RigwellBiped::Mode>("RigwellBiped.Mode", {"Distance", "Stepping", "Mix"});
+  Types::Register<RigwellBiped>("RigwellBiped");
   Types::Register<CarPathBackup>("CarPathBackup");
+  Types::Register<PlayerMotion>("PlayerMotion");
+  Types::Register<componentoff>("componentoff");
   Types::Register<CameraFollow>("CameraFollow");
   Types::Register<CharacterControllerScript>("CharacterControllerScript");
   Types::Register<MoveInput>("MoveInput");

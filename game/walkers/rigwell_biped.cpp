@@ -16,7 +16,8 @@ namespace {
 constexpr float kPi = math::kPi;
 constexpr float kAirborneGap = 0.1f;  // metres above hip height that count as airborne
 constexpr float kBodyRay = 100, kFootRay = 1000;
-constexpr float kFallbackPull = 0.4f;  // share of the way an airborne foot drifts each update
+constexpr float kFallbackPull = 0.4f;
+constexpr int kSetupTries = 5;  // share of the way an airborne foot drifts each update
 // The humanoid hand frame: the hand goals carry this turn at rest, which the skeleton's hands do not.
 const Quat kLeftHandFrame = math::Euler(90, -90, 0), kRightHandFrame = math::Euler(90, 90, 0);
 
@@ -77,15 +78,21 @@ void RigwellBiped::Describe(Type<RigwellBiped>& type) {
 }
 
 void RigwellBiped::OnStart() {
+  // An animator given its graph by code finds its bones at its first update: the rig tries again then.
+  retry_ = !Setup(false);
+}
+
+bool RigwellBiped::Setup(bool report) {
   animator = GetComponent<Animator>();
   Transform& T = GetTransform();
   if (!animator) {
-    Log::Warn("{}: no animator to pose; the rig stays idle", Path());
-    return;
+    if (report) Log::Warn("{}: no animator to pose; the rig stays idle", Path());
+    return false;
   }
   if (scale <= 0 || hip_hi <= 0 || step_distance <= 0) {
     Log::Warn("{}: scale, hip_hi and step_distance need to be above 0; the rig stays idle", Path());
-    return;
+    retry_ = false;
+    return true;
   }
   Transform* hips = animator->GetBoneTransform("Hips");
   Transform* spine = animator->GetBoneTransform("Spine");
@@ -96,9 +103,10 @@ void RigwellBiped::OnStart() {
   Transform* lupper = animator->GetBoneTransform("LeftUpperArm");
   Transform* rupper = animator->GetBoneTransform("RightUpperArm");
   if (!hips || !spine || !neck || !head || !lfoot || !rfoot || !lupper || !rupper) {
-    Log::Warn("{}: the skeleton lacks hips, spine, neck, head, feet or upper arms; the rig stays idle",
-              Path());
-    return;
+    if (report)
+      Log::Warn("{}: the skeleton lacks hips, spine, neck, head, feet or upper arms; the rig stays idle",
+                Path());
+    return false;
   }
   Transform* chest = animator->GetBoneTransform("Chest");
   if (!chest) chest = spine;
@@ -134,6 +142,7 @@ void RigwellBiped::OnStart() {
   head_rot_start = head->LocalRotation();
   chest_rot_start = chest->LocalRotation();
   ready_ = true;
+  return true;
 }
 
 void RigwellBiped::OnFrame() {
@@ -193,6 +202,10 @@ void RigwellBiped::Foot(float side, float gap, float H, float p, float d, float 
 }
 
 void RigwellBiped::PreUpdate(float dt) {
+  if (retry_) {
+    // A few updates give the animator time for its first one; then a rig that still finds nothing says so.
+    retry_ = !Setup(++retries_ >= kSetupTries) && retries_ < kSetupTries;
+  }
   if (!ready_ || dt <= 0) return;
   if (!hip_trans || !spine_trans || !chest_trans || !lfoot_trans || !rfoot_trans) return;
   Transform& T = GetTransform();

@@ -77,7 +77,10 @@ class RigwellBiped : public Behaviour {
  private:
   /// Both feet's part of the update; `side` -1 left, +1 right.
   void Foot(float side, float gap, float H, float p, float d, float run, float sine, float wave);
-  bool ready_ = false;
+  /// Finds the bones and takes the start pose; false when they cannot be found yet (logged if `report`).
+  bool Setup(bool report);
+  bool ready_ = false, retry_ = false;
+  int retries_ = 0;
   Ref<Transform> neck_trans_, head_trans_;
 };
 

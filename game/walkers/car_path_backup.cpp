@@ -51,7 +51,7 @@ void CarPathBackup::Run() {
     return;
   }
   running_ = true;
-  run_ = StartRoutine(Follow());
+  ienum = StartRoutine(Follow());
 }
 
 void CarPathBackup::Turn(size_t k, float dt) {
@@ -120,7 +120,7 @@ void CarPathBackup::Validate() {
 void CarPathBackup::RecalculatePath() {
   NodesProperties.clear();
   CarPath::SpeedTable(node_path::AverageSpeed(Nodes, &NodesProperties), true, NodeThreshold, RotationSpeed);
-  if (running_) StopRoutine(run_);
+  if (running_) StopRoutine(ienum);
   running_ = false;
   points = node_path::Points(Nodes, NumberOfTurnPoints, ReverseDirections);
   Run();

@@ -28,6 +28,7 @@ class CarPathBackup : public UpdateFromEx {
   std::vector<Vec3> points;
   Quat SampledRotation{1, 0, 0, 0};
   float OriginalSpeed = 0;
+  RoutineId ienum{};  // the run under way
 
   void OnStart() override;
   void Validate();
@@ -46,7 +47,6 @@ class CarPathBackup : public UpdateFromEx {
   /// Turns towards point `k` (or the next one when standing on it) by this step's share.
   void Turn(size_t k, float dt);
   Routine Follow();
-  RoutineId run_{};
   bool running_ = false;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests. With --sanitize, also under the address and undefined-behaviour
-# sanitizers.
+# sanitizers: every test but the long play-throughs (label "long"), which the default build has run.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_packages.sh
@@ -14,5 +14,5 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   # Leaks inside the graphics and window libraries are theirs, not ours.
   export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1"
-  (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+  (cd build-sanitize && ctest --output-on-failure -j "$jobs" --label-exclude long)
 fi

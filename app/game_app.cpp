@@ -11,6 +11,7 @@
 #include "app/random_player.h"
 #include "app/run_checks.h"
 #include "app/script.h"
+#include "app/type_headers.h"
 #include "engine/core/app_services.h"
 #include "engine/core/content.h"
 #include "engine/core/content_json.h"
@@ -39,8 +40,9 @@ bool InBuildList(const std::string& scene) {
 // Where the wall clock of a scripted run starts: 2026-06-01 09:00 UTC.
 constexpr double kScriptedClockStart = 1780304400;
 
-// Frames the start-up chain may take to reach the --scene target before the run gives up.
-constexpr int kStartUpFrames = 60 * 60;
+// Seconds of real time the start-up chain may take to reach the --scene target before the run gives up.
+// Real time, because the chain waits for downloads that scripted frames do not hurry.
+constexpr double kStartUpSeconds = 60;
 
 // Frame work times since the last mark, for --stats.
 struct Statistics {
@@ -70,7 +72,7 @@ struct Statistics {
 int RunGame(int argc, char** argv) {
   CLI::App cli{"Stagor: a deer with a stretching neck runs riot in a city."};
   AppSettings& settings = App::Settings();
-  std::string size, script, stats;
+  std::string size, script, stats, describe;
   cli.add_option("--scene", settings.startScene, "Go through the start-up unattended, then load this scene");
   cli.add_option("--size", size, "Window size standing for the display, WxH");
   cli.add_option("--profile", settings.profile, "The data folder for preferences and saves");
@@ -79,6 +81,8 @@ int RunGame(int argc, char** argv) {
   cli.add_flag("--headless", settings.headless, "Draw nothing but screenshots; no display needed");
   cli.add_option("--seed", settings.seed, "Seed of the random numbers");
   cli.add_option("--stats", stats, "Write frame statistics here at the end");
+  cli.add_option("--describe", describe,
+                 "Print a type's header, topic document, fields and methods, then quit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -106,6 +110,15 @@ int RunGame(int argc, char** argv) {
   try {
     RegisterCore();
     RegisterAll();
+    if (!describe.empty()) {
+      const TypeInfo* type = Types::Find(describe);
+      if (!type) {
+        std::fprintf(stderr, "error: no type is registered as \"%s\"\n", describe.c_str());
+        return 2;
+      }
+      std::fputs(DescribeType(*type).c_str(), stdout);
+      return 0;
+    }
     RegisterCoreCommands();
     DesktopAds::SetInputRelease(&Input::ReleaseAll);
     // The cover reads the input's own state, which made events reach as real ones do.
@@ -142,11 +155,11 @@ int RunGame(int argc, char** argv) {
   Statistics statistics;
   double last = Process::SteadySeconds();
   bool arrived = settings.startScene.empty() || World::ActiveScene().name == settings.startScene;
-  int startUpFrames = 0;
+  double startUpBegan = Process::SteadySeconds();
   while (!App::QuitRequested()) {
     if (!arrived) {
       arrived = World::ActiveScene().name == settings.startScene && !World::ActiveScene().name.empty();
-      if (!arrived && ++startUpFrames > kStartUpFrames) {
+      if (!arrived && Process::SteadySeconds() - startUpBegan > kStartUpSeconds) {
         Log::Error("the start-up did not reach \"{}\"", settings.startScene);
         break;
       }

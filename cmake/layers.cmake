@@ -27,7 +27,7 @@ function(stagor_registry result)
     string(APPEND calls "  ${name}();\n")
   endforeach()
   file(CONFIGURE OUTPUT register_all.cpp
-       CONTENT "namespace stagor {\n${declarations}void RegisterAll() {\n${calls}}\n}\n")
+       CONTENT "#include \"engine/core/type.h\"\nnamespace stagor {\n${declarations}void RegisterAll() {\n${calls}  Types::CheckBases();\n}\n}\n")
   set(${result} ${PROJECT_BINARY_DIR}/register_all.cpp PARENT_SCOPE)
 endfunction()
 

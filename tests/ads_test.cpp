@@ -158,6 +158,8 @@ TEST_F(Ads, AdPointRulesPickTheirPlacementOrLoadNothing) {
       {"", "", ""},
       {"50#oops;0#1;0#1", "", ""},
       {"100#100", "", ""},
+      // Weights that would wrap a 32-bit sum past the draw pick nothing.
+      {"-1#0,0;100#-2147483648,-1,0,0,0,0,0,0;0#" + zeros, "", ""},
   };
   for (const Case& c : cases) {
     runner->AdPoint[3] = c.rule;

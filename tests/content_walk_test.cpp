@@ -183,15 +183,24 @@ TEST_F(ContentWalk, EveryShippedSceneLoadsRunsAndItsTargetsResolve) {
     SCOPED_TRACE(scene);
     World::Reset();
     Log::ResetErrors();
+    // The control panel finds its widgets by path, and warns of each one it misses: a renamed widget.
+    std::set<std::string> missedWidgets;
+    Log::SetSink([&](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Warning && line.find("the control panel has no") != std::string::npos)
+        missedWidgets.insert(line);
+    });
     try {
       World::LoadSceneNow(scene);
       for (int frame = 0; frame < 3; ++frame) World::Frame(1.0f / 60);
     } catch (const std::exception& error) {
+      Log::SetSink(nullptr);
       ADD_FAILURE() << error.what();
       continue;
     }
+    Log::SetSink(nullptr);
     EXPECT_EQ(Log::ErrorCount(), 0);
     Walk walk(true);
+    walk.problems.insert(missedWidgets.begin(), missedWidgets.end());
     for (SceneObject* root : World::Roots()) walk.Object(*root);
     // The scenes with the on-screen control panel hold the controls that keys press.
     if (!World::ComponentsOf(Types::Find("ButtonPanelManngers"), true).empty())

@@ -2,6 +2,7 @@
 // and the merged movement answer.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -170,6 +171,25 @@ TEST_F(ControlsTest, TheFloatingKnobStaysWithinThePadsRadius) {
   Vec2 far = stick->KnobFor({640 + 300, 360});
   EXPECT_FLOAT_EQ(far.x, 80);
   EXPECT_FLOAT_EQ(far.y, 0);
+}
+
+TEST_F(ControlsTest, TheShopOpensAfterItsGameSecondsAndAPostponementMovesItLater) {
+  SceneObject& keyboard = World::CreateObject("Keyboard", &panel->GetTransform());
+  SceneObject& shop = World::CreateObject("Shop", &keyboard.GetTransform());  // where the HUD holds it
+  shop.SetActive(false);
+  auto runUntil = [](float seconds) {
+    while (Time::Now() < seconds && Time::Scale() > 0) World::Frame(1.0f / 60);
+  };
+  float start = Time::Now();
+  runUntil(start + 100);
+  EXPECT_FALSE(shop.ActiveSelf());
+  panel->PostponeShop(50);
+  runUntil(start + 209);
+  EXPECT_FALSE(shop.ActiveSelf()) << "postponed from 210 s to 260 s";
+  runUntil(start + 261);
+  EXPECT_TRUE(shop.ActiveSelf());
+  EXPECT_EQ(Time::Scale(), 0) << "the opening pauses the game";
+  Time::SetScale(1);
 }
 
 }  // namespace

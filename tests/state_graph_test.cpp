@@ -121,6 +121,40 @@ TEST_F(StateGraphs, ParametersDriveTheDeathTestAndFlexibleFlags) {
   EXPECT_EQ(Graph().CurrentName(), "Dead");
 }
 
+TEST_F(StateGraphs, AnAnyStateLinkLeavesEveryStateButTheCurrentAndThoseThatOptOut) {
+  SceneObject& any = State("Any State");
+  auto* death = any.AddComponent<DeathTransition>();
+  Graph().anyState = any.GetComponent<GraphState>();
+  RecordedState("Walk");
+  RecordedState("Run");
+  Recorder& dead = RecordedState("Dead");
+  SceneObject& gone = State("Gone");
+  death->_Dead = dead.Owner().GetComponent<GraphState>();
+  dead.onBegin = gone.GetComponent<GraphState>();  // the dead state hands over at once
+  gone.GetComponent<GraphState>()->fromAnyState = false;
+  Graph().SetFloat("HP", 5);
+  World::Frame(kFrame);
+  EXPECT_EQ(Graph().CurrentName(), "Walk") << "the any-state is never the first state";
+  EXPECT_TRUE(Graph().JumpTo("Run"));
+  World::Frame(kFrame);
+  EXPECT_EQ(Graph().CurrentName(), "Run");
+  Graph().SetFloat("HP", 0);
+  Calls().clear();
+  World::Frame(kFrame);
+  EXPECT_EQ(Graph().CurrentName(), "Gone") << "death left Run, and Dead's own move to Gone went through";
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Run:end", "Dead:begin", "Dead:end"}));
+  for (int frame = 0; frame < 5; ++frame) World::Frame(kFrame);
+  EXPECT_EQ(Graph().CurrentName(), "Gone") << "a state that opts out is never left by the any-state";
+  // Without the opt-out the any-state does not re-enter the state it is already in.
+  gone.GetComponent<GraphState>()->fromAnyState = true;
+  dead.onBegin = nullptr;
+  EXPECT_TRUE(Graph().JumpTo("Dead"));
+  Calls().clear();
+  for (int frame = 0; frame < 3; ++frame) World::Frame(kFrame);
+  EXPECT_EQ(Graph().CurrentName(), "Dead");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Dead:update", "Dead:update", "Dead:update"}));
+}
+
 TEST_F(StateGraphs, WaitAndDisableComponentRestoreOnlyWhenAsked) {
   SceneObject& lamp = World::CreateObject("Lamp");
   auto* light = lamp.AddComponent<BoxCollider>();

@@ -56,13 +56,13 @@ void AudioEngine::SetListenerVolume(float volume) {
   ApplyListener();
 }
 
-std::shared_ptr<const AudioClip> AudioEngine::LoadClip(const std::string& path) {
+std::shared_ptr<const AudioClip> AudioEngine::LoadClip(const std::string& path, const std::string& user) {
   auto found = clips_.find(path);
   if (found != clips_.end()) return found->second;
   std::string error;
   std::shared_ptr<const AudioClip> clip = AudioClip::Load(path, error);
   if (!clip) {
-    Log::Error("audio: {}", error);
+    Log::Error("audio: {}{}", user.empty() ? "" : user + ": ", error);
     return nullptr;
   }
   clips_.emplace(path, clip);

@@ -44,7 +44,8 @@ class AudioEngine {
   float ListenerVolume() const { return listenerVolume_; }
 
   /// A clip by file path, read once and kept. Null (and an error logged) when it cannot be read.
-  std::shared_ptr<const AudioClip> LoadClip(const std::string& path);
+  /// Loads (once) the sound file at `path`; a failure is an error naming the file and `user`.
+  std::shared_ptr<const AudioClip> LoadClip(const std::string& path, const std::string& user = "");
   /// Forgets the kept clips that nothing else holds.
   void ReleaseUnusedClips();
   int ClipCount() const { return int(clips_.size()); }

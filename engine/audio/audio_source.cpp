@@ -33,15 +33,16 @@ AudioSystem& System() {
 
 AudioEngine* Audio::Engine() { return TheEngine().get(); }
 
-std::shared_ptr<const AudioClip> Audio::Clip(const std::string& contentPath) {
+std::shared_ptr<const AudioClip> Audio::Clip(const std::string& contentPath, const std::string& user) {
   AudioEngine* engine = Engine();
   if (!engine || contentPath.empty()) return nullptr;
   auto file = Content::Resolve(contentPath);
+  std::string who = user.empty() ? "" : user + ": ";
   if (!file) {
-    Log::Error("there is no sound \"{}\"", contentPath);
+    Log::Error("{}there is no sound \"{}\"", who, contentPath);
     return nullptr;
   }
-  return engine->LoadClip(file->string());
+  return engine->LoadClip(file->string(), user);
 }
 
 void Audio::SetListenerVolume(float volume) {
@@ -93,7 +94,7 @@ AudioEmitter* AudioSource::Emitter() {
   if (!emitter_) {
     emitter_ = std::make_unique<AudioEmitter>(*engine);
     Apply();
-    emitter_->SetClip(Audio::Clip(clip));
+    emitter_->SetClip(Audio::Clip(clip, Path()));
   }
   return emitter_.get();
 }
@@ -126,7 +127,7 @@ void AudioSource::OnLateFrame() {
 void AudioSource::SetClip(const std::string& contentPath) {
   clip = contentPath;
   paused_ = false;
-  if (emitter_) emitter_->SetClip(Audio::Clip(clip));
+  if (emitter_) emitter_->SetClip(Audio::Clip(clip, Path()));
 }
 
 void AudioSource::SetVolume(float value) {
@@ -171,7 +172,7 @@ void AudioSource::PlayOneShot(const std::string& contentPath, float volumeScale)
   if (contentPath.empty()) return;
   if (AudioEmitter* emitter = Emitter()) {
     emitter->SetPosition(GetTransform().Position());
-    if (auto one = Audio::Clip(contentPath)) emitter->PlayOneShot(one, volumeScale);
+    if (auto one = Audio::Clip(contentPath, Path())) emitter->PlayOneShot(one, volumeScale);
   }
 }
 

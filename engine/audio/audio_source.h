@@ -18,7 +18,9 @@ class Audio {
   /// The running engine; nullptr before start-up and after shutdown.
   static AudioEngine* Engine();
   /// A clip by content path, or nullptr (with the engine's error) when it cannot be found or read.
-  static std::shared_ptr<const AudioClip> Clip(const std::string& contentPath);
+  /// The clip of a content path, or nothing with an error that names the file and `user` (the path of
+  /// the object that plays it, when there is one).
+  static std::shared_ptr<const AudioClip> Clip(const std::string& contentPath, const std::string& user = "");
   static void SetListenerVolume(float volume);
   static float ListenerVolume();
   /// Sets an exposed mixer level in decibels; false for an unknown name or without an engine.

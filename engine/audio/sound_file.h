@@ -10,7 +10,12 @@ namespace stagor {
 
 class SoundFile {
  public:
-  /// Opens a file for reading. Returns false and sets error when it cannot be read or holds no audio.
+  /// Limits of a readable sound: the file's size, the sample rate, and the length it may claim.
+  static constexpr uint64_t kMaxFileBytes = uint64_t(256) << 20;
+  static constexpr int kMinRate = 1000, kMaxRate = 192000, kMaxSeconds = 3600;
+
+  /// Opens a file for reading. Returns false and sets error when it cannot be read, holds no audio, or
+  /// passes the limits.
   bool Open(const std::string& path, std::string& error);
   bool IsOpen() const { return file_ != nullptr; }
 

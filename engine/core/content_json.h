@@ -14,6 +14,11 @@ namespace stagor {
 /// Key order is kept, as authored.
 using Json = nlohmann::ordered_json;
 
+/// Lists and objects of a content file nest no deeper than this; objects of a scene or template (placed
+/// templates included) no deeper than kMaxObjectNesting. Deeper content is an error, not a stack overflow.
+constexpr int kMaxContentNesting = 512;
+constexpr int kMaxObjectNesting = 100;
+
 /// Parses text with comments allowed; a syntax error names the file, line and column.
 Json ParseJson(const std::string& text, const std::string& file);
 Json ReadJsonFile(const std::string& path);

@@ -2,6 +2,7 @@
 // Registration of described types; included by the folders' register.cpp files only.
 #include "engine/core/component.h"
 #include "engine/core/data_asset.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/type.h"
 
 namespace stagor {
@@ -41,11 +42,11 @@ TypeInfo& Types::Register(const std::string& name) {
   return info;
 }
 
-template <class E>
-void RegisterEnumNames(const std::string& name, std::initializer_list<const char*> names) {
+/// Registers an enumeration's names from the table beside it (engine/core/enum_table.h).
+template <class E, size_t N>
+void RegisterEnumTable(const std::string& name, const EnumRow<E> (&rows)[N]) {
   std::vector<std::pair<std::string, int64_t>> values;
-  int64_t next = 0;
-  for (const char* entry : names) values.emplace_back(entry, next++);
+  for (const EnumRow<E>& row : rows) values.emplace_back(row.name, static_cast<int64_t>(row.value));
   Types::RegisterEnum<E>(name, std::move(values));
 }
 

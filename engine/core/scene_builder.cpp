@@ -211,6 +211,16 @@ struct SceneBuilder::Detail {
 std::vector<SceneObject*> SceneBuilder::BuildEntry(const Json& entry, Transform* parent, ReadContext& ctx) {
   using D = Detail;
   if (!entry.is_object()) ctx.Fail("an object entry must be a JSON object");
+  // Counts across placed templates too, which build their own entries inside this one.
+  static thread_local int depth = 0;
+  struct Level {
+    Level() { ++depth; }
+    ~Level() { --depth; }
+  } level;
+  if (depth > kMaxObjectNesting) {
+    ctx.place = (parent ? parent->Owner().Path() + "/" : "") + entry.value("name", std::string("?"));
+    ctx.Fail(fmt::format("objects nest deeper than {} levels", kMaxObjectNesting));
+  }
   std::vector<SceneObject*> built;
   if (entry.contains("template")) {
     std::vector<D::Pose> poses = D::Placements(entry, ctx);

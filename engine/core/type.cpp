@@ -1,5 +1,8 @@
 #include "engine/core/type.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/content.h"
@@ -25,28 +28,43 @@ Registry& R() {
 }  // namespace
 
 const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
-  for (const TypeInfo* at = this; at; at = at->base)
+  for (const TypeInfo* at = this; at; at = at->Base())
     for (const FieldInfo& field : at->fields)
       if (field.name == fieldName) return &field;
   return nullptr;
 }
 
 const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
-  for (const TypeInfo* at = this; at; at = at->base)
+  for (const TypeInfo* at = this; at; at = at->Base())
     for (const MethodInfo& method : at->methods)
       if (method.name == methodName) return &method;
   return nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo* other) const {
-  for (const TypeInfo* at = this; at; at = at->base)
+  for (const TypeInfo* at = this; at; at = at->Base())
     if (at == other) return true;
   return false;
 }
 
 void TypeInfo::ForEachField(const std::function<void(const TypeInfo&, const FieldInfo&)>& visit) const {
-  if (base) base->ForEachField(visit);
+  if (const TypeInfo* parent = Base()) parent->ForEachField(visit);
   for (const FieldInfo& field : fields) visit(*this, field);
+}
+
+const TypeInfo* TypeInfo::Base() const {
+  if (baseType == std::type_index(typeid(void))) return nullptr;
+  if (const TypeInfo* found = Types::Find(baseType)) return found;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(baseType.name(), nullptr, nullptr, &status), std::free);
+  throw ContentError("", "",
+                     "type " + name + " extends " + (readable ? readable.get() : baseType.name()) +
+                         ", which is not registered");
+}
+
+void Types::CheckBases() {
+  for (const TypeInfo* type : R().ordered) type->Base();
 }
 
 TypeInfo& Types::Add(std::type_index type, const std::string& name) {

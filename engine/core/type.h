@@ -96,7 +96,9 @@ class TypeInfo {
   std::string name;
   size_t index = 0;  // registration order
   std::type_index cppType = typeid(void);
-  const TypeInfo* base = nullptr;
+  /// The C++ base that Extends named, or void. Its description is looked up when first needed, so a
+  /// folder may register a derived type before the folder of its base.
+  std::type_index baseType = typeid(void);
   bool isComponent = false;
   bool isBehaviour = false;
   bool isDataAsset = false;
@@ -116,6 +118,9 @@ class TypeInfo {
   const FieldInfo* FindField(const std::string& fieldName) const;
   const MethodInfo* FindMethod(const std::string& methodName) const;
   bool IsA(const TypeInfo* other) const;
+  /// The base type's description, or nullptr when Extends was not used. Throws when the base was named
+  /// but never registered.
+  const TypeInfo* Base() const;
   /// All fields, base type's first, each with the type that declares it (whose `cast` gives the address
   /// its field functions take).
   void ForEachField(const std::function<void(const TypeInfo& owner, const FieldInfo&)>& visit) const;
@@ -150,6 +155,9 @@ class Types {
   static std::string EnumName(std::type_index type);
 
   static TypeInfo& Add(std::type_index type, const std::string& name);
+  /// Throws, naming both types, when a type extends a base that was never registered. Registration
+  /// calls it once every folder has registered.
+  static void CheckBases();
 };
 
 template <class T>
@@ -337,11 +345,12 @@ class Type {
     return *this;
   }
 
-  /// Inherits the fields and methods of a registered base type.
+  /// Inherits the fields and methods of a base type, which must be registered by the time registration
+  /// ends (in any order). An undescribed base such as Behaviour adds nothing.
   template <class B>
   Type& Extends() {
     static_assert(std::is_base_of_v<B, T>);
-    info_.base = Types::Of<B>();
+    if constexpr (detail::Described<B>) info_.baseType = std::type_index(typeid(B));
     return *this;
   }
 

@@ -1,10 +1,12 @@
 // Reading and writing described values as JSON.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/content_json.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/event_list.h"
+#include "engine/core/json_nesting.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
@@ -12,6 +14,9 @@
 namespace stagor {
 
 Json ParseJson(const std::string& text, const std::string& file) {
+  if (!JsonNestingWithin(text, kMaxContentNesting))
+    throw ContentError(file, "",
+                       fmt::format("lists and objects nest deeper than {} levels", kMaxContentNesting));
   try {
     return Json::parse(text, nullptr, true, true);
   } catch (const Json::parse_error& error) {
@@ -94,6 +99,18 @@ void QueueRef(const std::string& path, const ValueType& type, RefBase* ref, Read
 }
 }  // namespace
 
+// Whether a whole number of the document fits a field of `bytes` bytes.
+static bool IntFits(const Json& json, int bytes, bool isSigned) {
+  if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+    return false;
+  int64_t value = json.get<int64_t>();
+  if (bytes >= 8) return true;
+  int bits = bytes == 1 || bytes == 2 ? bytes * 8 : 32;
+  int64_t low = isSigned ? -(int64_t(1) << (bits - 1)) : 0;
+  int64_t high = isSigned ? (int64_t(1) << (bits - 1)) - 1 : (int64_t(1) << bits) - 1;
+  return value >= low && value <= high;
+}
+
 void StoreInt(void* address, int bytes, int64_t value) {
   switch (bytes) {
     case 1:
@@ -120,7 +137,9 @@ int64_t LoadInt(const void* address, int bytes, bool isSigned) {
     case 8:
       return *static_cast<const int64_t*>(address);
     default:
-      return isSigned ? *static_cast<const int32_t*>(address) : *static_cast<const uint32_t*>(address);
+      // Each side widened on its own: a plain ?: would make both unsigned and write -1 as 4294967295.
+      return isSigned ? int64_t(*static_cast<const int32_t*>(address))
+                      : int64_t(*static_cast<const uint32_t*>(address));
   }
 }
 
@@ -156,6 +175,8 @@ void ReadValue(const Json& json, const ValueType& type, void* address, ReadConte
       return;
     case ValueKind::Int:
       if (!json.is_number_integer()) ctx.Fail("expected a whole number, found " + json.dump());
+      if (!IntFits(json, type.intBytes, type.intSigned))
+        ctx.Fail("the whole number " + json.dump() + " is out of this field's range");
       StoreInt(address, type.intBytes, json.get<int64_t>());
       return;
     case ValueKind::Float:
@@ -213,8 +234,10 @@ void ReadValue(const Json& json, const ValueType& type, void* address, ReadConte
         type.setAsset(address, asset);
         if (!type.getAsset(address))
           ctx.Fail(json.get<std::string>() + " is not an asset of the field's kind");
-      } catch (const ContentError&) {
-        throw;
+      } catch (const ContentError& error) {
+        // An error of the asset's own file still names the object that uses it.
+        if (!error.Place().empty() || error.File() == ctx.file) throw;
+        ctx.Fail(error.what());
       } catch (const std::exception& error) {
         ctx.Fail(error.what());
       }

@@ -35,6 +35,10 @@ void KeptStore::OpenFile(const std::filesystem::path& path) {
   if (!loaded.text) Clear();
   changed_ = false;
   failing_ = false;
+  if (loaded.blocked) {
+    Log::Warn("{}: kept in memory only in this run, so that the damaged file stays as it is", label_);
+    return;
+  }
   writer_ = std::make_unique<StoreWriter>(std::move(file));
 }
 

@@ -18,7 +18,8 @@ class KeptStore {
   virtual ~KeptStore();
 
   /// Loads the file (or its last good copy) into memory and writes changes to it from now on. A store that
-  /// was open is closed first. Until a file is open the store lives in memory only.
+  /// was open is closed first. Until a file is open the store lives in memory only, and so it stays when
+  /// a damaged file could not be set aside.
   void OpenFile(const std::filesystem::path& path);
   /// Writes what changed, waits, and lets go of the file; the values stay in memory.
   void CloseFile();

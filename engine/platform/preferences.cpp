@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/json_nesting.h"
 #include "engine/core/log.h"
 #include "engine/platform/kept_store.h"
 
@@ -13,6 +14,8 @@ namespace stagor {
 namespace {
 using Value = std::variant<int, float, std::string>;
 using Json = nlohmann::ordered_json;
+// Deeper than any store the game writes; a deeper file is damaged and set aside.
+constexpr int kMaxStoreNesting = 200;
 
 class PreferenceStore : public KeptStore {
  public:
@@ -43,6 +46,7 @@ class PreferenceStore : public KeptStore {
     return json;
   }
   bool Parse(const std::string& text) override {
+    if (!JsonNestingWithin(text, kMaxStoreNesting)) return false;
     Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return false;
     std::map<std::string, Value> read;

@@ -22,6 +22,11 @@ double StatusMb(const std::string& field) {
 double Process::PeakResidentMb() { return StatusMb("VmHWM:"); }
 double Process::ResidentMb() { return StatusMb("VmRSS:"); }
 
+double Process::SystemMemoryMb() {
+  long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+  return pages > 0 && size > 0 ? double(pages) * double(size) / (1024.0 * 1024.0) : 0;
+}
+
 std::string Process::ProgramFolder() {
   std::error_code error;
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -10,6 +10,8 @@ class Process {
   static double PeakResidentMb();
   /// The resident memory now, in MiB.
   static double ResidentMb();
+  /// The machine's memory, in MiB (0 when unknown).
+  static double SystemMemoryMb();
   /// The folder that holds the running program.
   static std::string ProgramFolder();
   static void SleepSeconds(double seconds);

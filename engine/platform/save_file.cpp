@@ -1,6 +1,7 @@
 #include "engine/platform/save_file.h"
 
 #include "engine/core/content_json.h"
+#include "engine/core/json_nesting.h"
 #include "engine/core/log.h"
 #include "engine/platform/kept_store.h"
 
@@ -8,6 +9,8 @@ namespace stagor {
 
 namespace {
 constexpr int kFormat = 1;
+// Deeper than any value the game saves; a deeper file is damaged and set aside.
+constexpr int kMaxNesting = 200;
 
 void CheckRecords(const ValueType& type) {
   if (type.kind == ValueKind::Record && !type.record())
@@ -55,6 +58,7 @@ struct SaveFile::Store : KeptStore {
     return file.dump(1) + "\n";
   }
   bool Parse(const std::string& text) override {
+    if (!JsonNestingWithin(text, kMaxNesting)) return false;
     Json file = Json::parse(text, nullptr, false);
     if (!file.is_object() || !file.contains("values") || !file["values"].is_object() ||
         file.value("format", 0) != kFormat)

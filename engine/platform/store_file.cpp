@@ -1,12 +1,11 @@
 #include "engine/platform/store_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace stagor {
 
@@ -17,13 +16,44 @@ std::string Reason(const char* what, const fs::path& path, int error) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
-std::optional<std::string> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// Reads a store file without ever blocking on it or holding more than the limit: anything but a
+// regular file of at most `limit` bytes gives nothing, with the reason in `why`.
+std::optional<std::string> ReadBounded(const fs::path& path, size_t limit, std::string& why) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::string("unreadable: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (fstat(fd, &info) != 0) {
+    why = std::string("unreadable: ") + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = "not a regular file";
+  } else if (uint64_t(info.st_size) > limit) {
+    why = "larger than " + std::to_string(limit) + " bytes";
+  } else {
+    text.emplace();
+    char buffer[65536];
+    while (true) {
+      ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        why = std::string("unreadable: ") + std::strerror(errno);
+        text.reset();
+        break;
+      }
+      if (got == 0) break;
+      text->append(buffer, size_t(got));
+      if (text->size() > limit) {  // it grew while being read
+        why = "larger than " + std::to_string(limit) + " bytes";
+        text.reset();
+        break;
+      }
+    }
+  }
+  close(fd);
+  return text;
 }
 
 // A name beside the file that nothing else uses, so that a set-aside file is never replaced.
@@ -49,8 +79,9 @@ StoreFile::Loaded StoreFile::Load(const std::function<bool(const std::string&)>&
   std::error_code error;
   fs::remove(TempPath(), error);
   for (const fs::path& candidate : {path_, CopyPath()}) {
-    if (!fs::exists(candidate, error)) continue;
-    std::optional<std::string> text = ReadAll(candidate);
+    if (!fs::exists(fs::symlink_status(candidate, error))) continue;
+    std::string why = "unreadable";
+    std::optional<std::string> text = ReadBounded(candidate, kMaxBytes, why);
     if (text && valid(*text)) {
       loaded.text = std::move(text);
       loaded.fromCopy = candidate != path_;
@@ -58,13 +89,68 @@ StoreFile::Loaded StoreFile::Load(const std::function<bool(const std::string&)>&
       return loaded;
     }
     fs::path aside = AsideName(candidate);
-    fs::rename(candidate, aside, error);
+    if (Fails(WriteStep::SetAside))
+      error = std::make_error_code(std::errc::permission_denied);
+    else
+      fs::rename(candidate, aside, error);
     loaded.notes.push_back(
-        candidate.string() + " is unreadable" +
+        candidate.string() + " is " + why +
         (error ? " and could not be set aside: " + error.message() : "; it is kept as " + aside.string()));
-    if (error) return loaded;  // a bad file that stays must not be written over
+    // A bad file that stays must not be written over, nor become the last good copy of a later write;
+    // the last good copy may still be read.
+    if (error) loaded.blocked = true;
   }
   return loaded;
+}
+
+namespace {
+// Writes and syncs `text` at `temp`; on failure removes it and gives the reason.
+std::optional<std::string> WriteSynced(const fs::path& temp, const std::string& text,
+                                       bool (*fails)(WriteStep)) {
+  auto fail = [&](const char* what, int code) {
+    ::unlink(temp.c_str());
+    return Reason(what, temp, code);
+  };
+  int fd = fails(WriteStep::Open)
+               ? (errno = ENOSPC, -1)
+               : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return Reason("cannot create", temp, errno);
+  for (size_t done = 0; done < text.size();) {
+    ssize_t wrote =
+        fails(WriteStep::Write) ? (errno = ENOSPC, -1) : ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      int code = wrote < 0 ? errno : ENOSPC;
+      close(fd);
+      return fail("cannot write", code);
+    }
+    done += size_t(wrote);
+  }
+  if (fails(WriteStep::Sync) ? (errno = EIO, true) : fsync(fd) != 0) {
+    int code = errno;
+    close(fd);
+    return fail("cannot sync", code);
+  }
+  if (close(fd) != 0) return fail("cannot close", errno);
+  return std::nullopt;
+}
+
+bool NeverFails(WriteStep) { return false; }
+}  // namespace
+
+std::optional<std::string> WriteFileAtomically(const fs::path& path, const std::string& bytes) {
+  std::error_code error;
+  fs::path folder = path.parent_path();
+  if (!folder.empty()) fs::create_directories(folder, error);
+  fs::path temp = path.string() + ".tmp";
+  if (auto failed = WriteSynced(temp, bytes, &NeverFails)) return failed;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int code = errno;
+    ::unlink(temp.c_str());
+    return Reason("cannot replace", path, code);
+  }
+  SyncFolder(folder);
+  return std::nullopt;
 }
 
 std::optional<std::string> StoreFile::Write(const std::string& text) const {
@@ -76,27 +162,7 @@ std::optional<std::string> StoreFile::Write(const std::string& text) const {
     ::unlink(temp.c_str());
     return Reason(what, path, code);
   };
-
-  int fd = Fails(WriteStep::Open) ? (errno = ENOSPC, -1)
-                                  : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Reason("cannot create", temp, errno);
-  for (size_t done = 0; done < text.size();) {
-    ssize_t wrote =
-        Fails(WriteStep::Write) ? (errno = ENOSPC, -1) : ::write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      int code = wrote < 0 ? errno : ENOSPC;
-      close(fd);
-      return fail("cannot write", temp, code);
-    }
-    done += size_t(wrote);
-  }
-  if (Fails(WriteStep::Sync) ? (errno = EIO, true) : fsync(fd) != 0) {
-    int code = errno;
-    close(fd);
-    return fail("cannot sync", temp, code);
-  }
-  if (close(fd) != 0) return fail("cannot close", temp, errno);
+  if (auto failed = WriteSynced(temp, text, &StoreFile::Fails)) return failed;
 
   // The current file becomes the last good copy through a second name, so that the file itself is
   // never missing; a folder without hard links moves it instead.
@@ -119,14 +185,20 @@ std::optional<std::string> StoreFile::Write(const std::string& text) const {
 }
 
 bool StoreFile::Remove() const {
+  // The last good copy goes first: were the file removed first, a stop in between would leave the copy
+  // to load at the next start and bring the erased values back.
   bool removed = true;
-  for (const fs::path& file : {path_, CopyPath(), TempPath()}) {
+  for (const fs::path& file : {TempPath(), fs::path(CopyPath().string() + ".new"), CopyPath()}) {
     std::error_code error;
     fs::remove(file, error);
     removed = removed && !error;
   }
   SyncFolder(path_.parent_path());
-  return removed;
+  std::error_code error;
+  if (Fails(WriteStep::RemoveFile)) return false;
+  fs::remove(path_, error);
+  SyncFolder(path_.parent_path());
+  return removed && !error;
 }
 
 }  // namespace stagor

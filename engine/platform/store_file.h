@@ -12,8 +12,13 @@
 
 namespace stagor {
 
-/// The steps of a write, so that tests can make any one of them fail.
-enum class WriteStep { Open, Write, Sync, KeepCopy, Rename };
+/// The steps of a write, of setting a bad file aside and of removing the file (after its copy), so that
+/// tests can make any one of them fail.
+enum class WriteStep { Open, Write, Sync, KeepCopy, Rename, SetAside, RemoveFile };
+
+/// Writes `bytes` to `path` through a synced temporary file and a rename, so that a reader finds the old
+/// whole file or the new whole file and never a part. Returns the reason on failure (nothing changed).
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 class StoreFile {
  public:
@@ -23,14 +28,18 @@ class StoreFile {
     std::optional<std::string> text;  // nothing when there is no usable file (a new store)
     bool fromCopy = false;            // the last good copy was used
     std::vector<std::string> notes;   // what was set aside and why, for the log
+    bool blocked = false;             // a bad file could not be set aside: nothing may be written
   };
-  /// Reads the file, or its last good copy when the file is missing or fails `valid`. Bad files are set
-  /// aside. Leftovers of an interrupted write are removed.
+  /// A store larger than this is set aside unread.
+  static constexpr size_t kMaxBytes = size_t(8) << 20;
+  /// Reads the file, or its last good copy when the file is missing or fails `valid`. Bad files (also
+  /// ones that are not regular files, or too large) are set aside unread. Leftovers of an interrupted
+  /// write are removed.
   Loaded Load(const std::function<bool(const std::string& text)>& valid) const;
   /// Writes `text` atomically; returns the reason on failure, in which case nothing on disk changed.
   /// Safe on any thread, one write at a time per file.
   std::optional<std::string> Write(const std::string& text) const;
-  /// Removes the file, its last good copy and any leftover of a write. False when one stays.
+  /// Removes the last good copy and any leftover of a write, then the file. False when one stays.
   bool Remove() const;
 
   const std::filesystem::path& Path() const { return path_; }

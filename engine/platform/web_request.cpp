@@ -91,7 +91,9 @@ struct WebPoller {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address may only lead to another secure one.
+    bool secure = Lower(request.url_.substr(0, 6)) == "https:";
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request.limits_.seconds * 1000));
@@ -117,7 +119,7 @@ struct WebPoller {
     if (transfer.result != CURLE_OK)
       return request.Finish(WebRequest::State::Failed,
                             *transfer.errorText ? transfer.errorText : curl_easy_strerror(transfer.result));
-    if (request.status_ >= 400)
+    if (request.status_ < 200 || request.status_ >= 300)
       return request.Finish(WebRequest::State::Failed,
                             "the server answered " + std::to_string(request.status_));
     request.Finish(WebRequest::State::Succeeded);

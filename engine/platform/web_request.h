@@ -2,8 +2,8 @@
 // Web requests: asynchronous GETs of http and https addresses, and of files in the shipped content or
 // the user's data folder (file:// addresses). The frame polls them without waiting; a request finishes
 // no earlier than the frame after the one it started in, so a failure is never reported from inside
-// the call that asked. Every request has a time limit and a size limit, and TLS certificates are
-// always checked.
+// the call that asked. Every request has a time limit and a size limit, TLS certificates are always
+// checked, and a redirect never leads from https to plain http.
 //
 //   auto request = WebRequest::Get(base + "/path/file.json");
 //   co_await WaitFor(request);
@@ -30,13 +30,14 @@ class WebRequest {
 
   const std::string& Url() const { return url_; }
   bool Done() const { return state_ != State::Running; }
-  /// Done with the whole body and, for http, a status below 400.
+  /// Done with the whole body and, for http, a 2xx status. Only then is the body a complete answer.
   bool Succeeded() const { return state_ == State::Succeeded; }
   /// The HTTP status (0 when none came, and for files).
   long Status() const { return status_; }
   /// Why it failed; empty while running and on success.
   const std::string& Error() const { return error_; }
-  /// The body as it came: text, or the bytes of an image or any other file.
+  /// The body as it came: text, or the bytes of an image or any other file; after a failure, whatever
+  /// part of it had arrived.
   const std::string& Body() const { return body_; }
   /// Bytes received so far, and of how many (0 when unknown).
   size_t Received() const { return body_.size(); }

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace stagor {
@@ -30,9 +31,16 @@ Image Image::LoadPng(const std::string& path) {
   return image;
 }
 
-std::optional<Image> Image::Decode(const std::string& bytes) {
+std::optional<Image> Image::Decode(const std::string& bytes, size_t maxPixels) {
+  static const std::string kPng("\x89PNG\r\n\x1a\n", 8), kJpeg("\xff\xd8\xff", 3);
+  if (!bytes.starts_with(kPng) && !bytes.starts_with(kJpeg)) return std::nullopt;
+  if (bytes.size() > size_t(std::numeric_limits<int>::max())) return std::nullopt;
   Image image;
   int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &image.width,
+                             &image.height, &channels) ||
+      image.width <= 0 || image.height <= 0 || size_t(image.width) * size_t(image.height) > maxPixels)
+    return std::nullopt;
   uint8_t* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()),
                                           &image.width, &image.height, &channels, 4);
   if (!pixels) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -25,26 +26,51 @@ Color Display(const Color& linear) {
 }
 
 // Reads element `index` of an accessor as up to four floats, normalising integer types when asked to.
+// Every index, count, offset and stride is checked against what it points into before anything is read.
 class AccessorReader {
  public:
-  AccessorReader(const tinygltf::Model& model, int accessor, const std::string& file) {
+  /// `type` is the glTF element type wanted (TINYGLTF_TYPE_*), or -1 for any.
+  AccessorReader(const tinygltf::Model& model, int accessor, const std::string& file, int type = -1) {
     if (accessor < 0 || accessor >= int(model.accessors.size())) throw Bad(file, "an accessor is missing");
-    accessor_ = &model.accessors[accessor];
-    if (accessor_->bufferView < 0) throw Bad(file, "a sparse or empty accessor");
-    const tinygltf::BufferView& view = model.bufferViews[accessor_->bufferView];
-    const tinygltf::Buffer& buffer = model.buffers[view.buffer];
-    components_ = tinygltf::GetNumComponentsInType(accessor_->type);
-    size_t size = tinygltf::GetComponentSizeInBytes(accessor_->componentType);
-    stride_ = view.byteStride ? view.byteStride : size * components_;
+    accessor_ = &model.accessors[size_t(accessor)];
+    std::string which = fmt::format("accessor {}", accessor);
+    if (accessor_->sparse.isSparse) throw Bad(file, which + " is sparse, which is not read");
+    if (accessor_->bufferView < 0 || accessor_->bufferView >= int(model.bufferViews.size()))
+      throw Bad(file, which + " names a missing buffer view");
+    const tinygltf::BufferView& view = model.bufferViews[size_t(accessor_->bufferView)];
+    if (view.buffer < 0 || view.buffer >= int(model.buffers.size()))
+      throw Bad(file, which + " reads a buffer view that names a missing buffer");
+    const tinygltf::Buffer& buffer = model.buffers[size_t(view.buffer)];
+    if (type >= 0 && accessor_->type != type) throw Bad(file, which + " has the wrong element type");
+    components_ = tinygltf::GetNumComponentsInType(uint32_t(accessor_->type));
+    int size = tinygltf::GetComponentSizeInBytes(uint32_t(accessor_->componentType));
+    if (components_ <= 0 || size <= 0) throw Bad(file, which + " has an unknown element or component type");
+    uint64_t element = uint64_t(size) * uint64_t(components_);
+    if (view.byteStride != 0 && (view.byteStride < element || view.byteStride > 252))
+      throw Bad(file, which + " has a stride shorter than its element or longer than 252 bytes");
+    stride_ = view.byteStride ? view.byteStride : size_t(element);
+    // All in 64 bits and by division, so that no count or offset can wrap the check.
+    uint64_t bufferBytes = buffer.data.size();
+    if (view.byteOffset > bufferBytes || view.byteLength > bufferBytes - view.byteOffset)
+      throw Bad(file, which + " reads a buffer view that overruns its buffer");
+    if (accessor_->byteOffset > view.byteLength) throw Bad(file, which + " starts past its buffer view");
+    uint64_t room = view.byteLength - accessor_->byteOffset;
+    if (accessor_->count > 0 && (element > room || (accessor_->count - 1) > (room - element) / stride_))
+      throw Bad(file, which + " overruns its buffer view");
     data_ = buffer.data.data() + view.byteOffset + accessor_->byteOffset;
-    size_t last = accessor_->count ? (accessor_->count - 1) * stride_ + size * components_ : 0;
-    if (view.byteOffset + accessor_->byteOffset + last > buffer.data.size())
-      throw Bad(file, "an accessor overruns");
   }
-  static std::runtime_error Bad(const std::string& file, const char* what) {
+  static std::runtime_error Bad(const std::string& file, const std::string& what) {
     return std::runtime_error(fmt::format("{}: {}", file, what));
   }
+  int ComponentType() const { return accessor_->componentType; }
   size_t Count() const { return accessor_->count; }
+  /// Column `column` of matrix `index` of a MAT4 accessor of floats.
+  Vec4 Column(size_t index, int column) const {
+    const uint8_t* at = data_ + index * stride_ + size_t(column) * 16;
+    Vec4 value;
+    for (int k = 0; k < 4; ++k) std::memcpy(&value[k], at + k * 4, 4);
+    return value;
+  }
   Vec4 Read(size_t index, Vec4 value = Vec4(0)) const {
     const uint8_t* at = data_ + index * stride_;
     for (int k = 0; k < components_ && k < 4; ++k) value[k] = Component(at, k);
@@ -52,21 +78,28 @@ class AccessorReader {
   }
 
  private:
+  // Element `k` of type T at `at`; a file may place its data at any offset, aligned or not.
+  template <class T>
+  static T Load(const uint8_t* at, int k) {
+    T value;
+    std::memcpy(&value, at + size_t(k) * sizeof(T), sizeof(T));
+    return value;
+  }
   float Component(const uint8_t* at, int k) const {
     bool normalized = accessor_->normalized;
     switch (accessor_->componentType) {
       case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return reinterpret_cast<const float*>(at)[k];
+        return Load<float>(at, k);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
         return at[k] / (normalized ? 255.0f : 1.0f);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return reinterpret_cast<const uint16_t*>(at)[k] / (normalized ? 65535.0f : 1.0f);
+        return Load<uint16_t>(at, k) / (normalized ? 65535.0f : 1.0f);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return float(reinterpret_cast<const uint32_t*>(at)[k]);
+        return float(Load<uint32_t>(at, k));
       case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return std::max(reinterpret_cast<const int8_t*>(at)[k] / (normalized ? 127.0f : 1.0f), -1.0f);
+        return std::max(Load<int8_t>(at, k) / (normalized ? 127.0f : 1.0f), -1.0f);
       case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return std::max(reinterpret_cast<const int16_t*>(at)[k] / (normalized ? 32767.0f : 1.0f), -1.0f);
+        return std::max(Load<int16_t>(at, k) / (normalized ? 32767.0f : 1.0f), -1.0f);
       default:
         return 0;
     }
@@ -92,7 +125,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
   };
   MeshData& data = mesh.data;
   uint32_t base = uint32_t(data.positions.size());
-  AccessorReader positions(model, attribute("POSITION"), file);
+  AccessorReader positions(model, attribute("POSITION"), file, TINYGLTF_TYPE_VEC3);
   size_t count = positions.Count();
   for (size_t i = 0; i < count; ++i) data.positions.push_back(FlipHandedness(Vec3(positions.Read(i))));
   auto fill = [&](const char* name, auto& target, auto convert, auto fallback) {
@@ -118,7 +151,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
       "WEIGHTS_0", data.weights, [](Vec4 v) { return v; }, Vec4(1, 0, 0, 0));
   SubMesh part{uint32_t(data.indices.size()), 0};
   if (primitive.indices >= 0) {
-    AccessorReader indices(model, primitive.indices, file);
+    AccessorReader indices(model, primitive.indices, file, TINYGLTF_TYPE_SCALAR);
     for (size_t i = 0; i < indices.Count(); ++i) data.indices.push_back(base + uint32_t(indices.Read(i).x));
   } else {
     for (uint32_t i = 0; i < count; ++i) data.indices.push_back(base + i);
@@ -163,11 +196,17 @@ void AddClip(const tinygltf::Model& model, const tinygltf::Animation& animation,
       path = ChannelPath::Scale;
     else
       continue;  // morph weights are not used
-    const tinygltf::AnimationSampler& sampler = animation.samplers.at(source.sampler);
+    if (source.sampler < 0 || source.sampler >= int(animation.samplers.size()))
+      throw std::runtime_error(fmt::format("{}: clip \"{}\" names a missing sampler", file, animation.name));
+    if (source.target_node < 0 || source.target_node >= int(model.nodes.size()))
+      throw std::runtime_error(fmt::format("{}: clip \"{}\" moves a missing node", file, animation.name));
+    const tinygltf::AnimationSampler& sampler = animation.samplers[size_t(source.sampler)];
     if (sampler.interpolation == "CUBICSPLINE")
       throw std::runtime_error(file + ": cubic spline keys are not read");
     ModelChannel channel{source.target_node, path, sampler.interpolation == "STEP"};
-    AccessorReader times(model, sampler.input, file), values(model, sampler.output, file);
+    AccessorReader times(model, sampler.input, file, TINYGLTF_TYPE_SCALAR),
+        values(model, sampler.output, file,
+               path == ChannelPath::Rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
     if (times.Count() != values.Count())
       throw std::runtime_error(file + ": animation keys and values differ");
     for (size_t i = 0; i < times.Count(); ++i) {
@@ -220,6 +259,11 @@ Mesh& MeshAsset::Gpu() {
 std::shared_ptr<ModelAsset> ModelAsset::LoadFile(const std::string& file) {
   tinygltf::TinyGLTF reader;
   reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+  // Models are drawn with their materials' colours alone: pictures inside a file are never decoded, so
+  // that a small file cannot unpack into a huge one.
+  reader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                           const unsigned char*, int, void*) { return true; },
+                        nullptr);
   tinygltf::Model model;
   std::string error, warning;
   bool binary = file.size() > 4 && file.ends_with(".glb");
@@ -273,21 +317,38 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadFile(const std::string& file) {
       asset->nodes[child].parent = int(i);
     }
   }
+  // A node that climbs back to itself is in a cycle that no root reaches; walks over it would not end.
   for (size_t i = 0; i < asset->nodes.size(); ++i) {
-    if (asset->nodes[i].parent < 0) asset->roots.push_back(int(i));
+    int at = asset->nodes[i].parent;
+    for (size_t steps = 0; at >= 0; at = asset->nodes[size_t(at)].parent)
+      if (++steps > asset->nodes.size())
+        throw std::runtime_error(fmt::format("{}: node {} is in a cycle", file, i));
+  }
+  for (size_t i = 0; i < asset->nodes.size(); ++i) {
+    const ModelNode& node = asset->nodes[i];
+    if (node.mesh >= int(asset->meshes.size()) || node.skin >= int(model.skins.size()))
+      throw std::runtime_error(fmt::format("{}: node {} names a missing mesh or skin", file, i));
+    if (node.parent < 0) asset->roots.push_back(int(i));
   }
   for (const tinygltf::Skin& source : model.skins) {
+    std::string which = fmt::format("skin \"{}\"", source.name);
+    for (int joint : source.joints)
+      if (joint < 0 || joint >= int(model.nodes.size()))
+        throw std::runtime_error(fmt::format("{}: {} names a missing joint node", file, which));
+    if (source.skeleton < -1 || source.skeleton >= int(model.nodes.size()))
+      throw std::runtime_error(fmt::format("{}: {} names a missing skeleton node", file, which));
     ModelSkin skin{source.joints, {}, source.skeleton};
     if (source.inverseBindMatrices >= 0) {
-      AccessorReader matrices(model, source.inverseBindMatrices, file);
-      // A matrix is read as four columns of four floats each, one element at a time.
-      const auto& accessor = model.accessors[source.inverseBindMatrices];
-      const auto& view = model.bufferViews[accessor.bufferView];
-      const float* floats = reinterpret_cast<const float*>(model.buffers[view.buffer].data.data() +
-                                                           view.byteOffset + accessor.byteOffset);
-      for (size_t m = 0; m < matrices.Count(); ++m) {
+      AccessorReader matrices(model, source.inverseBindMatrices, file, TINYGLTF_TYPE_MAT4);
+      if (matrices.ComponentType() != TINYGLTF_COMPONENT_TYPE_FLOAT)
+        throw std::runtime_error(
+            fmt::format("{}: {} has inverse bind matrices that are not floats", file, which));
+      if (matrices.Count() < source.joints.size())
+        throw std::runtime_error(
+            fmt::format("{}: {} has fewer inverse bind matrices than joints", file, which));
+      for (size_t m = 0; m < source.joints.size(); ++m) {
         Mat4 matrix;
-        for (int k = 0; k < 16; ++k) matrix[k / 4][k % 4] = floats[m * 16 + k];
+        for (int column = 0; column < 4; ++column) matrix[column] = matrices.Column(m, column);
         skin.inverseBind.push_back(FlipHandedness(matrix));
       }
     }

@@ -58,9 +58,10 @@ bool ReadPart(const std::string& part, int& weight, int* numbers, size_t count) 
   return true;
 }
 
-// The first of eight placements whose running sum of weights passes the draw; 0 when none does.
+// The first of eight placements whose running sum of weights passes the draw; 0 when none does. The sum
+// is kept in 64 bits, so that large weights from the configuration cannot wrap it.
 int Pick(const std::array<int, 8>& weights, int draw) {
-  int sum = 0;
+  int64_t sum = 0;
   for (int k = 0; k < 8; ++k) {
     sum += weights[size_t(k)];
     if (draw < sum) return k + 1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/enum_table.h"
+
 namespace stagor {
 
 enum class EADSDKType : int32_t {
@@ -66,6 +68,12 @@ enum class EADStyle : int32_t {
   RewardVideo = 2,
   FullScreenVideo = 3
 };
+/// The names of its values, for content and dumps (None has none).
+inline constexpr EnumRow<EADStyle> kEADStyleNames[] = {{EADStyle::Banner, "Banner"},
+                                                       {EADStyle::Interstitial, "Interstitial"},
+                                                       {EADStyle::RewardVideo, "RewardVideo"},
+                                                       {EADStyle::FullScreenVideo, "FullScreenVideo"}};
+static_assert(EnumRowsDense(kEADStyleNames));
 
 /// The enumeration's name of a type, or its number when it has none.
 std::string AdTypeName(EADSDKType type);

@@ -22,7 +22,7 @@ ADMgr* LiveHub() {
 }  // namespace
 
 void RegisterGameAds() {
-  RegisterEnumNames<EADStyle>("EADStyle", {"Banner", "Interstitial", "RewardVideo", "FullScreenVideo"});
+  RegisterEnumTable<EADStyle>("EADStyle", kEADStyleNames);
   Types::Register<AdAdapter>("AdAdapter");
   RegisterAdapter<XMVideoADMgr>("XMVideoADMgr");
   RegisterAdapter<XMVideoADMgr1>("XMVideoADMgr1");

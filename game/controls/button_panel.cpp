@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/registration.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
@@ -214,6 +215,8 @@ void ButtonPanelManngers::Describe(Type<ButtonPanelManngers>& type) {
   type.Method("CloseShopPanel", &ButtonPanelManngers::CloseShopPanel);
   type.Method("CloseTipPanel", &ButtonPanelManngers::CloseTipPanel);
   type.Method("ToPonit", &ButtonPanelManngers::ToPonit);
+  type.Field("shopEvery", &ButtonPanelManngers::shopEvery)
+      .Method("PostponeShop", &ButtonPanelManngers::PostponeShop);
 }
 
 void ButtonPanelManngers::OnCreate() {
@@ -466,7 +469,9 @@ void ButtonPanelManngers::OnFrame() {
 }
 
 Routine ButtonPanelManngers::showfull() {
-  co_await Seconds(210);
+  // Waits in game time; a postponement made meanwhile is waited out too.
+  const float startedAt = Time::Now();
+  for (float left = shopEvery; left > 0; left = startedAt + shopEvery - Time::Now()) co_await Seconds(left);
   AdMgrHelper::ShowInterstitial(0);
   TimeScaleManager::ToZero();
   if (Alive(Shop)) Shop->SetActive(true);

@@ -92,6 +92,11 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
        Equip = false, IsHuman = false, IsAAttack = false, IsPonitOne = false, IsNotPonitJump = false,
        IsNotPonitNeck = false, IsNotPonitDash = false, IsNotPonitAttack = false, IsNotPonitF = false,
        IsCover = false, IsComingButton = false, IsKeyboardbtn = false, IsNoCover = false;
+  /// Game seconds from the scene's first frame to the shop's opening (then again after each opening).
+  float shopEvery = 210;
+  /// Moves the coming opening of the shop `seconds` later: set-up lines of long play scripts use it, so
+  /// that they need not model the shop.
+  void PostponeShop(float seconds) { shopEvery += seconds; }
   bool CoverWuDi = false;
   bool ZiDongOpen = false;
   bool Perspect = false;
@@ -161,7 +166,7 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
 
   void FindControls();
   void FindWidgets();
-  /// Every 210 s of game time: pauses and opens the shop.
+  /// Every `shopEvery` (210) s of game time: pauses and opens the shop.
   Routine showfull();
   std::vector<Ref<ui::Button>> MapPoints() const;
 };

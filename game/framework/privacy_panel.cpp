@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/web_request.h"
 #include "game/framework/config_client.h"
+#include "game/framework/config_fetch.h"
 #include "game/framework/startup.h"
 #include "game/framework/vendor_login.h"
 
@@ -30,7 +30,7 @@ std::shared_ptr<ConfigDyncmicClient> MapOrNull(const std::string& text) {
   try {
     return ConfigDyncmicClient::FromJson(text);
   } catch (const std::exception& error) {
-    Log::Warn("the configuration cannot be read: {}", error.what());
+    Log::Warn("the configuration cannot be read: {}", ConfigFetch::ForLog(error.what()));
     return nullptr;
   }
 }
@@ -61,7 +61,9 @@ int PrivacyPanelBase::GetSubMinutes(double startTimer, double endTimer) {
 }
 
 void PrivacyurlPanel::Describe(Type<PrivacyurlPanel>& type) {
-  type.Extends<PrivacyPanelBase>().Method("YesButon", &PrivacyurlPanel::YesButon);
+  type.Extends<PrivacyPanelBase>()
+      .Field("WaitingText", &PrivacyurlPanel::WaitingText)
+      .Method("YesButon", &PrivacyurlPanel::YesButon);
 }
 
 void PrivacyurlPanel::OnCreate() {
@@ -70,18 +72,16 @@ void PrivacyurlPanel::OnCreate() {
 }
 
 Routine PrivacyurlPanel::StartPL() {
-  // Without the server the first scene would wait for ever: the shipped copy stands in, else defaults. Both
-  // are asked for at once; the shipped one is used only when the server's cannot be read.
-  std::string url = StartUp::ConfigUrl();
-  auto server = url.empty() ? nullptr : WebRequest::Get(url);
-  auto shipped = WebRequest::Get("file://" + Application::ShippedDataPath() + "/" + StartUp::kConfigFile);
-  while ((server && !server->Done()) || !shipped->Done()) co_await NextFrame();
+  // The server's answer when it came whole and reads, else the shipped copy, else defaults; the panel
+  // waits a few seconds at most.
+  ConfigFetch fetch(!StartUp::ConfigUrl().empty());
+  SetShown(WaitingText, true);
+  while (!fetch.Done()) co_await NextFrame();
+  SetShown(WaitingText, false);
+  fetch.LogAnswers("StartPL");
   std::shared_ptr<ConfigDyncmicClient> record;
-  if (server) {
-    Log::Info("{}", server->Body());
-    record = MapOrNull(server->Body());
-  }
-  if (!record) record = MapOrNull(shipped->Body());
+  if (fetch.FromServer()) record = MapOrNull(fetch.ServerText());
+  if (!record) record = MapOrNull(fetch.ShippedText());
   if (!record) record = std::make_shared<ConfigDyncmicClient>();
   Log::Info("StartPL");
   bool openDL = record->OpenDL;

@@ -45,6 +45,9 @@ class PrivacyurlPanel : public PrivacyPanelBase {
   void OnCreate() override;
   void YesButon();
 
+  /// Shown while the configuration is awaited (a few seconds at most), so that the screen is never bare.
+  Ref<SceneObject> WaitingText;
+
  private:
   Routine StartPL();
 };

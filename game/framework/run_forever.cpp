@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/web_request.h"
 #include "game/framework/config_client.h"
+#include "game/framework/config_fetch.h"
 #include "game/framework/game_links.h"
 #include "game/framework/numbered_fields.h"
 #include "game/framework/scene_game_login.h"
@@ -93,24 +94,29 @@ void RunForever::OnStart() {
 }
 
 Routine RunForever::CheckWeapon() {
-  std::string url;
-  if (Application::InternetReachable()) {
-    url = StartUp::ConfigUrl();
-    Log::Info("已经连接到互联网");
-  } else {
-    url = "file://" + Application::ShippedDataPath() + "/" + StartUp::kConfigFile;
-    Log::Info("没有连接到互联网");
+  bool online = Application::InternetReachable();
+  Log::Info("{}", online ? "已经连接到互联网" : "没有连接到互联网");
+  ConfigFetch fetch(online);
+  while (!fetch.Done()) co_await NextFrame();
+  fetch.LogAnswers("RunForever");
+  // A server that fails in any way counts as no network: the shipped copy configures the game.
+  bool taken = false;
+  if (online) {
+    taken = TryApply(fetch.ServerText(), "the server's");
+    if (!taken) NetError = true;
   }
-  auto request = WebRequest::Get(url);
-  while (!request->Done()) co_await NextFrame();
-  Log::Info("{}", request->Body());
-  try {
-    Apply(request->Body());
-  } catch (const std::exception& error) {
-    NetError = true;
-    Log::Warn("the configuration was not taken: {}", error.what());
-  }
+  if (!taken) TryApply(fetch.ShippedText(), "the shipped");
   Log::Info("SyncWeaponConfig");
+}
+
+bool RunForever::TryApply(const std::string& text, const char* whose) {
+  try {
+    Apply(text);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warn("{} configuration was not taken: {}", whose, ConfigFetch::ForLog(error.what()));
+    return false;
+  }
 }
 
 void RunForever::Apply(const std::string& text) {
@@ -123,7 +129,7 @@ void RunForever::Apply(const std::string& text) {
     Log::Info("AD init ");
     if (GameLinks::adInitSDK && GameLinks::adInitSDK(text)) StartRoutine(AsyncLoadAD());
   } catch (const std::exception& error) {
-    Log::Error("AD init Err:{} ", error.what());
+    Log::Error("AD init Err:{} ", ConfigFetch::ForLog(error.what()));
   }
   if (SceneGameLogin* login = SceneGameLogin::ins.Get()) login->CheckNewGameStatus();
 }
@@ -158,13 +164,15 @@ Routine RunForever::GetGameDate() {
     co_return;
   }
   if (GameDateUrl.empty()) url += "gamedata.json";
-  auto request = WebRequest::Get(url);
+  auto request = WebRequest::Get(url, WebLimits{20, 10, ConfigFetch::kMaxBytes});
   while (!request->Done()) co_await NextFrame();
   try {
-    std::shared_ptr<ConfigDyncmicClient> record = ConfigDyncmicClient::FromJson(request->Body());
+    // Only a whole 2xx answer is a document; a failed one maps as nothing.
+    std::shared_ptr<ConfigDyncmicClient> record =
+        ConfigDyncmicClient::FromJson(request->Succeeded() ? request->Body() : std::string());
     (void)record;  // read and dropped: only its arrival is of interest
   } catch (const std::exception& error) {
-    Log::Warn("the game data was not read: {}", error.what());
+    Log::Warn("the game data was not read: {}", ConfigFetch::ForLog(error.what()));
   }
   Log::Info("{}", Application::Version());
 }

@@ -71,6 +71,8 @@ class RunForever : public Behaviour {
   static std::string ProbeUrl(size_t index);
   Routine Pacing(const std::string& name);
   void Apply(const std::string& text);
+  /// Apply, with a failure logged (briefly) instead of thrown; false when nothing was taken.
+  bool TryApply(const std::string& text, const char* whose);
   void PacingName(const std::string& name) { StartPacing(name); }
 };
 

@@ -4,14 +4,15 @@
 #include "engine/core/world.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/store_file.h"
 #include "engine/platform/web_request.h"
 #include "game/framework/config_client.h"
+#include "game/framework/config_fetch.h"
 #include "game/framework/game_links.h"
 #include "game/framework/login_gate.h"
 #include "game/framework/run_forever.h"
@@ -90,26 +91,44 @@ Routine SceneGameLogin::AsyncLoadImage() {
   std::string url = ConfigDyncmicClient::ins()->newGameImageURL;
   if (url.empty()) co_return;
   if (!IsWebAddress(url)) {
-    Log::Warn("the promotional picture {} is not an http or https address", url);
+    Log::Warn("the promotional picture {} is not an http or https address", ConfigFetch::ForLog(url));
     co_return;
   }
   std::string cache = CachePath(url);
-  Log::Info("{} cache file name={}", url,
-            cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size()));
-  bool cached = std::filesystem::exists(cache);
-  auto request = WebRequest::Get(cached ? "file://" + cache : url);
-  while (!request->Done()) co_await NextFrame();
-  if (!request->Succeeded()) co_return;
-  picture_ = Image::Decode(request->Body());
-  if (!picture_) {
-    Log::Warn("the promotional picture {} is not an image", url);
+  std::string name = cache.substr(GetWriteablePath().size() + std::string(kCachePrefix).size());
+  Log::Info("{} cache file name={}", ConfigFetch::ForLog(url), ConfigFetch::ForLog(name));
+  // A name the file system cannot hold is refused before anything touches the disk.
+  if (name.empty() || std::string(kCachePrefix).size() + name.size() + kTempSuffixBytes > kMaxFileName ||
+      name == "." || name == "..") {
+    Log::Warn("the promotional picture's name cannot be a cache file: {}", ConfigFetch::ForLog(name));
     co_return;
   }
-  // Only a picture that decodes is kept, so that a failed download is tried again next time.
-  if (!cached) {
-    std::ofstream file(cache, std::ios::binary);
-    file << request->Body();
+  std::error_code error;
+  bool cached = std::filesystem::is_regular_file(cache, error);
+  WebLimits limits;
+  limits.maxBytes = kMaxPictureBytes;
+  if (cached) {
+    auto file = WebRequest::Get("file://" + cache, limits);
+    while (!file->Done()) co_await NextFrame();
+    if (file->Succeeded()) picture_ = Image::Decode(file->Body(), kMaxPicturePixels);
+    if (picture_) co_return;
+    // A cache file that does not decode (cut short, damaged) is dropped and fetched again.
+    Log::Warn("the cached promotional picture {} does not decode; fetching it again",
+              ConfigFetch::ForLog(name));
+    std::filesystem::remove(cache, error);
   }
+  auto request = WebRequest::Get(url, limits);
+  while (!request->Done()) co_await NextFrame();
+  if (!request->Succeeded()) co_return;
+  picture_ = Image::Decode(request->Body(), kMaxPicturePixels);
+  if (!picture_) {
+    Log::Warn("the promotional picture {} is not a PNG or JPEG of at most {} pixels",
+              ConfigFetch::ForLog(url), kMaxPicturePixels);
+    co_return;
+  }
+  // Only a picture that decodes is kept, whole or not at all, so that a failed download is tried again.
+  if (auto failed = WriteFileAtomically(cache, request->Body()))
+    Log::Warn("the promotional picture is not cached: {}", *failed);
 }
 
 Routine SceneGameLogin::Load() {

@@ -19,6 +19,11 @@ class SceneGameLogin : public Behaviour {
   static inline bool has_init = false;
   static constexpr const char* kCachePrefix = "cache_new_game_";
   static constexpr int kAdEveryFrames = 60;
+  /// The promotional picture's limits: its download in bytes, its size in pixels (checked before it is
+  /// decoded), and the longest cache file name the file system holds (with the ".tmp" of its writing).
+  static constexpr size_t kMaxPictureBytes = size_t(4) << 20;
+  static constexpr size_t kMaxPicturePixels = size_t(2048) * 2048;
+  static constexpr size_t kMaxFileName = 255, kTempSuffixBytes = 4;
 
   void OnStart() override;
   void OnFrame() override;

@@ -13,23 +13,37 @@ UpdateManager* UpdateManager::Live() {
 void UpdateManager::AddUpdatable(IUpdatable* updatable, IFixedUpdatable* fixedUpdatable,
                                  ILateUpdatable* lateUpdatable) {
   // The manager is looked up again before each append, as a call may have removed it.
-  if (UpdateManager* manager = Live(); manager && updatable)
-    Append(manager->updatableArray, manager->tail, updatable);
-  if (UpdateManager* manager = Live(); manager && fixedUpdatable)
-    Append(manager->fixedUpdatableArray, manager->tail_f, fixedUpdatable);
-  if (UpdateManager* manager = Live(); manager && lateUpdatable)
-    Append(manager->lateUpdatableArray, manager->tail_l, lateUpdatable);
+  if (UpdateManager* manager = Live(); manager && updatable) manager->addUpdatable(updatable);
+  if (UpdateManager* manager = Live(); manager && fixedUpdatable) manager->addFixedUpdatable(fixedUpdatable);
+  if (UpdateManager* manager = Live(); manager && lateUpdatable) manager->addLateUpdatable(lateUpdatable);
 }
 
 void UpdateManager::RemoveUpdatable(IUpdatable* updatable, IFixedUpdatable* fixedUpdatable,
                                     ILateUpdatable* lateUpdatable) {
-  if (UpdateManager* manager = Live(); manager && updatable)
-    manager->Remove(manager->updatableArray, manager->tail, updatable);
+  if (UpdateManager* manager = Live(); manager && updatable) manager->removeUpdatable(updatable);
   if (UpdateManager* manager = Live(); manager && fixedUpdatable)
-    manager->Remove(manager->fixedUpdatableArray, manager->tail_f, fixedUpdatable);
-  if (UpdateManager* manager = Live(); manager && lateUpdatable)
-    manager->Remove(manager->lateUpdatableArray, manager->tail_l, lateUpdatable);
+    manager->removeFixedUpdatable(fixedUpdatable);
+  if (UpdateManager* manager = Live(); manager && lateUpdatable) manager->removeLateUpdatable(lateUpdatable);
 }
+
+// The three passes' operations differ only by the array and count they use.
+void UpdateManager::addUpdatable(IUpdatable* target) { Append(updatableArray, tail, target); }
+void UpdateManager::addFixedUpdatable(IFixedUpdatable* target) {
+  Append(fixedUpdatableArray, tail_f, target);
+}
+void UpdateManager::addLateUpdatable(ILateUpdatable* target) { Append(lateUpdatableArray, tail_l, target); }
+void UpdateManager::removeUpdatable(const IUpdatable* target) {
+  if (Clear(updatableArray, target)) refreshUpdatableArray();
+}
+void UpdateManager::removeFixedUpdatable(const IFixedUpdatable* target) {
+  if (Clear(fixedUpdatableArray, target)) refreshUpdatableArray_F();
+}
+void UpdateManager::removeLateUpdatable(const ILateUpdatable* target) {
+  if (Clear(lateUpdatableArray, target)) refreshUpdatableArray_L();
+}
+void UpdateManager::refreshUpdatableArray() { Refresh(updatableArray, tail); }
+void UpdateManager::refreshUpdatableArray_F() { Refresh(fixedUpdatableArray, tail_f); }
+void UpdateManager::refreshUpdatableArray_L() { Refresh(lateUpdatableArray, tail_l); }
 
 bool UpdateManager::ReduceArraySizeWhenNeed() {
   UpdateManager* manager = Live();
@@ -51,14 +65,14 @@ void UpdateManager::Append(Array<I>& array, int& count, I* target) {
 }
 
 template <class I>
-void UpdateManager::Remove(Array<I>& array, int& count, const I* target) {
+bool UpdateManager::Clear(Array<I>& array, const I* target) {
   // The whole array is searched, not only the used part.
   for (auto& slot : array)
     if (slot.target == target) {
       slot = {};
-      Refresh(array, count);
-      return;
+      return true;
     }
+  return false;
 }
 
 template <class I>

@@ -98,10 +98,21 @@ class UpdateManager : public SingletonBehaver<UpdateManager> {
   static UpdateManager* Live();
   template <class I>
   static void Append(Array<I>& array, int& count, I* target);
+  /// Empties the first slot holding `target`; false when none does.
   template <class I>
-  void Remove(Array<I>& array, int& count, const I* target);
+  static bool Clear(Array<I>& array, const I* target);
   template <class I>
   void Refresh(Array<I>& array, int& count);
+  void addUpdatable(IUpdatable* target);
+  void addFixedUpdatable(IFixedUpdatable* target);
+  void addLateUpdatable(ILateUpdatable* target);
+  void removeUpdatable(const IUpdatable* target);
+  void removeFixedUpdatable(const IFixedUpdatable* target);
+  void removeLateUpdatable(const ILateUpdatable* target);
+  /// Compaction after a removal: the last entries move into the holes.
+  void refreshUpdatableArray();
+  void refreshUpdatableArray_F();
+  void refreshUpdatableArray_L();
   template <class I, class Call>
   static void Pass(const Array<I>& array, const int& count, Call call);
 

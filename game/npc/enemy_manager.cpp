@@ -23,12 +23,9 @@ Enemy* RecordOf(EnemyType type) {
 }
 
 const char* TypeName(EnemyType type) {
-  static const char* const kNames[] = {
-      "Other",   "CivilMale", "CivilFemale", "Police",      "Sheep",   "Car_Panda", "Rabbit", "TVMan",
-      "Fish",    "Dragon",    "Mech",        "GunSpawner",  "Dog",     "BossDog",   "Robot",  "Koala_Big",
-      "BigSaru", "Snake",     "SheepMuscle", "Deer_Future", "Soldier", "Zombie",    "HouGe",  "JiJia"};
-  size_t index = size_t(type);
-  return index < std::size(kNames) ? kNames[index] : "?";
+  for (const EnumRow<EnemyType>& row : kEnemyTypeNames)
+    if (row.value == type) return row.name;
+  return "?";
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/player/d_position.h"
 #include "game/player/d_status.h"
 #include "game/player/deer_hook.h"
+#include "game/player/deer_map_position.h"
 #include "game/player/free_look_camera.h"
 #include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
@@ -25,9 +26,9 @@
 namespace stagor {
 
 void RegisterGamePlayer() {
-  RegisterEnumNames<DSTATE>("DSTATE", {"Normal", "Ragdoll", "Ride", "Grab", "Human", "Photo", "Dead"});
-  RegisterEnumNames<DFreeLookCamera::UpdateType>("DFreeLookCamera.UpdateType",
-                                                 {"FixedStep", "LatePass", "FramePass"});
+  RegisterEnumTable<DSTATE>("DSTATE", kDSTATENames);
+  RegisterEnumTable<DFreeLookCamera::UpdateType>("DFreeLookCamera.UpdateType",
+                                                 DFreeLookCamera::kUpdateTypeNames);
   Types::Register<STAGORSettingScriptable>("STAGORSettingScriptable");
   Types::Register<StagorManager>("StagorManager");
   Types::Register<DStatus>("DStatus");
@@ -60,7 +61,7 @@ void RegisterGamePlayer() {
   Types::Register<DAddForce>("DAddForce");
   Types::Register<DAttack>("DAttack");
   Types::Register<DBlowOff>("DBlowOff");
-  RegisterEnumNames<GrabType>("GrabType", {"Other", "Katana", "Lightsaber"});
+  RegisterEnumTable<GrabType>("GrabType", kGrabTypeNames);
   Types::Register<Grabbable>("Grabbable");
   Types::Register<Katana>("Katana");  // the held blades extend the grab marker
   Types::Register<Lightsaber>("Lightsaber");
@@ -74,6 +75,7 @@ void RegisterGamePlayer() {
   Types::Register<DPhoto>("DPhoto");
   Types::Register<ChangeSkin>("ChangeSkin");
   Types::Register<DPosition>("DPosition");
+  Types::Register<DeerMapPosition>("DeerMapPosition");
   Types::Register<DeadCollider>("DeadCollider");
   Types::Register<DeerWarp>("DeerWarp");
   Types::Register<LookAtDeer>("LookAtDeer");

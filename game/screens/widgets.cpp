@@ -127,6 +127,18 @@ void InputName::OnStart() {
 
 // ---- labels ------------------------------------------------------------------------------------------
 
+void Name::Describe(Type<Name>& type) { type.Extends<Behaviour>(); }
+
+std::string Name::Label(int exp, const std::string& name) {
+  return "Lv" + std::to_string(exp / 200) + ": " + name;
+}
+
+void Name::OnStart() { tex = GetComponent<ui::Text>(); }
+
+void Name::OnFrame() {
+  if (Alive(tex)) tex->text = Label(Preferences::GetInt("Exp"), Preferences::GetString("Name"));
+}
+
 void VersionText::Describe(Type<VersionText>& type) { type.Extends<Behaviour>(); }
 
 void VersionText::OnStart() {
@@ -272,10 +284,15 @@ std::optional<Color> ImageColorChanger::ParseHtml(const std::string& text) {
   return Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
+void ImageColorChanger::OnCreate() {
+  ColorDictionary = {
+      {ColorType::Red, "#DF524C"}, {ColorType::Green, "#92C751"}, {ColorType::Blue, "#5599EA"}};
+}
+
 void ImageColorChanger::OnChangedColor() {
-  static const char* const kPalette[] = {"#DF524C", "#92C751", "#5599EA"};
   Log::Info("OnChangedColor");
-  std::optional<Color> color = ParseHtml(kPalette[int(colorType)]);
+  auto entry = ColorDictionary.find(colorType);
+  std::optional<Color> color = entry == ColorDictionary.end() ? std::nullopt : ParseHtml(entry->second);
   if (!color) {
     Log::Info("できなかった");
     return;

@@ -3,8 +3,10 @@
 // name field, labels for the version, a slider's value, the frame rate and a followed world object, a
 // fade from opaque, the two language switches, a palette colour and a focus grabber.
 #include <functional>
+#include <map>
 #include <string>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
@@ -68,6 +70,17 @@ class InputName : public Behaviour {
   static void Describe(Type<InputName>& type);
   static inline Ref<ui::InputField> input;
   void OnStart() override;
+};
+
+/// A world label over the player: its level (a level each 200 "Exp") and name.
+class Name : public Behaviour {
+ public:
+  static void Describe(Type<Name>& type);
+  Ref<ui::Text> tex;
+  void OnStart() override;
+  void OnFrame() override;
+  /// "Lv" + exp / 200 + ": " + name.
+  static std::string Label(int exp, const std::string& name);
 };
 
 class VersionText : public Behaviour {
@@ -138,8 +151,15 @@ class LocalizeEnglish : public Behaviour {
 class ImageColorChanger : public Behaviour {
  public:
   enum class ColorType { Red = 0, Green = 1, Blue = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<ColorType> kColorTypeNames[] = {
+      {ColorType::Red, "Red"}, {ColorType::Green, "Green"}, {ColorType::Blue, "Blue"}};
+  static_assert(EnumRowsDense(kColorTypeNames));
   static void Describe(Type<ImageColorChanger>& type);
   ColorType colorType = ColorType::Red;
+  /// The palette, filled when the component is made.
+  std::map<ColorType, std::string> ColorDictionary;
+  void OnCreate() override;
   /// "#RRGGBB" (or "#RRGGBBAA") as a colour; nothing for other text.
   static std::optional<Color> ParseHtml(const std::string& text);
   void OnChangedColor();

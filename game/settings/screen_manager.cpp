@@ -74,6 +74,12 @@ void ScreenManager::SetResolution(bool fullScreen, int index) {
   Resize(fullScreen, entry.x, entry.y);
 }
 
+int ScreenManager::SetNextResolution(bool /*fullScreen*/, int currentIndex) {
+  int next = Exists(currentIndex + 1) ? currentIndex + 1 : 0;
+  SetResolution(false, next);
+  return next;
+}
+
 void ScreenManager::ScreenInit() {
   ScreenSize display = Application::DisplayResolution();
   Resize(true, display.width, display.height);

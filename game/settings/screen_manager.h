@@ -14,9 +14,12 @@ struct ScreenPick {
   bool operator==(const ScreenPick&) const = default;
 };
 
-class ScreenManager {
+/// Placed in a scene, it limits the screen to the aspect limits once before its first frame.
+class ScreenManager : public UpdateFromEx {
  public:
   static constexpr float kWidest = 1.7777778f, kNarrowest = 1.6f;
+
+  void OnStart() override { Resize(); }
 
   /// The size Resize asks for: limited to the display when windowed, then to the aspect limits.
   static ScreenPick Limit(bool fullScreen, int width, int height, int displayWidth, int displayHeight);
@@ -28,12 +31,16 @@ class ScreenManager {
   static std::string ResolutionText(int index);
   /// The entry's size in the given mode; the display's own resolution when there is no entry.
   static void SetResolution(bool fullScreen, int index);
+  /// Goes on to the next entry of the resolution list (the first after the last), windowed, and
+  /// returns its index.
+  static int SetNextResolution(bool fullScreen, int currentIndex);
   /// Full screen at the display's own resolution.
   static void ScreenInit();
   static void FullScreen(bool active);
 };
 
-class LanguageUtility {
+/// The game's four languages; a behaviour so that scenes can hold it, its operations static.
+class LanguageUtility : public Behaviour {
  public:
   static const std::vector<std::string>& LanguageList();
   /// Makes the language at `index` current; an index outside the list is refused with a warning.

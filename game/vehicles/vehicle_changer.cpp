@@ -48,18 +48,8 @@ constexpr float kHoverSwaySpeed = 3, kHoverSwayRange = 2;
 }  // namespace
 
 void RegisterVehicleEnums() {
-  RegisterEnumNames<CityVehicleType>(
-      "CityVehicleType", {"Other",           "Bike_Bike", "Bike_Scooter", "Car_Bus", "Car_CargoTruck",
-                          "Car_Large",       "Car_Small", "Car_Truck",    "Car_Van", "Plane_Ground_Jet",
-                          "Plane_Propellor", "Tram",      "Cow_Milk",     "Cow_VR",  "Robo",
-                          "AKIRA",           "Car_01",    "Car_02",       "Car_03",  "Car_04",
-                          "Car_05",          "Car_06",    "Car_07",       "Car_08",  "Car_09",
-                          "Car_10",          "Car_11",    "Car_12",       "Car_13",  "Car_14",
-                          "Car_15",          "Car_16",    "Car_17",       "Car_18",  "Car_19",
-                          "Car_20",          "Car_21",    "Car_22",       "Car_23",  "Car_24",
-                          "Car_25",          "Car_26",    "Car_27",       "Car_28",  "Car_29"});
-  RegisterEnumNames<VehicleType>(
-      "VehicleType", {"Car", "Dragon", "Cow", "Other", "Raccoon", "Zebra", "Horse", "Train", "Robo"});
+  RegisterEnumTable<CityVehicleType>("CityVehicleType", kCityVehicleTypeNames);
+  RegisterEnumTable<VehicleType>("VehicleType", kVehicleTypeNames);
 }
 
 void VehicleManager::CamZ::Describe(Type<CamZ>& type) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/combat/hit_colliders.h"
@@ -42,9 +43,64 @@ enum class CityVehicleType : int32_t {
   Car_29 = 44,
 };
 inline constexpr int kCityVehicleTypeCount = 45;
+/// The names of its values, for content and dumps; Car_02 to Car_28 have no enumerator of their own.
+inline constexpr EnumRow<CityVehicleType> kCityVehicleTypeNames[] = {
+    {CityVehicleType::Other, "Other"},
+    {CityVehicleType::Bike_Bike, "Bike_Bike"},
+    {CityVehicleType::Bike_Scooter, "Bike_Scooter"},
+    {CityVehicleType::Car_Bus, "Car_Bus"},
+    {CityVehicleType::Car_CargoTruck, "Car_CargoTruck"},
+    {CityVehicleType::Car_Large, "Car_Large"},
+    {CityVehicleType::Car_Small, "Car_Small"},
+    {CityVehicleType::Car_Truck, "Car_Truck"},
+    {CityVehicleType::Car_Van, "Car_Van"},
+    {CityVehicleType::Plane_Ground_Jet, "Plane_Ground_Jet"},
+    {CityVehicleType::Plane_Propellor, "Plane_Propellor"},
+    {CityVehicleType::Tram, "Tram"},
+    {CityVehicleType::Cow_Milk, "Cow_Milk"},
+    {CityVehicleType::Cow_VR, "Cow_VR"},
+    {CityVehicleType::Robo, "Robo"},
+    {CityVehicleType::AKIRA, "AKIRA"},
+    {CityVehicleType::Car_01, "Car_01"},
+    {static_cast<CityVehicleType>(17), "Car_02"},
+    {static_cast<CityVehicleType>(18), "Car_03"},
+    {static_cast<CityVehicleType>(19), "Car_04"},
+    {static_cast<CityVehicleType>(20), "Car_05"},
+    {static_cast<CityVehicleType>(21), "Car_06"},
+    {static_cast<CityVehicleType>(22), "Car_07"},
+    {static_cast<CityVehicleType>(23), "Car_08"},
+    {static_cast<CityVehicleType>(24), "Car_09"},
+    {static_cast<CityVehicleType>(25), "Car_10"},
+    {static_cast<CityVehicleType>(26), "Car_11"},
+    {static_cast<CityVehicleType>(27), "Car_12"},
+    {static_cast<CityVehicleType>(28), "Car_13"},
+    {static_cast<CityVehicleType>(29), "Car_14"},
+    {static_cast<CityVehicleType>(30), "Car_15"},
+    {static_cast<CityVehicleType>(31), "Car_16"},
+    {static_cast<CityVehicleType>(32), "Car_17"},
+    {static_cast<CityVehicleType>(33), "Car_18"},
+    {static_cast<CityVehicleType>(34), "Car_19"},
+    {static_cast<CityVehicleType>(35), "Car_20"},
+    {static_cast<CityVehicleType>(36), "Car_21"},
+    {static_cast<CityVehicleType>(37), "Car_22"},
+    {static_cast<CityVehicleType>(38), "Car_23"},
+    {static_cast<CityVehicleType>(39), "Car_24"},
+    {static_cast<CityVehicleType>(40), "Car_25"},
+    {static_cast<CityVehicleType>(41), "Car_26"},
+    {static_cast<CityVehicleType>(42), "Car_27"},
+    {static_cast<CityVehicleType>(43), "Car_28"},
+    {CityVehicleType::Car_29, "Car_29"}};
+static_assert(EnumRowsDense(kCityVehicleTypeNames) &&
+              std::size(kCityVehicleTypeNames) == kCityVehicleTypeCount);
 
 /// The kinds of ridden vehicle: camera distance and special cases.
 enum class VehicleType : int32_t { Car = 0, Dragon, Cow, Other, Raccoon, Zebra, Horse, Train, Robo };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<VehicleType> kVehicleTypeNames[] = {
+    {VehicleType::Car, "Car"},     {VehicleType::Dragon, "Dragon"},   {VehicleType::Cow, "Cow"},
+    {VehicleType::Other, "Other"}, {VehicleType::Raccoon, "Raccoon"}, {VehicleType::Zebra, "Zebra"},
+    {VehicleType::Horse, "Horse"}, {VehicleType::Train, "Train"},     {VehicleType::Robo, "Robo"}};
+static_assert(EnumRowsDense(kVehicleTypeNames));
 
 void RegisterVehicleEnums();
 

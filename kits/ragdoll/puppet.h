@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/type.h"
 
 namespace stagor {
@@ -17,7 +18,15 @@ class Rigidbody;
 class Transform;
 
 enum class PuppetState { Alive, Dead };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<PuppetState> kPuppetStateNames[] = {{PuppetState::Alive, "Alive"},
+                                                             {PuppetState::Dead, "Dead"}};
+static_assert(EnumRowsDense(kPuppetStateNames));
 enum class PuppetMode { Active, Kinematic };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<PuppetMode> kPuppetModeNames[] = {{PuppetMode::Active, "Active"},
+                                                           {PuppetMode::Kinematic, "Kinematic"}};
+static_assert(EnumRowsDense(kPuppetModeNames));
 
 struct Muscle {
   static void Describe(Type<Muscle>& type);

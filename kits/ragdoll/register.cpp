@@ -5,8 +5,8 @@
 namespace stagor {
 
 void RegisterKitsRagdoll() {
-  RegisterEnumNames<PuppetState>("PuppetState", {"Alive", "Dead"});
-  RegisterEnumNames<PuppetMode>("PuppetMode", {"Active", "Kinematic"});
+  RegisterEnumTable<PuppetState>("PuppetState", kPuppetStateNames);
+  RegisterEnumTable<PuppetMode>("PuppetMode", kPuppetModeNames);
   Types::Register<Muscle>("Muscle");
   Types::Register<Puppet>("Puppet");
 }

@@ -26,12 +26,15 @@ void GraphBehaviour::Transition(const Ref<GraphState>& link) const {
   if (StateGraph* graph = Graph()) graph->Transition(link.Get());
 }
 
+void GraphState::Describe(Type<GraphState>& type) { type.Field("fromAnyState", &GraphState::fromAnyState); }
+
 std::vector<GraphBehaviour*> GraphState::Behaviours() const {
   return Owner().GetComponents<GraphBehaviour>();
 }
 
 void StateGraph::Describe(Type<StateGraph>& type) {
   type.Field("startState", &StateGraph::startState)
+      .Field("anyState", &StateGraph::anyState)
       .Field("parameters", &StateGraph::parameters)
       .Method("JumpTo", &StateGraph::JumpTo)
       .Method("Stop", &StateGraph::Stop);
@@ -43,7 +46,7 @@ void StateGraph::OnStart() {
   GraphState* first = startState ? startState.Get() : nullptr;
   if (!first) {
     for (Transform* child : GetTransform().Children())
-      if ((first = child->Owner().GetComponent<GraphState>())) break;
+      if ((first = child->Owner().GetComponent<GraphState>()) && first != anyState.Get()) break;
   }
   Transition(first);
 }
@@ -53,11 +56,32 @@ void StateGraph::StartBehaviours() {
   started_ = true;
   for (GraphBehaviour* behaviour : Owner().GetComponentsInChildren<GraphBehaviour>(true))
     behaviour->OnGraphStart();
+  if (GraphState* any = anyState.Get()) {
+    inAnyState_ = true;
+    for (GraphBehaviour* behaviour : any->Behaviours())
+      if (behaviour->Enabled()) behaviour->OnStateBegin();
+    inAnyState_ = false;
+  }
+}
+
+void StateGraph::UpdateAnyState() {
+  GraphState* any = anyState.Get();
+  if (!any) return;
+  GraphState* state = current_.Get();
+  inAnyState_ = true;
+  for (GraphBehaviour* behaviour : any->Behaviours()) {
+    if (!behaviour->Enabled()) continue;
+    behaviour->OnStateUpdate();
+    if (current_.Get() != state) break;  // it moved the graph on
+  }
+  inAnyState_ = false;
 }
 
 void StateGraph::OnFrame() {
+  if (!current_ || moving_) return;
+  UpdateAnyState();
   GraphState* state = current_.Get();
-  if (!state || moving_) return;
+  if (!state) return;
   std::vector<Ref<GraphBehaviour>> behaviours = begun_;
   for (Ref<GraphBehaviour>& behaviour : behaviours) {
     if (!behaviour || !behaviour->Enabled()) continue;
@@ -97,6 +121,11 @@ void StateGraph::Stop() {
 
 void StateGraph::Transition(GraphState* target) {
   if (!target) return;
+  if (inAnyState_) {
+    GraphState* state = current_.Get();
+    if (!state || target == state || !state->fromAnyState) return;
+    inAnyState_ = false;  // the states it enters move on by their own links
+  }
   if (moving_) {
     if (beginning_) pending_ = target;  // taken up once this state's begins stop
     return;
@@ -123,6 +152,8 @@ void StateGraph::Transition(GraphState* target) {
   }
   pending_ = nullptr;
   moving_ = false;
+  // The state just entered is tested against the any-state's links at once, as a link of its own would be.
+  if (!inAnyState_) UpdateAnyState();
 }
 
 std::string StateGraph::CurrentName() const { return current_ ? current_->Name() : std::string(); }

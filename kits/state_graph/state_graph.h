@@ -56,6 +56,9 @@ class GraphBehaviour : public Component {
 
 class GraphState : public Component {
  public:
+  static void Describe(Type<GraphState>& type);
+  /// Whether the graph's any-state links may leave this state (off for the states that follow death).
+  bool fromAnyState = true;
   /// Its behaviours, in their order on the object.
   std::vector<GraphBehaviour*> Behaviours() const;
 };
@@ -66,6 +69,11 @@ class StateGraph : public Behaviour {
   static void Describe(Type<StateGraph>& type);
 
   Ref<GraphState> startState;  // the first state below when empty
+  /// A state that is never current: its behaviours begin when the graph starts and update every frame
+  /// before the current state's and once right after each move, so one death or ragdoll link serves
+  /// every state. A move it asks for to
+  /// the current state, or out of a state whose `fromAnyState` is off, does nothing.
+  Ref<GraphState> anyState;
   std::vector<GraphParameter> parameters;
 
   void OnStart() override;
@@ -104,6 +112,7 @@ class StateGraph : public Behaviour {
   };
   std::vector<TransformSlot> slots_;
   void StartBehaviours();
+  void UpdateAnyState();
   void EndCurrent();
   Ref<GraphState> current_;
   std::vector<Ref<GraphBehaviour>> begun_;  // of the current state, in order
@@ -111,6 +120,7 @@ class StateGraph : public Behaviour {
   bool beginning_ = false;
   bool moving_ = false;
   bool started_ = false;
+  bool inAnyState_ = false;  // the any-state's behaviours are running
 };
 
 }  // namespace stagor

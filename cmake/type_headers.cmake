@@ -1,0 +1,36 @@
+# Writes a table from each class or struct defined in a header to that header and its topic document, so
+# that the type registry can say where a type lives (stagor --describe, docs/types.md).
+# Run at build time: cmake -DROOT=... -DOUTPUT=... -P type_headers.cmake
+file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/engine/*.h ${ROOT}/kits/*.h ${ROOT}/game/*.h)
+list(SORT headers)
+set(rows "")
+foreach(header ${headers})
+  # The topic document: the one named after the header's folder, else the architecture document.
+  string(REGEX MATCH "^[a-z]+/([a-z_0-9]+)/" folder_match ${header})
+  set(folder ${CMAKE_MATCH_1})
+  set(topic "docs/architecture.md")
+  if(EXISTS ${ROOT}/docs/${folder}.md)
+    set(topic "docs/${folder}.md")
+  elseif(EXISTS ${ROOT}/docs/formats/${folder}.md)
+    set(topic "docs/formats/${folder}.md")
+  endif()
+  file(STRINGS ${ROOT}/${header} lines REGEX "^ *(class|struct) [A-Za-z_][A-Za-z_0-9]*( final)?( *:.*| *\\{.*)?$")
+  foreach(line ${lines})
+    string(REGEX MATCH "(class|struct) ([A-Za-z_][A-Za-z_0-9]*)" found "${line}")
+    string(APPEND rows "    {\"${CMAKE_MATCH_2}\", \"${header}\", \"${topic}\"},\n")
+  endforeach()
+  # Classes that a macro of the project defines, one a line: STAGOR_XM_ADAPTER(XMVideoADMgr, ...).
+  file(STRINGS ${ROOT}/${header} lines REGEX "^STAGOR_[A-Z_]+\\([A-Za-z_][A-Za-z_0-9]*[,)]")
+  foreach(line ${lines})
+    string(REGEX MATCH "^STAGOR_[A-Z_]+\\(([A-Za-z_][A-Za-z_0-9]*)" found "${line}")
+    string(APPEND rows "    {\"${CMAKE_MATCH_1}\", \"${header}\", \"${topic}\"},\n")
+  endforeach()
+endforeach()
+set(content "// Written by cmake/type_headers.cmake at build time.\n#include \"app/type_headers.h\"\n\nnamespace stagor {\n\nconst std::vector<TypeHeader>& TypeHeaders() {\n  static const std::vector<TypeHeader> rows = {\n${rows}  };\n  return rows;\n}\n\n}  // namespace stagor\n")
+# Written only when it changes, so that an unrelated header edit rebuilds nothing.
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT "${old}" STREQUAL "${content}")
+  file(WRITE ${OUTPUT} "${content}")
+endif()

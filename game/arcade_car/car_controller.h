@@ -4,6 +4,7 @@
 // controller does. When it wakes it sets the scene's gravity to (0, -30, 0) for every body and lowers its
 // body's centre of mass. Its ground ray (layer "Ground", 50 m) finds what it drives on; "OffRoad"
 // ground halves its top speed and its gas.
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "game/vehicles/vehicle_input.h"
 
@@ -14,6 +15,9 @@ namespace Tallridge::Lanecraft {
 class CarController : public BaseController {
  public:
   enum class Gears : int32_t { forward = 0, reverse = 1 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<Gears> kGearsNames[] = {{Gears::forward, "forward"}, {Gears::reverse, "reverse"}};
+  static_assert(EnumRowsDense(kGearsNames));
   static void Describe(Type<CarController>& type);
 
   float MaximumVelocity = 20;

@@ -8,7 +8,8 @@ namespace stagor {
 
 void RegisterGameArcadeCar() {
   using namespace Tallridge::Lanecraft;
-  RegisterEnumNames<CarController::Gears>("Tallridge.Lanecraft.CarController.Gears", {"forward", "reverse"});
+  RegisterEnumTable<CarController::Gears>("Tallridge.Lanecraft.CarController.Gears",
+                                          CarController::kGearsNames);
   Types::Register<CarController>("Tallridge.Lanecraft.CarController");
   Types::Register<CarBehaviour>("Tallridge.Lanecraft.CarBehaviour");
   Types::Register<SoundManager>("Tallridge.Lanecraft.SoundManager");

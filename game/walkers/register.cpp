@@ -15,7 +15,7 @@ void RegisterGameWalkers() {
   Types::Register<MoveControl2>("MoveControl2");
   Types::Register<GantrelWarp>("GantrelWarp");
   Types::Register<FireTest>("FireTest");
-  RegisterEnumNames<RigwellBiped::Mode>("RigwellBiped.Mode", {"Distance", "Stepping", "Mix"});
+  RegisterEnumTable<RigwellBiped::Mode>("RigwellBiped.Mode", RigwellBiped::kModeNames);
   Types::Register<RigwellBiped>("RigwellBiped");
   Types::Register<CarPathBackup>("CarPathBackup");
   Types::Register<PlayerMotion>("PlayerMotion");

@@ -9,6 +9,7 @@
 // rewrites them every frame. Missing bones, or a scale, hip height or stride not above 0, leave it idle
 // (logged once); a step of no time is skipped.
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 
 namespace stagor {
@@ -18,6 +19,10 @@ class Animator;
 class RigwellBiped : public Behaviour {
  public:
   enum class Mode : int32_t { Distance = 0, Stepping = 1, Mix = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<Mode> kModeNames[] = {
+      {Mode::Distance, "Distance"}, {Mode::Stepping, "Stepping"}, {Mode::Mix, "Mix"}};
+  static_assert(EnumRowsDense(kModeNames));
   static void Describe(Type<RigwellBiped>& type);
   void OnStart() override;
   void OnFrame() override;

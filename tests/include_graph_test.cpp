@@ -19,6 +19,7 @@ using Edges = std::map<std::string, std::set<std::string>>;
 // Every game-to-game include edge the project allows, by folder below game/.
 const Edges kAllowedGameEdges = {
     {"ads", {"framework"}},
+    {"arcade_car", {"framework", "vehicles"}},
     {"combat", {"controls", "framework", "npc", "player", "screens", "vehicles", "world"}},
     {"controls", {"ads", "framework", "player", "screens", "world"}},
     {"framework", {}},
@@ -29,6 +30,7 @@ const Edges kAllowedGameEdges = {
     {"screens", {"ads", "controls", "framework", "player", "settings", "world"}},
     {"settings", {"controls", "framework", "player", "screens"}},
     {"vehicles", {"combat", "controls", "framework", "npc", "player", "screens", "world"}},
+    {"walkers", {"combat", "controls", "framework", "vehicles"}},
     {"world", {"combat", "controls", "framework", "npc", "player", "screens", "vehicles"}},
 };
 

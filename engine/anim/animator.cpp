@@ -260,6 +260,21 @@ void Animator::SetIKHintPosition(IkGoal goal, const Vec3& position) {
   player_->goals[int(goal)].hint = position;
   player_->goals[int(goal)].hasHint = true;
 }
+void Animator::SetIKRotation(IkGoal goal, const Quat& rotation) {
+  if (player_ && Finite(*this, Vec3(rotation.x, rotation.y, rotation.z)) && std::isfinite(rotation.w))
+    player_->goals[int(goal)].rotation = glm::normalize(rotation);
+}
+void Animator::SetIKRotationWeight(IkGoal goal, float weight) {
+  if (player_ && Finite(*this, weight)) player_->goals[int(goal)].rotationWeight = math::Clamp01(weight);
+}
+void Animator::SetBoneLocalRotation(const std::string& role, const Quat& rotation) {
+  if (!player_) return;
+  int bone = player_->RoleIndex(role);
+  if (bone >= 0) player_->localRotations.emplace_back(bone, glm::normalize(rotation));
+}
+Transform* Animator::GetBoneTransform(const std::string& role) const {
+  return player_ ? player_->RoleBone(role) : nullptr;
+}
 Vec3 Animator::GetIKPosition(IkGoal goal) const {
   return player_ ? player_->goals[int(goal)].position : Vec3(0);
 }

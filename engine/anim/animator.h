@@ -84,6 +84,15 @@ class Animator final : public Component {
   void SetIKPositionWeight(IkGoal goal, float weight);
   void SetIKHintPosition(IkGoal goal, const Vec3& position);
   Vec3 GetIKPosition(IkGoal goal) const;
+  /// The end bone's world rotation goal and its weight (a normalised blend from the solved rotation).
+  void SetIKRotation(IkGoal goal, const Quat& rotation);
+  void SetIKRotationWeight(IkGoal goal, float weight);
+  /// The local rotation a role's bone takes in this IK pass, before the limbs reach (see the graph's
+  /// "ik" "roles"); an unknown role changes nothing.
+  void SetBoneLocalRotation(const std::string& role, const Quat& rotation);
+  /// The bone of a role ("Hips", "Spine", "Chest", "Neck", "Head", "LeftFoot", "RightFoot",
+  /// "LeftUpperArm", "RightUpperArm"...), or none.
+  Transform* GetBoneTransform(const std::string& role) const;
   void SetLookAtPosition(const Vec3& position);
   /// How much the look-at turns the chain: overall, and the share of the body and of the head.
   void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1);

@@ -201,12 +201,42 @@ void AnimatorPlayer::WriteProperties() {
   }
 }
 
+int AnimatorPlayer::RoleIndex(const std::string& role) {
+  if (!bound_) Bind();
+  const IkSkeleton& skeleton = graph.ikSkeleton;
+  auto named = [&](const std::string& name) {
+    for (size_t i = 0; i < bones_.size(); ++i)
+      if (bones_[i].bone && bones_[i].bone->Owner().name == name) return int(i);
+    return -1;
+  };
+  auto found = skeleton.roles.find(role);
+  if (found != skeleton.roles.end()) return named(found->second);
+  struct Limb {
+    const char* role;
+    int goal, bone;
+  };
+  static const Limb kLimbs[] = {{"LeftFoot", 0, 2},     {"RightFoot", 1, 2},    {"LeftHand", 2, 2},
+                                {"RightHand", 3, 2},    {"LeftUpperArm", 2, 0}, {"RightUpperArm", 3, 0},
+                                {"LeftUpperLeg", 0, 0}, {"RightUpperLeg", 1, 0}};
+  for (const Limb& limb : kLimbs)
+    if (role == limb.role && limbBones_[limb.goal].size() == 3)
+      return limbBones_[limb.goal][size_t(limb.bone)];
+  if (role == "Hips") return bodyBone;
+  return -1;
+}
+
+Transform* AnimatorPlayer::RoleBone(const std::string& role) {
+  int index = RoleIndex(role);
+  return index >= 0 ? bones_[size_t(index)].bone.Get() : nullptr;
+}
+
 void AnimatorPlayer::RunIk() {
   for (size_t l = 0; l < layers.size(); ++l) {
     if (!graph.layers[l].ik) continue;
     for (IkGoalState& goal : goals) goal = IkGoalState();
     lookWeight = 0;
     bodySet = false;
+    localRotations.clear();
     for (auto& component : animator_.Owner().Components()) {
       const TypeInfo* type = component->GetType();
       if (!type || !(type->hooks & kHookAnimatorIK) || !component->IsActiveAndEnabled()) continue;
@@ -215,6 +245,8 @@ void AnimatorPlayer::RunIk() {
     }
     if (bodySet && bodyBone >= 0)
       if (Transform* body = bones_[size_t(bodyBone)].bone.Get()) body->SetPosition(bodyPosition);
+    for (const auto& [index, rotation] : localRotations)
+      if (Transform* bone = bones_[size_t(index)].bone.Get()) bone->SetLocalRotation(rotation);
     for (int g = 0; g < 4; ++g) {
       const IkGoalState& goal = goals[g];
       const std::vector<int>& limb = limbBones_[g];
@@ -228,6 +260,15 @@ void AnimatorPlayer::RunIk() {
                                : middle->Position() +
                                      (middle->Position() - (upper->Position() + end->Position()) * 0.5f);
       ik::SolveTwoBone(*upper, *middle, *end, goal.position, hint, goal.weight);
+    }
+    for (int g = 0; g < 4; ++g) {
+      const IkGoalState& goal = goals[g];
+      const std::vector<int>& limb = limbBones_[g];
+      if (goal.rotationWeight <= 0 || limb.size() != 3 || limb[2] < 0) continue;
+      Transform* end = bones_[size_t(limb[2])].bone.Get();
+      if (!end) continue;
+      Quat from = end->Rotation(), to = glm::dot(from, goal.rotation) < 0 ? -goal.rotation : goal.rotation;
+      end->SetRotation(glm::normalize(glm::mix(from, to, goal.rotationWeight)));
     }
     if (lookWeight > 0 && !lookBones_.empty()) {
       Vec3 forward = animator_.GetTransform().Forward();

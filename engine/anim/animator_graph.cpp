@@ -94,7 +94,7 @@ class GraphReader {
   }
 
   void ReadIk(const Json& ik) {
-    Keys(ik, "ik", {"leftFoot", "rightFoot", "leftHand", "rightHand", "body", "lookAt"});
+    Keys(ik, "ik", {"leftFoot", "rightFoot", "leftHand", "rightHand", "body", "lookAt", "roles"});
     IkSkeleton& skeleton = graph_.ikSkeleton;
     std::pair<const char*, std::vector<std::string>*> limbs[] = {{"leftFoot", &skeleton.leftFoot},
                                                                  {"rightFoot", &skeleton.rightFoot},
@@ -107,6 +107,7 @@ class GraphReader {
     }
     skeleton.body = ik.value("body", std::string());
     if (ik.contains("lookAt")) skeleton.lookAt = ik["lookAt"].get<std::vector<std::string>>();
+    if (ik.contains("roles")) skeleton.roles = ik["roles"].get<std::map<std::string, std::string>>();
   }
 
   std::shared_ptr<AnimationClip> Clip(const Json& name, const std::string& place) {

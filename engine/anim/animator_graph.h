@@ -2,6 +2,7 @@
 // Animator graphs: parameters, layers of states and the transitions between them, loaded from
 // content/animators/NAME.json (docs/formats/animator.md). A graph is shared by every animator that
 // plays it; what changes while playing lives in the Animator.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ struct IkSkeleton {
   std::vector<std::string> leftFoot, rightFoot, leftHand, rightHand;
   std::string body;                 // the bone that body position moves (hips)
   std::vector<std::string> lookAt;  // spine bones to the head, the head last
+  /// Bones by role ("Hips", "Spine", "Chest", "Neck", "Head"...) for code that poses them in the IK pass;
+  /// the feet and upper arms are also known from the limbs ("LeftFoot", "RightUpperArm"...).
+  std::map<std::string, std::string> roles;
 };
 
 class AnimatorGraph : public Asset {

@@ -49,6 +49,8 @@ struct IkGoalState {
   Vec3 position{0}, hint{0};
   float weight = 0;
   bool hasHint = false;
+  Quat rotation{1, 0, 0, 0};  // of the limb's end bone, in the world
+  float rotationWeight = 0;
 };
 
 class AnimatorPlayer {
@@ -79,6 +81,12 @@ class AnimatorPlayer {
   bool bodySet = false;
   Vec3 bodyPosition{0};
   int bodyBone = -1;
+  std::vector<std::pair<int, Quat>> localRotations;  // bone goals of this IK pass, applied before the limbs
+
+  /// The bone of a role (see IkSkeleton::roles), or none; finds the bones first if need be.
+  Transform* RoleBone(const std::string& role);
+  /// The index of a role's bone among the bound bones, or -1.
+  int RoleIndex(const std::string& role);
 
  private:
   void Bind();

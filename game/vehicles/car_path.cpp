@@ -7,21 +7,15 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "game/vehicles/node_path.h"
 
 namespace stagor {
 
 namespace {
-// Two path points are one when closer than this (squared metres).
-constexpr float kSamePoint = 9.99999944e-11f;
 // Below this a step is no motion and does not turn the object.
 constexpr float kTurnStep = 0.01f;
-// A leg out of a smooth stop starts at this speed; a smooth stop ends below the other.
-constexpr float kStartSpeed = 2;
-constexpr float kStoppedSpeed = 0.05f;
 
-NodeScript* ScriptOf(const Ref<SceneObject>& node) {
-  return Alive(node) ? node->GetComponent<NodeScript>() : nullptr;
-}
+using node_path::ScriptOf;
 
 Vec3 PositionOf(const Ref<SceneObject>& node) { return node->GetTransform().Position(); }
 
@@ -156,36 +150,12 @@ NodeScript* CarPath::NodeAt(size_t index) const {
   return index < Nodes.size() ? ScriptOf(Nodes[index]) : nullptr;
 }
 
-void CarPath::BuildPoints() {
-  points.clear();
-  int samples = std::max(2, NumberOfTurnPoints);
-  for (const Ref<SceneObject>& node : Nodes) {
-    NodeScript* script = ScriptOf(node);
-    if (!script) continue;
-    Vec3 here = PositionOf(node);
-    if (!script->CurvePoint) {
-      points.push_back(here);
-      continue;
-    }
-    for (int j = 0; j < samples; ++j) {
-      float t = float(j) / float(samples - 1);
-      points.push_back((1 - t) * (1 - t) * script->CurveStartPoint + 2 * t * (1 - t) * here +
-                       t * t * script->CurveEndPoint);
-    }
-  }
-  if (ReverseDirections) std::reverse(points.begin(), points.end());
-}
+void CarPath::BuildPoints() { points = node_path::Points(Nodes, NumberOfTurnPoints, ReverseDirections); }
 
 void CarPath::OnStart() {
   IsRunning = true;
-  if (NodesProperties.empty())
-    for (size_t i = 0; i < Nodes.size(); ++i)
-      if (NodeScript* node = NodeAt(i)) NodesProperties.push_back(node->ThisNodeClass);
-  float sum = 0;
-  int count = 0;
-  for (size_t i = 0; i < Nodes.size(); ++i)
-    if (NodeScript* node = NodeAt(i)) sum += node->Speed, ++count;
-  SpeedTable(count ? sum / float(count) : NAN, false, NodeThreshold, RotationSpeed);
+  float average = node_path::AverageSpeed(Nodes, NodesProperties.empty() ? &NodesProperties : nullptr);
+  SpeedTable(average, false, NodeThreshold, RotationSpeed);
   BuildPoints();
   if (Nodes.size() <= 1) {
     Log::Info("Too few nodes to follow");
@@ -219,15 +189,7 @@ Routine CarPath::Follow() {
     // Held by reference: a node may be destroyed while the car drives toward it.
     Ref<NodeScript> node = NodeAt(n);
     Ref<NodeScript> previous = n > 0 ? NodeAt(n - 1) : nullptr;
-    enum class Ramp { None, Slowing, SpeedingUp } ramp = Ramp::None;
-    if (Alive(node) && Alive(previous) && node->StopPoint && node->SmoothStopping) {
-      ramp = Ramp::Slowing;
-      OriginalSpeed = node->Speed;
-    } else if (Alive(node) && Alive(previous) && previous->StopPoint && previous->SmoothStopping) {
-      ramp = Ramp::SpeedingUp;
-      OriginalSpeed = node->Speed;
-      node->Speed = kStartSpeed;
-    }
+    node_path::Ramp ramp(node, previous, OriginalSpeed);
     prePosi = transform.Position();
     while (glm::distance(transform.Position(), target) > NodeThreshold) {
       if (!IsRunning) {
@@ -240,37 +202,18 @@ Routine CarPath::Follow() {
       Vec3 step = now - prePosi;
       if (glm::length(step) > kTurnStep) transform.SetRotation(math::LookRotation(step, math::kUp));
       prePosi = now;
-      if (ramp != Ramp::None && Alive(previous)) {
-        Vec3 from = previous->GetTransform().Position(), to = node->GetTransform().Position();
-        float leg = glm::distance(from, to);
-        float t = leg > 0 ? std::clamp(glm::distance(now, from) / leg, 0.0f, 1.0f) : 0.0f;
-        if (ramp == Ramp::Slowing) {
-          if (node->Speed <= kStoppedSpeed) break;
-          node->Speed = OriginalSpeed * (1 - t);
-        } else {
-          if (node->Speed >= OriginalSpeed) break;
-          node->Speed = kStartSpeed + (OriginalSpeed - kStartSpeed) * t;
-        }
-      }
+      if (!ramp.Step(now)) break;
       stepped = true;
       co_await NextFrame();
     }
-    if (ramp != Ramp::None && Alive(node)) node->Speed = OriginalSpeed;
+    ramp.End();
     if (!Alive(node)) continue;
-    for (size_t k = 0; k < Nodes.size(); ++k) {
-      NodeScript* candidate = NodeAt(k);
-      if (!candidate) continue;
-      auto same = [&](const Vec3& p) {
-        Vec3 d = p - target;
-        return glm::dot(d, d) < kSamePoint;
-      };
-      if (!same(candidate->GetTransform().Position()) && !same(candidate->CurveEndPoint)) continue;
+    if (NodeScript* reached = node_path::NodeAtPoint(Nodes, target)) {
       if (n + 1 < Nodes.size()) ++n;
-      if (candidate->StopPoint) {
+      if (reached->StopPoint) {
         stepped = true;
         co_await NextFrame();
       }
-      break;
     }
     if (i + 1 == points.size() && Repeat) {
       // A lap in which nothing moved waits a frame, so that a path shorter than its threshold does not
@@ -285,77 +228,25 @@ Routine CarPath::Follow() {
 }
 
 void CarPath::Validate() {
-  for (const Ref<SceneObject>& node : Nodes) {
-    NodeScript* script = ScriptOf(node);
-    if (!script) continue;
-    if (SingleSpeedForAllNodes) {
-      script->Speed = SingleSpeed;
-      continue;
-    }
-    for (const NodeListClass& row : NodesProperties)
-      if (row.Node.Get() == node.Get()) script->Speed = row.Speed;
-  }
+  node_path::ApplySpeeds(Nodes, NodesProperties, SingleSpeedForAllNodes, SingleSpeed);
 }
 
 void CarPath::RecalculatePath() {
   NodesProperties.clear();
-  float sum = 0;
-  int count = 0;
-  for (size_t i = 0; i < Nodes.size(); ++i) {
-    if (NodeScript* node = NodeAt(i)) {
-      NodesProperties.push_back(node->ThisNodeClass);
-      sum += node->Speed;
-      ++count;
-    }
-  }
-  SpeedTable(count ? sum / float(count) : NAN, true, NodeThreshold, RotationSpeed);
+  SpeedTable(node_path::AverageSpeed(Nodes, &NodesProperties), true, NodeThreshold, RotationSpeed);
   if (firstPassRunning_) StopRoutine(firstPass_);
   firstPassRunning_ = false;
   BuildPoints();
 }
 
 void CarPath::ReevaluatePath() {
-  Nodes.clear();
-  if (Alive(NodeParent))
-    for (Transform* child : NodeParent->GetTransform().Children()) Nodes.push_back(&child->Owner());
+  node_path::ChildNodes(Nodes, NodeParent);
   RecalculatePath();
 }
 
-void CarPath::AddNode() {
-  if (!Alive(NodeParent)) {
-    Log::Info("No Node Parent set, creating one automatically");
-    NodeParent = &World::CreateObject("NodeParent");
-  }
-  SceneObject& object = World::CreateObject("Node");
-  NodeScript* node = object.AddComponent<NodeScript>();
-  if (!Nodes.empty() && Alive(Nodes.back())) {
-    object.GetTransform().SetPosition(PositionOf(Nodes.back()));
-    node->BefNode = Nodes.back();
-    if (NodeScript* last = ScriptOf(Nodes.back())) last->AftNode = &object;
-    if (NodeScript* first = ScriptOf(Nodes.front())) first->BefNode = &object;
-  } else {
-    object.GetTransform().SetPosition(GetTransform().Position());
-  }
-  object.GetTransform().SetParent(&NodeParent->GetTransform());
-  node->Car = &Owner();
-  Nodes.push_back(&object);
-}
+void CarPath::AddNode() { node_path::AddNode(Nodes, NodeParent, GetTransform(), Owner()); }
 
-void CarPath::RemoveNode() {
-  if (Nodes.empty()) {
-    Log::Info("No nodes to remove");
-    return;
-  }
-  Ref<SceneObject> last = Nodes.back();
-  Nodes.pop_back();
-  if (Alive(last)) World::Destroy(last.Get());
-  for (NodeScript* end : {NodeAt(0), Nodes.empty() ? nullptr : NodeAt(Nodes.size() - 1)}) {
-    if (end && end->CurvePoint) {
-      if (NodeScript* first = NodeAt(0)) first->CurvePoint = false;
-      if (NodeScript* lastNode = NodeAt(Nodes.size() - 1)) lastNode->CurvePoint = false;
-    }
-  }
-}
+void CarPath::RemoveNode() { node_path::RemoveNode(Nodes); }
 
 void CarPath::Play() { Log::Info("Play is only used in edit mode"); }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "kits/gait/gait.h"
 #include "tools/bake_models/clips.h"
 #include "tools/bake_models/geometry.h"
 #include "tools/bake_models/rig.h"
@@ -26,8 +27,6 @@ struct Oscillator {
 
 float Wave(float rate, float phase, float cycle) { return std::sin(kTau * (rate * cycle - phase)); }
 
-float Angle(glm::vec3 v) { return std::atan2(v.z, v.y); }  // in the side plane, from +Y toward +Z
-
 /// Sets the leg's bones so its foot touches `contact` tilted by `footAngle` radians about X; gives
 /// how far the foot falls short.
 float SolveLeg(const Skeleton& skeleton, const Leg& leg, const std::vector<glm::mat4>& world,
@@ -35,36 +34,17 @@ float SolveLeg(const Skeleton& skeleton, const Leg& leg, const std::vector<glm::
   const Bone& upper = skeleton.bones[leg.bones[0]];
   const Bone& lower = skeleton.bones[leg.bones[1]];
   const Bone& foot = skeleton.bones[leg.bones[2]];
-  glm::vec3 du = lower.head - upper.head, dl = foot.head - lower.head;
   glm::quat footWorld = glm::angleAxis(footYaw, glm::vec3(0, 1, 0)) * glm::angleAxis(footAngle, kRight);
   glm::vec3 ankle = contact - footWorld * (foot.tail - foot.head);
   glm::vec3 hip(world[leg.bones[0]][3]);
-  // A foot set off to the side (a turning gait's) swings the whole leg out about the forward axis through
-  // the hip; the bend is then solved in the swung plane.
-  glm::quat swing(1, 0, 0, 0);
-  if (sideways) {
-    float out = ankle.x - hip.x - (du.x + dl.x);
-    swing = glm::angleAxis(std::atan2(out, hip.y - ankle.y), glm::vec3(0, 0, 1));
-    ankle = hip + glm::inverse(swing) * (ankle - hip);
-  }
-  // Turns about X keep each bone's extent along X, so the problem lives in the (y, z) plane.
-  float a = glm::length(glm::vec2(du.y, du.z)), b = glm::length(glm::vec2(dl.y, dl.z));
-  glm::vec3 toAnkle(0, ankle.y - hip.y, ankle.z - hip.z);
-  float distance = glm::length(toAnkle);
-  float shortfall = std::max(0.0f, distance - (a + b));
-  distance = std::clamp(distance, std::abs(a - b) + 1e-4f, (a + b) * (1 - 1e-5f));
-  float bend = std::acos(std::clamp((a * a + distance * distance - b * b) / (2 * a * distance), -1.0f, 1.0f));
-  float upperAngle = Angle(toAnkle) + (leg.kneeForward ? -bend : bend);
-  glm::vec3 knee = hip + a * glm::vec3(0, std::cos(upperAngle), std::sin(upperAngle));
-  glm::vec3 shin = ankle - knee;
-  glm::quat upperWorld = swing * glm::angleAxis(upperAngle - Angle(du), kRight);
-  glm::quat lowerWorld = swing * glm::angleAxis(Angle(glm::vec3(0, shin.y, shin.z)) - Angle(dl), kRight);
+  gait::LegSolve solve =
+      gait::SolveLeg(hip, lower.head - upper.head, foot.head - lower.head, ankle, leg.kneeForward, sideways);
   glm::quat parentWorld =
       upper.parent < 0 ? glm::quat(1, 0, 0, 0) : glm::quat_cast(glm::mat3(world[upper.parent]));
-  pose.rotations[leg.bones[0]] = glm::inverse(parentWorld) * upperWorld;
-  pose.rotations[leg.bones[1]] = glm::inverse(upperWorld) * lowerWorld;
-  pose.rotations[leg.bones[2]] = glm::inverse(lowerWorld) * footWorld;
-  return shortfall;
+  pose.rotations[leg.bones[0]] = glm::inverse(parentWorld) * solve.upper;
+  pose.rotations[leg.bones[1]] = glm::inverse(solve.upper) * solve.lower;
+  pose.rotations[leg.bones[2]] = glm::inverse(solve.lower) * footWorld;
+  return solve.shortfall;
 }
 
 int BoneIndex(const Skeleton& skeleton, Fields& fields, const std::string& key, const std::string& name) {
@@ -91,21 +71,6 @@ std::vector<Oscillator> ReadSwings(Fields& gait, const Skeleton& skeleton) {
   }
   return result;
 }
-// Where a foot planted at `touchdown` (in the body's frame) lies `cycles` later in the body's frame of then,
-// while the body goes forward `stride` a cycle and turns `turn` degrees a cycle about y.
-glm::vec3 Planted(glm::vec3 touchdown, float cycles, float stride, float turn) {
-  constexpr int kSteps = 16;
-  glm::vec2 travelled(0);  // x, z in the body's frame at touchdown
-  for (int k = 0; k < kSteps; ++k) {
-    float heading = glm::radians(turn * cycles * (k + 0.5f) / kSteps);
-    travelled += glm::vec2(std::sin(heading), std::cos(heading)) * (stride * cycles / kSteps);
-  }
-  glm::vec2 rel(touchdown.x - travelled.x, touchdown.z - travelled.y);
-  float turned = glm::radians(turn * cycles);
-  float c = std::cos(turned), s = std::sin(turned);
-  return {rel.x * c - rel.y * s, touchdown.y, rel.x * s + rel.y * c};
-}
-
 }  // namespace
 
 std::vector<Leg> ReadLegs(Fields& recipe, const Skeleton& skeleton) {
@@ -196,32 +161,21 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
           EulerRotation(swing.offset + swing.amplitude * Wave(swing.rate, swing.phase, cycle));
     std::vector<glm::mat4> world = WorldMatrices(skeleton, pose);
     for (const Leg& leg : legs) {
-      float u = cycle - phases[leg.name];
-      u -= std::floor(u);
+      float u = gait::LegPhase(cycle, phases[leg.name]);
       glm::vec3 contact = skeleton.bones[leg.bones[2]].tail;
       float footAngle = 0, footYaw = 0;
       if (turn != 0) {
-        // The planted foot stays where and as it touched down while the body travels and turns on; it
-        // lifts off there and swings to the next touchdown.
-        glm::vec3 touchdown = contact + glm::vec3(0, 0, stanceReach * 0.5f);
-        glm::vec3 liftOff = Planted(touchdown, duty, stride, turn);
-        if (u < duty) {
-          contact = Planted(touchdown, u, stride, turn);
-          footYaw = -glm::radians(turn * u);
-        } else {
-          float s = (u - duty) / (1 - duty);
-          contact = glm::mix(liftOff, touchdown, s * s * (3 - 2 * s));
-          footYaw = -glm::radians(turn * duty) * (1 - s * s * (3 - 2 * s));
-          contact.y += lift * std::sin(3.14159265f * s);
-          footAngle = curl * std::sin(3.14159265f * s);
-        }
-      } else if (u < duty) {
-        contact.z += stanceReach * (0.5f - u / duty);
+        gait::TurningStep step = gait::TurnStep(contact, u, duty, stride, turn, lift, curl);
+        contact = step.contact;
+        footAngle = step.tilt;
+        footYaw = step.yaw;
       } else {
-        float s = (u - duty) / (1 - duty);
-        contact.z += stanceReach * (s * s * (3 - 2 * s) - 0.5f);
-        contact.y += lift * std::sin(3.14159265f * s);
-        footAngle = curl * std::sin(3.14159265f * s);
+        gait::FootStep step = gait::StraightStep(u, duty, stanceReach, lift, curl);
+        contact.z += step.offset.z;
+        if (!step.planted) {
+          contact.y += step.offset.y;
+          footAngle = step.tilt;
+        }
       }
       float shortfall = SolveLeg(skeleton, leg, world, contact, footAngle, pose, sideways, footYaw);
       if (u < duty && shortfall > worst) {

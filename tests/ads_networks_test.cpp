@@ -3,6 +3,7 @@
 // raise on the hub, in order. The expectations are the networks' own texts, typed out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -131,6 +132,99 @@ TEST_F(AdNetworks, EveryAdapterSendsItsNetworksCallsLinesAndEventsInOrder) {
       for (auto& line : actual) printf("%s\n", line.c_str());
     }
   }
+}
+
+bool Said(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(AdNetworks, TheConfigurationMakesOnlyAdapterClassesAndCallsOnlyTheirSetters) {
+  EXPECT_THROW(hub->InitSDK(R"({"SoundManager": {}, "AdAdapter": {}, "XMBannerADMgr": {},
+                               "XMVideoADMgr": {"RewardAdLoadError": "from the server"}})"),
+               std::runtime_error);
+  std::vector<std::string> said = transcript.Take();
+  EXPECT_FALSE(Said(said, "I: 广告加载失败原因from the server")) << "a callback is no setting";
+  EXPECT_EQ(World::Find("SoundManager"), nullptr);
+  EXPECT_EQ(World::Find("AdAdapter"), nullptr);
+  EXPECT_EQ(hub->mAllADType, (std::vector<int>{1101})) << "a bad nested key still stops the walk";
+  EXPECT_FALSE(ADMgr::mHasInitSDK);
+
+  ADMgr::Forget();
+  hub->mAllADType.clear();
+  hub->InitSDK(R"({"XMVideoADMgr": {"SetAPPKEY": "k1", "ADLoadNew": 77}})");
+  said = transcript.Take();
+  EXPECT_TRUE(Said(said, "I: XMVideoADMgr loadAd"))
+      << "the load with a placement id is listed (it runs before the start)";
+  EXPECT_TRUE(ADMgr::mHasInitSDK);
+}
+
+TEST_F(AdNetworks, ARefusingSetterStopsTheWalkAndAnEmptyEntryRegisters) {
+  struct Refusing {
+    const char* className;
+    int type;
+  };
+  for (Refusing c : {Refusing{"IronSourceVideoADMgr", 602}, Refusing{"IronSourceInterstitialADMgr", 601},
+                     Refusing{"FBReward", 301}, Refusing{"GADBanner", 103}}) {
+    SCOPED_TRACE(c.className);
+    TearDown();
+    SetUp();
+    std::string name = c.className;
+    EXPECT_THROW(
+        hub->InitSDK(R"({"XMBannerADMgr": {}, ")" + name + R"(": {"SetPOSID": "1"}, "XMVideoADMgr": {}})"),
+        std::logic_error);
+    EXPECT_EQ(hub->mAllADType, (std::vector<int>{1101}));
+    EXPECT_NE(World::Find(name), nullptr) << "its object stays, unstarted";
+    EXPECT_EQ(World::Find("XMVideoADMgr"), nullptr) << "later keys are never read";
+    ADMgr::Forget();
+    hub->mAllADType.clear();
+    hub->InitSDK(R"({")" + name + R"(": {}})");
+    EXPECT_EQ(hub->mAllADType, (std::vector<int>{c.type}));
+  }
+}
+
+TEST_F(AdNetworks, ALoadErrorInsideACompletionLosesNoReward) {
+  hub->InitSDK(R"({"CSJRewardADMgr": {"SetAPPKEY": "a", "SetPOSID": "p"}})");
+  networks.at("com.qel.csjsdk.CSJAdBridge")->throws["loadAd"] = "no network";
+  int granted = 0;
+  hub->OnADComplete.Connect(nullptr, [&granted](EADSDKType, const std::string&) { ++granted; });
+  Log::ResetErrors();
+  transcript.Take();
+  Bridge::SendMessage("CSJRewardADMgr", "TTADVideoComplete", "");
+  Bridge::DeliverMessages();
+  EXPECT_EQ(granted, 1) << "the game's handler still runs";
+  EXPECT_TRUE(Said(transcript.Take(), "E: ADMgr reload of CSJReward failed: no network"));
+  Bridge::SendMessage("CSJRewardADMgr", "TTADVideoClose", "");
+  Bridge::DeliverMessages();
+  EXPECT_EQ(listener->PendingRewards(), 1u) << "the completion was marked";
+  EXPECT_THROW(hub->LoadAD(401, "u", false), std::runtime_error) << "elsewhere the error still passes";
+}
+
+TEST_F(AdNetworks, APackageObjectThatWasReplacedSaysNothingAndANewLoadIsNotLoaded) {
+  hub->InitSDK(R"({"FBReward": {}})");
+  auto* reward = dynamic_cast<AdAdapter*>(ADMgr::mAdMgrDic.at(EADSDKType::FBReward).Adapter());
+  hub->LoadAD(301, "u", false);
+  std::shared_ptr<RecordingPackage::Unit> first = package->last;
+  first->Notify(AdNotice::Loaded);
+  AdPackage::DeliverNotices();
+  ASSERT_TRUE(reward->HasCached());
+  hub->LoadAD(301, "u", false);
+  EXPECT_TRUE(first->Disposed()) << "the old video is given up";
+  EXPECT_FALSE(reward->HasCached()) << "the new one has not loaded";
+  first->Notify(AdNotice::Loaded);
+  first->Notify(AdNotice::Closed);
+  AdPackage::DeliverNotices();
+  EXPECT_FALSE(reward->HasCached());
+  EXPECT_FALSE(reward->m_IsCompleted) << "a disposed object's close is no completion";
+}
+
+TEST_F(AdNetworks, RegistrationByNumberFilesTheAdUnionInterstitialUnder501) {
+  hub->InitSDKByType(501);
+  ASSERT_EQ(ADMgr::mAdMgrDic.count(EADSDKType::ADUnionInter), 1u);
+  EXPECT_EQ(ADMgr::mAdMgrDic.at(EADSDKType::ADUnionInter).Adapter()->SDKType(),
+            EADSDKType::ADUnionInterstitial);
+  hub->InitSDKByType(301);
+  EXPECT_TRUE(Said(transcript.Take(), "I: other ad sdk"));
+  EXPECT_TRUE(hub->mAllADType.empty());
 }
 
 }  // namespace

@@ -73,7 +73,12 @@ AdAdapter* InstanceOf(const TypeInfo& type) {
 
 IADManager* ADMgrInfo::Adapter() const { return object.GetObject() ? _adMgr : nullptr; }
 
-void ADMgr::Describe(Type<ADMgr>&) {}
+// A play script reaches the hub by type: `call ADMgr.LoadAD 701`, `call ADMgr.ShowADByADType 701`.
+void ADMgr::Describe(Type<ADMgr>& type) {
+  type.Method("LoadAD", static_cast<void (ADMgr::*)(int)>(&ADMgr::LoadAD))
+      .Method("ShowADByADType", &ADMgr::ShowADByADType)
+      .Method("ADForceClose", &ADMgr::ADForceClose);
+}
 
 void ADMgr::RegisterAdapterClass(const std::string& name) { AdapterClasses().insert(name); }
 bool ADMgr::IsAdapterClass(const std::string& name) { return AdapterClasses().count(name) > 0; }

@@ -35,14 +35,14 @@ std::string AdAdapter::Text(const char* format) const {
 
 void AdAdapter::Rename() { Owner().name = profile_->objectName ? profile_->objectName : profile_->className; }
 
-void AdAdapter::SetAPPKEY(const std::string& key) {
+void AdAdapter::SetAPPKEY(const std::string& appKey) {
   if (profile_->settersRefuse) throw std::logic_error("SetAPPKEY is not implemented");
-  APPID = key;
+  APPID = appKey;
 }
 
-void AdAdapter::SetPOSID(const std::string& key) {
+void AdAdapter::SetPOSID(const std::string& posID) {
   if (profile_->settersRefuse) throw std::logic_error("SetPOSID is not implemented");
-  VIDEO_POSID = key;
+  VIDEO_POSID = posID;
 }
 
 AdAdapter::Setter AdAdapter::ConfigSetter(const std::string& name) const {
@@ -71,6 +71,7 @@ void AdAdapter::InitSDK() {
       Log::Error("{}", Text(p.missingBridge));
       return;
     }
+    pluginClass = _plugin->ClassName();
     if (p.enableDebug == DebugSwitch::Always || (p.enableDebug == DebugSwitch::DebugOnly && DebugBuild()))
       _plugin->Call("enableDebug", {m_IsDebug, m_IsDebug});
     BridgeArgs args = {std::string(PlatformClasses::kActivity), APPID};
@@ -211,10 +212,10 @@ bool AdAdapter::Callback(const std::string& name, const std::string& text) {
   return false;
 }
 
-void AdAdapter::Callback(size_t index, const std::string& text) {
+void AdAdapter::Callback(size_t index, const std::string& code_message) {
   const AdCallback& callback = profile_->callbacks.at(index);
   for (const AdStep& step : callback.steps) {
-    const std::string line = step.withText ? step.text + text : std::string(step.text);
+    const std::string line = step.withText ? step.text + code_message : std::string(step.text);
     ADMgr* hub = ADMgr::Instance();
     bool live = Alive(hub);
     switch (step.op) {
@@ -271,7 +272,7 @@ void AdAdapter::Callback(size_t index, const std::string& text) {
         isLoaded = true;
         break;
       case AdStep::Run:
-        Callback(std::string(step.text), text);
+        Callback(std::string(step.text), code_message);
         break;
     }
   }

@@ -60,6 +60,7 @@ struct AdapterProfile {
   const char* appField = "APPID";
   const char* posField = "VIDEO_POSID";
   const char* userField = "_userId";
+  const char* handleField = "_plugin";  // shows the bridge class the adapter holds, empty before its start
   bool settersRefuse = false;  // SetAPPKEY and SetPOSID fail, not implemented
   bool debugAlways = false;    // m_IsDebug is true in every build
 
@@ -112,8 +113,8 @@ class AdAdapter : public Behaviour, public IADManager {
   /// Debug builds write the adapters' debug lines.
   static bool DebugBuild();
 
-  void SetAPPKEY(const std::string& key) override;
-  void SetPOSID(const std::string& key) override;
+  void SetAPPKEY(const std::string& appKey) override;
+  void SetPOSID(const std::string& posID) override;
   EADStyle ADStyle() const override { return profile_->style; }
   EADSDKType SDKType() const override { return profile_->type; }
   void InitSDK() override;
@@ -125,7 +126,7 @@ class AdAdapter : public Behaviour, public IADManager {
   /// The load with an explicit placement id (ADLoadNew or NewADLoad, by adapter).
   void LoadWithPosition(const std::string& posId);
   /// Runs the callback of that index in the profile.
-  void Callback(size_t index, const std::string& text);
+  void Callback(size_t index, const std::string& code_message);
   /// Runs the callback of that name; false when the adapter has none.
   bool Callback(const std::string& name, const std::string& text);
   /// The one-text operation the configuration may call by name: the setters and the adapter's own load
@@ -144,6 +145,7 @@ class AdAdapter : public Behaviour, public IADManager {
   std::string APPID;
   std::string VIDEO_POSID;
   std::string _userId = kDefaultUser;
+  std::string pluginClass;  // the bridge class of the handle, for the dump
 
  protected:
   /// The built-in ids come from the settings file.
@@ -186,6 +188,7 @@ void AdAdapter::DescribeAdapter(Type<T>& type, const AdapterProfile& profile) {
   field(profile.appField, &AdAdapter::APPID);
   field(profile.posField, &AdAdapter::VIDEO_POSID);
   field(profile.userField, &AdAdapter::_userId);
+  field(profile.handleField, &AdAdapter::pluginClass);
   field("m_IsDebug", &AdAdapter::m_IsDebug);
   field("m_IsCompleted", &AdAdapter::m_IsCompleted);
   field("m_WhenLoadFailIsReload", &AdAdapter::m_WhenLoadFailIsReload);

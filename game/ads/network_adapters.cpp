@@ -160,6 +160,7 @@ void AddADUnion(std::map<std::string, AdapterProfile>& all) {
 void AddCSJ(std::map<std::string, AdapterProfile>& all) {
   AdapterProfile base;
   base.bridgeClass = "com.qel.csjsdk.CSJAdBridge";
+  base.handleField = "_ttADJC";
   base.enableDebug = DebugSwitch::DebugOnly;
   base.startCall = "bind";
   base.title = "Fellmoor";
@@ -369,6 +370,7 @@ void AddMetaAd(std::map<std::string, AdapterProfile>& all) {
 void AddLG(std::map<std::string, AdapterProfile>& all) {
   AdapterProfile base;
   base.bridgeClass = "com.marrowfen.lgsdkbridge.LGSdkBridge";
+  base.handleField = "_lgADJC";
   base.enableDebug = DebugSwitch::DebugOnly;
   base.startCall = "bind";
   base.title = "Dapplequay";
@@ -402,6 +404,7 @@ void AddLG(std::map<std::string, AdapterProfile>& all) {
 void AddIronSource(std::map<std::string, AdapterProfile>& all) {
   AdapterProfile base;
   base.bridgeClass = "com.adbridge.ironsourceadbridge.IronSourceAdBridge";
+  base.handleField = "_isADJC";
   base.appField = "ANDROIDAPPKEY";
   base.userField = "_userID";
   base.settersRefuse = true;

@@ -10,6 +10,8 @@
 #include "engine/core/registration.h"
 #include "game/ads/ad_adapter.h"
 #include "game/ads/ad_hub.h"
+#include "game/ads/ad_mgr_helper.h"
+#include "game/framework/config_client.h"
 #include "tests/ads_transcript.h"
 #include "tests/framework_fixture.h"
 
@@ -225,6 +227,30 @@ TEST_F(AdNetworks, RegistrationByNumberFilesTheAdUnionInterstitialUnder501) {
   hub->InitSDKByType(301);
   EXPECT_TRUE(Said(transcript.Take(), "I: other ad sdk"));
   EXPECT_TRUE(hub->mAllADType.empty());
+}
+
+TEST_F(AdNetworks, TheBannerAndFullScreenRequestsShowThroughTheirNetworksAdapters) {
+  auto record = std::make_shared<ConfigDyncmicClient>();
+  record->OrderADBanner = {"CSJ", "GDT"};
+  record->OrderADFullScreen = {"Meta"};
+  ConfigDyncmicClient::ins(record);
+  hub->InitSDK(R"({"CSJBannerADMgr": {"SetPOSID": "b1"}, "MetaAdFullscreenMgr": {"SetPOSID": "f1"}})");
+  networks.at("com.qel.csjsdk.CSJAdBridge")->answers["hasBannerCachedFinished"] = true;
+  transcript.Take();
+  EXPECT_TRUE(AdMgrHelper::ShowBanner(0));
+  EXPECT_EQ(transcript.Take(),
+            (std::vector<std::string>{"CSJAdBridge.hasBannerCachedFinished()", "CSJAdBridge.showBanner()",
+                                      "CSJAdBridge.showBanner()"}))
+      << "a CSJ banner that showed is shown a second time";
+  EXPECT_FALSE(AdMgrHelper::ShowBanner(1)) << "an unconfigured GDT banner is made bare and only asked for";
+  EXPECT_TRUE(transcript.Take().empty());
+  EXPECT_FALSE(AdMgrHelper::ShowFullScreen(0));
+  EXPECT_EQ(transcript.Take(), (std::vector<std::string>{
+                                   "MetaAdBridge.hasFullAdCachedFinished()", "MetaAdBridge.adLoadFullAd(f1)",
+                                   "I: MetaAdFullscreenMgr loadAd", "MetaAdBridge.hasFullAdCachedFinished()",
+                                   "MetaAdBridge.adLoadFullAd(f1)"}))
+      << "nothing cached: a load, and the show is made anyway";
+  ConfigDyncmicClient::ins(std::make_shared<ConfigDyncmicClient>());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ads/ad_adapter.h"
 #include "game/ads/ad_hub.h"
 #include "game/ads/ad_mgr_helper.h"
+#include "game/ads/package_adapters.h"
 #include "game/framework/config_client.h"
 #include "tests/ads_transcript.h"
 #include "tests/framework_fixture.h"
@@ -217,6 +218,25 @@ TEST_F(AdNetworks, APackageObjectThatWasReplacedSaysNothingAndANewLoadIsNotLoade
   AdPackage::DeliverNotices();
   EXPECT_FALSE(reward->HasCached());
   EXPECT_FALSE(reward->m_IsCompleted) << "a disposed object's close is no completion";
+}
+
+TEST_F(AdNetworks, ARotatedScreenShowsTheBannerViewAtTheTop) {
+  hub->InitSDK(R"({"FBBanner": {}})");
+  auto* banner = dynamic_cast<FBBanner*>(ADMgr::mAdMgrDic.at(EADSDKType::FBBanner).Adapter());
+  banner->OnLayoutSizeChanged();
+  hub->LoadAD(303, "u", false);
+  package->last->Notify(AdNotice::Loaded);
+  AdPackage::DeliverNotices();
+  transcript.Take();
+  banner->OnLayoutSizeChanged();
+  EXPECT_TRUE(transcript.Take().empty()) << "the same orientation shows nothing";
+  banner->currentScreenOrientation = AdPackage::Orientation() == ScreenOrientation::Portrait
+                                         ? ScreenOrientation::Landscape
+                                         : ScreenOrientation::Portrait;
+  banner->OnLayoutSizeChanged();
+  EXPECT_EQ(transcript.Take(), (std::vector<std::string>{"unit.ShowAtEdge(top)"}));
+  EXPECT_EQ(banner->currentScreenOrientation, AdPackage::Orientation());
+  EXPECT_TRUE(banner->HasCached()) << "a rotation is no show";
 }
 
 TEST_F(AdNetworks, RegistrationByNumberFilesTheAdUnionInterstitialUnder501) {

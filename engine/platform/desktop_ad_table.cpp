@@ -34,17 +34,21 @@ const std::vector<StandInAd>& StandInAds() {
        "RewardAdShow", "", "OnAdReward", "RewardAdClosed", "RewardAdSkipped", "RewardAdShowFail"},
       // The interstitial and its copies share their load call; the copies and the half-screen show by
       // another name.
-      {XM, K::Interstitial, "xm.inter", "XMInterstitialADMgr", "LoadInter", "hasInterstitialCache",
-       "ShowInterstitialAd", "", false, "InterLoadOk", "InterShow", "", "", "InterClosed", "",
-       "InterShowFail"},
+      {XM, K::Interstitial, "xm.inter",
+       "XMInterstitialADMgr,XMInterstitialADMgr1,XMInterstitialADMgr2,XMInterstitialADMgr3", "LoadInter",
+       "hasInterstitialCache", "ShowInterstitialAd", "", false, "InterLoadOk", "InterShow", "", "",
+       "InterClosed", "", "InterShowFail"},
       {XM, K::Interstitial, "xm.inter", "XMHalfFullMrg", "LoadInterstitial", "", "ShowInterstitial", "",
        false, "InterLoadOk", "InterShow", "", "", "InterClosed", "", "InterShowFail"},
       {XM, K::Banner, "xm.banner", "XMBannerADMgr", "LoadBannerAd", "hasBannerCache", "ShowBannerAd", "",
        false, "BannerLoadOk", "BannerShow", "", "", "BannerClose", "", "BannerShowFail"},
-      {XM, K::Native, "xm.native.new", "XMNativeADMgr", "LoadNewNativeAD", "hasNewNativeCache",
+      {XM, K::Native, "xm.native", "XMNativeADMgr", "LoadNewNativeAD", "hasNewNativeCache",
        "ShowNewNativeAD", "", false, "LoadOk", "AdShow", "", "", "InterClosed", "", "ADError"},
-      {XM, K::Native, "xm.native", "XMNativeADMgr", "LoadNativeAd", "hasNativeCache", "ShowNativeAD", "",
-       false, "LoadOk", "AdShow", "", "", "InterClosed", "", "ADError"},
+      {XM, K::Native, "xm.native",
+       "XMNativeADMgr,XMNative1Mgr,XMNative2Mgr,XMNative4Mgr,XMNative5Mgr,XMNativeADMgr1,XMNativeADMgr2,"
+       "XMNativeADMgr3,XMNativeADMgr4,XMNativeADMgr5",
+       "LoadNativeAd", "hasNativeCache", "ShowNativeAD", "", false, "LoadOk", "AdShow", "", "", "InterClosed",
+       "", "ADError"},
       {XM, K::Splash, "xm.splash", "XMKaiPingADMgr", "LoadSplash", "", "", "", false, "", "SplashShow", "",
        "", "SplashClose", "", ""},
 

@@ -12,7 +12,7 @@ struct StandInAd {
   const char* bridge;
   StandInKind kind;
   const char* group;
-  const char* receiver;  // the object that hears the callbacks
+  const char* receiver;  // the object that hears the callbacks; of a list, the first that is present
   const char* loadCall;
   const char* cacheCall;  // empty: asked through another row of the group
   const char* showCall;   // empty: shows itself once loaded

@@ -13,6 +13,7 @@
 
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/platform/bridge.h"
 #include "engine/platform/desktop_ad_table.h"
 #include "engine/platform/process.h"
@@ -53,8 +54,23 @@ std::string CountdownText(float remaining) {
   return "STAND-IN - REWARD IN " + std::to_string(int(std::ceil(remaining))) + " S";
 }
 
+// The object that hears a row's callbacks: the first of its receivers that is present (several adapters
+// may share one call), else the first.
+std::string Receiver(const StandInAd& ad) {
+  std::string all = ad.receiver;
+  std::string first = all.substr(0, all.find(','));
+  for (size_t start = 0; start <= all.size();) {
+    size_t comma = all.find(',', start);
+    std::string name = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (World::Find(name)) return name;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return first;
+}
+
 void Send(const StandInAd& ad, const char* method, const std::string& text = {}) {
-  if (*method) Bridge::SendMessage(ad.receiver, method, text);
+  if (*method) Bridge::SendMessage(Receiver(ad), method, text);
 }
 
 const char* Title(Kind kind) {

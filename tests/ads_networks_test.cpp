@@ -122,6 +122,7 @@ namespace stagor {
 namespace {
 
 TEST_F(AdNetworks, EveryAdapterSendsItsNetworksCallsLinesAndEventsInOrder) {
+  if (!AdAdapter::DebugBuild()) GTEST_SKIP() << "the transcripts are those of a debug build";
   for (const TranscriptCase& c : Cases()) {
     SCOPED_TRACE(c.className);
     TearDown();

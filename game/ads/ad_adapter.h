@@ -61,8 +61,8 @@ struct AdapterProfile {
   const char* posField = "VIDEO_POSID";
   const char* userField = "_userId";
   const char* handleField = "_plugin";  // shows the bridge class the adapter holds, empty before its start
-  bool settersRefuse = false;  // SetAPPKEY and SetPOSID fail, not implemented
-  bool debugAlways = false;    // m_IsDebug is true in every build
+  bool settersRefuse = false;           // SetAPPKEY and SetPOSID fail, not implemented
+  bool debugAlways = false;             // m_IsDebug is true in every build
 
   // The start.
   DebugSwitch enableDebug = DebugSwitch::Never;

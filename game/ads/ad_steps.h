@@ -1,6 +1,8 @@
 #pragma once
 // Short names for the steps of an adapter's callbacks, so that each network's table reads as the order of
 // lines and events it sends.
+#include <utility>
+
 #include "game/ads/ad_adapter.h"
 
 namespace stagor::adsteps {
@@ -19,6 +21,25 @@ inline AdStep Request() { return {AdStep::Request}; }
 inline AdStep Complete() { return {AdStep::Complete}; }
 inline AdStep Loaded() { return {AdStep::Loaded}; }
 inline AdStep Run(const char* callback) { return {AdStep::Run, callback}; }
+
+/// The log texts of an adapter's start, load, show and cache test; nullptr leaves one as it is.
+struct AdTexts {
+  const char* initError = nullptr;
+  const char* loadLog = nullptr;
+  const char* loadError = nullptr;
+  const char* showLog = nullptr;
+  const char* showError = nullptr;
+  const char* cacheError = nullptr;
+};
+inline void SetTexts(AdapterProfile& p, const AdTexts& texts) {
+  for (auto [to, from] : {std::pair{&p.initError, texts.initError},
+                          {&p.loadLog, texts.loadLog},
+                          {&p.loadError, texts.loadError},
+                          {&p.showLog, texts.showLog},
+                          {&p.showError, texts.showError},
+                          {&p.cacheError, texts.cacheError}})
+    if (from) *to = from;
+}
 
 constexpr const char* kShown = "from android/ios, OnADShow";
 constexpr const char* kClosed = "from android/ios, OnADClose";

@@ -85,12 +85,8 @@ AdapterProfile VideoProfile(const char* className, EADSDKType type, const char* 
   p.budget = LoadBudget::Reset;
   p.showChecksCache = true;
   p.newLoadName = newLoad;
-  p.initError = "XiaoMiADBridge init error: ";
-  p.loadLog = "XMVideoADMgr loadAd";
-  p.loadError = "XMVideoADMgr ADLoad Error: ";
-  p.showLog = "{0} ADShow";
-  p.showError = "XMVideoADMgr ADShow Error:";
-  p.cacheError = "XMVideoADMgr HasCached Error:";
+  SetTexts(p, {"XiaoMiADBridge init error: ", "XMVideoADMgr loadAd", "XMVideoADMgr ADLoad Error: ",
+               "{0} ADShow", "XMVideoADMgr ADShow Error:", "XMVideoADMgr HasCached Error:"});
   p.callbacks = std::move(callbacks);
   return p;
 }
@@ -106,14 +102,10 @@ AdapterProfile InterProfile(const char* className, EADSDKType type, const char* 
   p.showChecksCache = true;
   p.newLoadName = newLoad;
   p.newLoadSuffix = newLoad ? "==== LoadInter" : nullptr;
-  p.initError = "XMInterstitialADMgr init error: ";
-  p.loadLog = loadLog;
-  p.loadError = "XMInterstitialADMgr ADLoad Error: ";
-  p.showLog = showLog;
+  SetTexts(p, {"XMInterstitialADMgr init error: ", loadLog, "XMInterstitialADMgr ADLoad Error: ", showLog,
+               "XMInterstitialADMgr ADShow Error:", "XMInterstitialADMgr HasCached Error:"});
   p.showMissLog = "HasCached() == false";
   p.showHitLog = "HasCached() == true";
-  p.showError = "XMInterstitialADMgr ADShow Error:";
-  p.cacheError = "XMInterstitialADMgr HasCached Error:";
   p.callbacks = InterCallbacks(withErrorCode);
   return p;
 }
@@ -128,13 +120,9 @@ AdapterProfile NativeProfile(const char* className, EADSDKType type, const char*
   p.cacheCall = cacheCall;
   p.budget = LoadBudget::Reset;
   p.showChecksCache = true;
-  p.initError = "XMNativeADMgr init error: ";
-  p.loadLog = loadLog;
-  p.loadError = "XMNativeADMgr ADLoad Error: ";
-  p.showLog = "Xiaomi ShowNativeAD";
+  SetTexts(p, {"XMNativeADMgr init error: ", loadLog, "XMNativeADMgr ADLoad Error: ", "Xiaomi ShowNativeAD",
+               "XMNativeADMgr ADShow Error:", "XMNativeADMgr HasCached Error:"});
   p.showHitLog = "HasCached() == true";
-  p.showError = "XMNativeADMgr ADShow Error:";
-  p.cacheError = "XMNativeADMgr HasCached Error:";
   p.callbacks = std::move(callbacks);
   return p;
 }
@@ -196,12 +184,8 @@ const AdapterProfile& XMProfiles::Banner() {
     p.cacheCall = "hasBannerCache";
     p.budget = LoadBudget::Reset;
     p.newLoadName = "NewADLoad";
-    p.initError = "{0} init error: ";
-    p.loadLog = "{0} loadAd";
-    p.loadError = "{0}ADLoad Error: ";
-    p.showLog = "AdXM ShowBannerAd";
-    p.showError = "{0} ADShow Error:";
-    p.cacheError = "{0}[HasCachedAll] error: ";
+    SetTexts(p, {"{0} init error: ", "{0} loadAd", "{0}ADLoad Error: ", "AdXM ShowBannerAd",
+                 "{0} ADShow Error:", "{0}[HasCachedAll] error: "});
     p.callbacks = {
         Cb("BannerShow", {Debug(kShown), Raise(HubEvent::Show, kShowMsg)}),
         Cb("BannerClose", {Debug(kClosed)}),

@@ -42,8 +42,8 @@ const std::vector<StandInAd>& StandInAds() {
        false, "InterLoadOk", "InterShow", "", "", "InterClosed", "", "InterShowFail"},
       {XM, K::Banner, "xm.banner", "XMBannerADMgr", "LoadBannerAd", "hasBannerCache", "ShowBannerAd", "",
        false, "BannerLoadOk", "BannerShow", "", "", "BannerClose", "", "BannerShowFail"},
-      {XM, K::Native, "xm.native", "XMNativeADMgr", "LoadNewNativeAD", "hasNewNativeCache",
-       "ShowNewNativeAD", "", false, "LoadOk", "AdShow", "", "", "InterClosed", "", "ADError"},
+      {XM, K::Native, "xm.native", "XMNativeADMgr", "LoadNewNativeAD", "hasNewNativeCache", "ShowNewNativeAD",
+       "", false, "LoadOk", "AdShow", "", "", "InterClosed", "", "ADError"},
       {XM, K::Native, "xm.native",
        "XMNativeADMgr,XMNative1Mgr,XMNative2Mgr,XMNative4Mgr,XMNative5Mgr,XMNativeADMgr1,XMNativeADMgr2,"
        "XMNativeADMgr3,XMNativeADMgr4,XMNativeADMgr5",

@@ -9,17 +9,32 @@ namespace stagor {
 /// The profile of a row by class name; throws for a name that has no row.
 const AdapterProfile& NetworkProfile(const char* className);
 
-#define STAGOR_NETWORK_ADAPTERS(X)                                                                     \
-  X(GDTBannerADMgr)                                                                                    \
-  X(GDTInterADMgr)                                                                                     \
-  X(GDTRewardADMgr)                                                                                    \
-  X(ADUnionBannerADMgr)                                                                                \
-  X(ADUnionInterstitialADMgr)                                                                          \
-  X(ADUnionVideoADMgr) X(CSJBannerADMgr) X(CSJFullscreenADMgr) X(CSJInterstitialADMgr)                 \
-      X(CSJNewInterstitialADMgr) X(CSJRewardADMgr) X(MetaAdBannerMgr) X(MetaAdFullscreenMgr)           \
-          X(MetaAdInterstitialADMgr) X(MetaAdInterstitialMgr) X(MetaAdVideoADMgr) X(LGRewardADMgr)     \
-              X(LGFullscreenADMgr) X(IronSourceInterstitialADMgr) X(IronSourceVideoADMgr) X(GADBanner) \
-                  X(GADInterstitial) X(GADReward)
+// clang-format off
+#define STAGOR_NETWORK_ADAPTERS(X) \
+  X(GDTBannerADMgr) \
+  X(GDTInterADMgr) \
+  X(GDTRewardADMgr) \
+  X(ADUnionBannerADMgr) \
+  X(ADUnionInterstitialADMgr) \
+  X(ADUnionVideoADMgr) \
+  X(CSJBannerADMgr) \
+  X(CSJFullscreenADMgr) \
+  X(CSJInterstitialADMgr) \
+  X(CSJNewInterstitialADMgr) \
+  X(CSJRewardADMgr) \
+  X(MetaAdBannerMgr) \
+  X(MetaAdFullscreenMgr) \
+  X(MetaAdInterstitialADMgr) \
+  X(MetaAdInterstitialMgr) \
+  X(MetaAdVideoADMgr) \
+  X(LGRewardADMgr) \
+  X(LGFullscreenADMgr) \
+  X(IronSourceInterstitialADMgr) \
+  X(IronSourceVideoADMgr) \
+  X(GADBanner) \
+  X(GADInterstitial) \
+  X(GADReward)
+// clang-format on
 
 #define STAGOR_NETWORK_CLASS(Class) STAGOR_AD_ADAPTER(Class, NetworkProfile(#Class))
 STAGOR_NETWORK_ADAPTERS(STAGOR_NETWORK_CLASS)

@@ -190,7 +190,11 @@ void AdAdapter::ADClose() {
   }
 }
 
-bool AdAdapter::HasCachedAll() {
+bool AdAdapter::HasCachedAll() { return profile_->cacheAllIsBase ? false : CacheTest(); }
+
+bool AdAdapter::HasCached() { return CacheTest(); }
+
+bool AdAdapter::CacheTest() {
   if (Inert()) return isLoaded;
   if (!_plugin) return false;
   try {
@@ -200,8 +204,6 @@ bool AdAdapter::HasCachedAll() {
     return false;
   }
 }
-
-bool AdAdapter::HasCached() { return HasCachedAll(); }
 
 bool AdAdapter::Callback(const std::string& name, const std::string& text) {
   for (size_t i = 0; i < profile_->callbacks.size(); ++i)

@@ -100,6 +100,7 @@ struct AdapterProfile {
   // The cache test and the close.
   const char* cacheCall = "";
   const char* cacheError = "";
+  bool cacheAllIsBase = false;  // HasCachedAll answers false; only HasCached asks the bridge
   const char* closeCall = nullptr;
   const char* closeError = "";
 
@@ -159,6 +160,7 @@ class AdAdapter : public Behaviour, public IADManager {
 
  private:
   std::string Text(const char* format) const;
+  bool CacheTest();
   void CallLoad(const std::string& posId, const std::string& userId);
   bool Inert() const { return profile_->bridgeClass == nullptr; }
   std::optional<BridgeHandle> _plugin;

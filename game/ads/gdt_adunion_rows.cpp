@@ -105,8 +105,10 @@ void AddADUnion(Table& all) {
   SetTexts(all["ADUnionVideoADMgr"],
            {"ADUnionVideoADMgr init error: ", "ADUnionVideoADMgr loadAd", "ADUnionVideoADMgr ADLoad Error: ",
             "{0} loadAd", "ADUnionVideoADMgr ADShow Error:", "ADUnionVideoADMgr HasCached Error:"});
-  all["ADUnionInterstitialADMgr"].showChecksCache = true;
-  all["ADUnionVideoADMgr"].showChecksCache = true;
+  for (const char* name : {"ADUnionInterstitialADMgr", "ADUnionVideoADMgr"}) {
+    all[name].showChecksCache = true;
+    all[name].cacheAllIsBase = true;
+  }
 }
 
 }  // namespace stagor::adrows

@@ -207,3 +207,24 @@ TEST_F(Ads, BannerAndFullScreenFollowTheirOrdersAndOnlyXMCanShowHere) {
 
 }  // namespace
 }  // namespace stagor
+
+namespace stagor {
+namespace {
+
+TEST_F(Ads, ACopyThatSharesItsNetworksCallsStillHearsItsOwnCallbacks) {
+  hub->InitSDK(R"({"XMInterstitialADMgr2": {}})");
+  std::vector<EADSDKType> loaded;
+  hub->OnADLoadOk.Connect(nullptr,
+                          [&loaded](EADSDKType type, const std::string&) { loaded.push_back(type); });
+  hub->LoadAD(int(EADSDKType::XMADInter2));
+  Pass(DesktopAds::kLoadSeconds + 0.1f);
+  EXPECT_EQ(loaded, (std::vector<EADSDKType>{EADSDKType::XMADInter2}));
+  EXPECT_TRUE(hub->ShowADByADType(int(EADSDKType::XMADInter2)));
+  EXPECT_TRUE(App::Cover().full) << "the interstitial covers the window";
+  DesktopAds::PressControl();
+  Pass(0.1f);
+  EXPECT_FALSE(App::Cover().active);
+}
+
+}  // namespace
+}  // namespace stagor

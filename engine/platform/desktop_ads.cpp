@@ -7,12 +7,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/app_services.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/desktop_ad_table.h"
 #include "engine/platform/process.h"
 
 namespace stagor {
@@ -21,57 +24,7 @@ namespace {
 constexpr float kScriptStep = 1.0f / 60.0f;
 constexpr float kLongestStep = 0.1f;
 
-enum class Kind { Video, Interstitial, Banner, Native, Splash };
-
-// A load call: what it loads, which object hears of it and by which callback.
-struct LoadCall {
-  const char* call;
-  Kind kind;
-  const char* receiver;
-  const char* loaded;  // empty: no load callback
-};
-const LoadCall kLoads[] = {
-    {"LoadReward", Kind::Video, "XMVideoADMgr", "RewardAdLoadOk"},
-    {"LoadReward1", Kind::Video, "XMVideoADMgr1", "RewardAdLoadOk"},
-    {"LoadReward2", Kind::Video, "XMVideoADMgr2", "RewardAdLoadOk"},
-    {"LoadReward3", Kind::Video, "XMVideoADMgr3", "RewardAdLoadOk"},
-    {"LoadReward4", Kind::Video, "XMVideoADMgr4", "RewardAdLoadOk"},
-    {"LoadReward5", Kind::Video, "XMVideoADMgr5", "RewardAdLoadOk"},
-    {"LoadReward6", Kind::Video, "XMVideoADMgr6", "RewardAdLoadOk"},
-    {"LoadInter", Kind::Interstitial, "XMInterstitialADMgr", "InterLoadOk"},
-    {"LoadInterstitial", Kind::Interstitial, "XMHalfFullMrg", "InterLoadOk"},
-    {"LoadBannerAd", Kind::Banner, "XMBannerADMgr", "BannerLoadOk"},
-    {"LoadNewNativeAD", Kind::Native, "XMNativeADMgr", "LoadOk"},
-    {"LoadNativeAd", Kind::Native, "XMNativeADMgr", "LoadOk"},
-    {"LoadSplash", Kind::Splash, "XMKaiPingADMgr", ""},
-};
-
-const std::map<std::string, Kind> kCacheQueries = {{"hasVideoCache", Kind::Video},
-                                                   {"hasInterstitialCache", Kind::Interstitial},
-                                                   {"hasBannerCache", Kind::Banner},
-                                                   {"hasNewNativeCache", Kind::Native},
-                                                   {"hasNativeCache", Kind::Native}};
-
-// What a covering ad says to its object when it shows and when it goes.
-struct CoverCalls {
-  const char* shown;
-  const char* closed;
-};
-CoverCalls CallsFor(Kind kind) {
-  switch (kind) {
-    case Kind::Video:
-      return {"RewardAdShow", "RewardAdClosed"};
-    case Kind::Interstitial:
-      return {"InterShow", "InterClosed"};
-    case Kind::Banner:
-      return {"BannerShow", "BannerClose"};
-    case Kind::Native:
-      return {"AdShow", "InterClosed"};
-    case Kind::Splash:
-      return {"SplashShow", "SplashClose"};
-  }
-  return {"", ""};
-}
+using Kind = StandInKind;
 
 struct Pending {
   float remaining;
@@ -80,10 +33,12 @@ struct Pending {
 
 struct State {
   std::vector<Pending> pending;
-  std::map<Kind, bool> cached;
-  std::map<Kind, std::string> receivers;  // the object that loaded each kind last
+  std::map<std::string, bool> cached;               // by group
+  std::map<std::string, const StandInAd*> loaders;  // the row that loaded each group last
   bool covering = false;
   Kind kind = Kind::Video;
+  std::function<void(bool watched)> finish;  // a video's end, watched or skipped
+  std::function<void()> close;               // any other cover's end
   float remaining = 0;
   bool controlWasDown = false;
   double lastTick = -1;
@@ -99,8 +54,39 @@ std::string CountdownText(float remaining) {
   return "STAND-IN - REWARD IN " + std::to_string(int(std::ceil(remaining))) + " S";
 }
 
-void Send(Kind kind, const char* method, const std::string& text = "") {
-  if (*method) Bridge::SendMessage(S().receivers[kind], method, text);
+// The object that hears a row's callbacks: the first of its receivers that is present (several adapters
+// may share one call), else the first.
+std::string Receiver(const StandInAd& ad) {
+  std::string all = ad.receiver;
+  std::string first = all.substr(0, all.find(','));
+  for (size_t start = 0; start <= all.size();) {
+    size_t comma = all.find(',', start);
+    std::string name = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (World::Find(name)) return name;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return first;
+}
+
+void Send(const StandInAd& ad, const char* method, const std::string& text = {}) {
+  if (*method) Bridge::SendMessage(Receiver(ad), method, text);
+}
+
+const char* Title(Kind kind) {
+  switch (kind) {
+    case Kind::Video:
+      return "REWARDED VIDEO AD";
+    case Kind::Interstitial:
+      return "INTERSTITIAL AD";
+    case Kind::Banner:
+      return "BANNER AD";
+    case Kind::Native:
+      return "NATIVE AD";
+    case Kind::Splash:
+      return "SPLASH AD";
+  }
+  return "";
 }
 
 void Uncover() {
@@ -111,101 +97,140 @@ void Uncover() {
   if (full && S().releaseInput) S().releaseInput();
 }
 
-void Cover(Kind kind) {
+void CoverWindow(Kind kind, std::function<void(bool)> finish, std::function<void()> close) {
   State& s = S();
   s.covering = true;
   s.kind = kind;
+  s.finish = std::move(finish);
+  s.close = std::move(close);
   s.controlWasDown = true;  // a key already held does not press the control
   ScreenCover& cover = App::Cover();
   cover.active = true;
   cover.full = kind == Kind::Video || kind == Kind::Interstitial || kind == Kind::Splash;
-  switch (kind) {
-    case Kind::Video:
-      s.remaining = DesktopAds::kVideoSeconds;
-      cover.title = "REWARDED VIDEO AD";
-      cover.detail = CountdownText(s.remaining);
-      cover.control = "SKIP";
-      break;
-    case Kind::Interstitial:
-    case Kind::Splash:
-      s.remaining = 0;
-      cover.title = kind == Kind::Splash ? "SPLASH AD" : "INTERSTITIAL AD";
-      cover.detail = "STAND-IN - NO NETWORK";
-      cover.control = "CLOSE";
-      break;
-    case Kind::Banner:
-    case Kind::Native:
-      s.remaining = DesktopAds::kStripSeconds;
-      cover.title = kind == Kind::Banner ? "BANNER AD" : "NATIVE AD";
-      cover.detail = "STAND-IN - NO NETWORK";
-      break;
+  cover.title = Title(kind);
+  cover.detail = "STAND-IN - NO NETWORK";
+  s.remaining = 0;
+  if (kind == Kind::Video) {
+    s.remaining = DesktopAds::kVideoSeconds;
+    cover.detail = CountdownText(s.remaining);
+    cover.control = "SKIP";
+  } else if (cover.full) {
+    cover.control = "CLOSE";
+  } else {
+    s.remaining = DesktopAds::kStripSeconds;
   }
   // Held keys and fingers are let go, as when the window loses focus.
   if (cover.full && s.releaseInput) s.releaseInput();
-  Send(kind, CallsFor(kind).shown);
 }
 
 void FinishVideo(bool watched) {
+  auto finish = std::move(S().finish);
   Uncover();
-  if (watched) {
-    Send(Kind::Video, "RewardAdComplete");
-  } else {
-    Send(Kind::Video, "RewardAdSkipped");
-    S().cached[Kind::Video] = true;
-  }
-  Send(Kind::Video, "RewardAdClosed");
+  if (finish) finish(watched);
 }
 
-// The bridge class: loads, cache queries and shows.
+void CloseShowing() {
+  auto close = std::move(S().close);
+  Uncover();
+  if (close) close();
+}
+
+void Cover(const StandInAd& ad) {
+  CoverWindow(
+      ad.kind,
+      [&ad](bool watched) {
+        if (watched) {
+          Send(ad, ad.completed);
+        } else {
+          Send(ad, ad.skipped);
+          S().cached[ad.group] = true;  // a skipped video stays loaded
+        }
+        Send(ad, ad.closed);
+      },
+      [&ad] { Send(ad, ad.closed); });
+  Send(ad, ad.shown);
+  Send(ad, ad.afterShown);
+}
+
+BridgeValue Show(const StandInAd& ad) {
+  State& s = S();
+  if (s.covering || !s.cached[ad.group]) {
+    Send(ad, ad.showFailed, s.covering ? "another ad is showing" : "nothing is loaded");
+    return ad.answersShow ? BridgeValue(false) : BridgeValue();
+  }
+  s.cached[ad.group] = false;  // showing uses the loaded ad up at once
+  Cover(ad);
+  return ad.answersShow ? BridgeValue(true) : BridgeValue();
+}
+
+// The vendor network's banners, native ads and splash show themselves once loaded; the other networks'
+// wait for their show call.
+bool ShowsOnLoad(const StandInAd& ad) {
+  return ad.bridge == std::string(DesktopAds::kBridgeClass) && ad.kind != Kind::Video &&
+         ad.kind != Kind::Interstitial;
+}
+
+BridgeValue Load(const StandInAd& ad) {
+  S().loaders[ad.group] = &ad;
+  S().pending.push_back({DesktopAds::kLoadSeconds, [&ad] {
+                           S().cached[ad.group] = true;
+                           Send(ad, ad.loaded);
+                           if (ShowsOnLoad(ad)) Show(ad);
+                         }});
+  return {};
+}
+
+// One network's bridge class: loads, cache queries, shows and closes of its rows.
 class AdBridge : public BridgeClass {
  public:
-  BridgeValue CallStatic(const std::string& method, const BridgeArgs& args) override {
-    if (method == "Init") {
-      Log::Info("XiaoMiADBridge.Init: the desktop's stand-in network");
+  explicit AdBridge(std::string name) : name_(std::move(name)) {}
+  BridgeValue CallStatic(const std::string& method, const BridgeArgs&) override {
+    if (method == "Init" || method == "bind") {
+      Log::Info("{}.{}: the desktop's stand-in network", name_.substr(name_.rfind('.') + 1), method);
       return {};
     }
-    for (const LoadCall& load : kLoads)
-      if (method == load.call) return Load(load, args);
-    if (auto query = kCacheQueries.find(method); query != kCacheQueries.end())
-      return S().cached[query->second];
-    if (method == "ShowRewardAd") return Show(Kind::Video, "RewardAdShowFail");
-    if (method == "ShowInterstitialAd" || method == "ShowInterstitial")
-      return Show(Kind::Interstitial, "InterShowFail");
-    if (method == "ShowBannerAd") return Show(Kind::Banner, "BannerShowFail");
-    if (method == "ShowNewNativeAD" || method == "ShowNativeAD") return Show(Kind::Native, "ADError");
+    if (method == "enableDebug") return {};
+    for (const StandInAd& ad : StandInAds()) {
+      if (name_ != ad.bridge) continue;
+      if (method == ad.loadCall) return Load(ad);
+      if (method == ad.cacheCall) return S().cached[ad.group];
+      if (method == ad.showCall) {
+        auto loader = S().loaders.find(ad.group);
+        return Show(loader == S().loaders.end() ? ad : *loader->second);
+      }
+      if (*ad.closeCall && method == ad.closeCall) {
+        if (S().covering && S().kind == ad.kind) CloseShowing();
+        return {};
+      }
+    }
     throw std::invalid_argument("no method " + method);
   }
 
  private:
-  static BridgeValue Load(const LoadCall& load, const BridgeArgs&) {
-    S().receivers[load.kind] = load.receiver;
-    S().pending.push_back({DesktopAds::kLoadSeconds, [load] {
-                             S().cached[load.kind] = true;
-                             Send(load.kind, load.loaded);
-                             // Banners, native ads and the splash show themselves once loaded.
-                             if (load.kind == Kind::Banner || load.kind == Kind::Native ||
-                                 load.kind == Kind::Splash)
-                               Show(load.kind, "");
-                           }});
-    return {};
-  }
-  static BridgeValue Show(Kind kind, const char* failure) {
-    State& s = S();
-    if (s.covering || !s.cached[kind]) {
-      Send(kind, failure, s.covering ? "another ad is showing" : "nothing is loaded");
-      return {};
-    }
-    s.cached[kind] = false;  // showing uses the loaded ad up at once
-    Cover(kind);
-    return {};
-  }
+  std::string name_;
 };
 }  // namespace
 
-void DesktopAds::ProvideBridge() { Bridge::Provide(kBridgeClass, std::make_shared<AdBridge>()); }
+void DesktopAds::After(float seconds, std::function<void()> done) {
+  S().pending.push_back({seconds, std::move(done)});
+}
+
+bool DesktopAds::Covering() { return S().covering; }
+
+void DesktopAds::CoverWith(StandInKind kind, std::function<void(bool watched)> finish,
+                           std::function<void()> close) {
+  CoverWindow(kind, std::move(finish), std::move(close));
+}
+
+void DesktopAds::ProvideBridge() {
+  std::set<std::string> bridges;
+  for (const StandInAd& ad : StandInAds()) bridges.insert(ad.bridge);
+  for (const std::string& bridge : bridges) Bridge::Provide(bridge, std::make_shared<AdBridge>(bridge));
+}
 
 void DesktopAds::Provide() {
   ProvideBridge();
+  ProvidePackage();
   App::AddEventPump([] {
     double now = Process::SteadySeconds();
     float step = App::Settings().scripted || S().lastTick < 0
@@ -230,9 +255,7 @@ void DesktopAds::PressControl() {
     FinishVideo(false);
     return;
   }
-  Kind kind = s.kind;
-  Uncover();
-  Send(kind, CallsFor(kind).closed);
+  CloseShowing();
 }
 
 void DesktopAds::Tick(float seconds) {
@@ -278,9 +301,7 @@ void DesktopAds::Tick(float seconds) {
     if (s.remaining <= 0) return FinishVideo(true);
     cover.detail = CountdownText(s.remaining);
   } else if (s.remaining <= 0) {
-    Kind kind = s.kind;
-    Uncover();
-    Send(kind, CallsFor(kind).closed);
+    CloseShowing();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/ad_package.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
 #include "engine/platform/desktop_ads.h"
@@ -22,6 +23,7 @@ class PlatformSystem : public EngineSystem {
  public:
   void OnFrameBegin() override {
     Bridge::DeliverMessages();
+    AdPackage::DeliverNotices();
     WebRequest::PollAll();
   }
   void OnFrameEnd() override {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "game/ads/ad_hub.h"
+#include "game/ads/ad_ids.h"
 #include "game/framework/platform_calls.h"
 
 namespace stagor {
@@ -24,11 +26,31 @@ bool AdAdapter::DebugBuild() {
 #endif
 }
 
+AdAdapter::AdAdapter(const AdapterProfile& profile)
+    : APPID(AdIds::App(profile.className)), VIDEO_POSID(AdIds::Pos(profile.className)), profile_(&profile) {}
+
 std::string AdAdapter::Text(const char* format) const {
   return fmt::format(fmt::runtime(format), Owner().name, VIDEO_POSID);
 }
 
 void AdAdapter::Rename() { Owner().name = profile_->objectName ? profile_->objectName : profile_->className; }
+
+void AdAdapter::SetAPPKEY(const std::string& appKey) {
+  if (profile_->settersRefuse) throw std::logic_error("SetAPPKEY is not implemented");
+  APPID = appKey;
+}
+
+void AdAdapter::SetPOSID(const std::string& posID) {
+  if (profile_->settersRefuse) throw std::logic_error("SetPOSID is not implemented");
+  VIDEO_POSID = posID;
+}
+
+AdAdapter::Setter AdAdapter::ConfigSetter(const std::string& name) const {
+  if (name == "SetAPPKEY") return &AdAdapter::SetAPPKEY;
+  if (name == "SetPOSID") return &AdAdapter::SetPOSID;
+  if (profile_->newLoadName && name == profile_->newLoadName) return &AdAdapter::LoadWithPosition;
+  return nullptr;
+}
 
 void AdAdapter::BaseADLoad(bool useCount) {
   if (!useCount) {
@@ -40,66 +62,140 @@ void AdAdapter::BaseADLoad(bool useCount) {
 }
 
 void AdAdapter::InitSDK() {
-  m_IsDebug = DebugBuild();
+  const AdapterProfile& p = *profile_;
+  m_IsDebug = p.debugAlways || DebugBuild();
+  if (Inert()) return;
   try {
-    _plugin = Bridge::FindClass(profile_->bridgeClass);
-    if (_plugin)
-      _plugin->Call("Init", {std::string(PlatformClasses::kActivity), APPID, std::string(kTitle)});
+    _plugin = Bridge::FindClass(p.bridgeClass);
+    if (!_plugin) {
+      Log::Error("{}", Text(p.missingBridge));
+      return;
+    }
+    pluginClass = _plugin->ClassName();
+    if (p.enableDebug == DebugSwitch::Always || (p.enableDebug == DebugSwitch::DebugOnly && DebugBuild()))
+      _plugin->Call("enableDebug", {m_IsDebug, m_IsDebug});
+    BridgeArgs args = {std::string(PlatformClasses::kActivity), APPID};
+    if (p.title) args.emplace_back(std::string(p.title));
+    _plugin->Call(p.startCall, args);
+  } catch (const std::exception& error) {
+    if (p.initErrorIsWarning)
+      Log::Warn("{}{}", Text(p.initError), error.what());
     else
-      Log::Error("Can't find XiaoMiADBridge");
-  } catch (const std::exception& error) {
-    Log::Error("{}{}", Text(profile_->initError), error.what());
+      Log::Error("{}{}", Text(p.initError), error.what());
   }
 }
 
-void AdAdapter::CallLoad(const std::string& posId) {
+void AdAdapter::CallLoad(const std::string& posId, const std::string& userId) {
+  const AdapterProfile& p = *profile_;
   if (!_plugin) return;
+  auto call = [&] {
+    if (*p.loadLogBefore) Log::Info("{}", Text(p.loadLogBefore));
+    switch (p.loadArgs) {
+      case LoadArgs::PosId:
+        _plugin->Call(p.loadCall, {posId});
+        break;
+      case LoadArgs::PosIdTrue:
+        _plugin->Call(p.loadCall, {posId, true});
+        break;
+      case LoadArgs::PosIdTwo:
+        _plugin->Call(p.loadCall, {posId, int64_t(2)});
+        break;
+      case LoadArgs::PosIdTwoUser:
+        _plugin->Call(p.loadCall, {posId, int64_t(2), userId});
+        break;
+      case LoadArgs::PosIdUser:
+        _plugin->Call(p.loadCall, {posId, userId});
+        break;
+      case LoadArgs::None:
+        _plugin->Call(p.loadCall);
+        break;
+    }
+    if (*p.loadLogAfter) Log::Info("{}", Text(p.loadLogAfter));
+  };
+  if (!p.loadCatches) return call();
   try {
-    BridgeArgs args = {posId};
-    if (profile_->loadFlag) args.emplace_back(true);
-    _plugin->Call(profile_->loadCall, args);
+    call();
   } catch (const std::exception& error) {
-    Log::Info("{}{}", Text(profile_->loadError), error.what());
+    Log::Info("{}{}", Text(p.loadError), error.what());
   }
 }
 
-void AdAdapter::ADLoad(const std::string&, bool) {
-  if (profile_->loadResetsBudget) BaseADLoad(false);
-  Log::Info("{}", Text(profile_->loadLog));
-  CallLoad(VIDEO_POSID);
+void AdAdapter::ADLoad(const std::string& userId, bool useCount) {
+  const AdapterProfile& p = *profile_;
+  if (Inert()) return;
+  switch (p.budget) {
+    case LoadBudget::Untouched:
+      break;
+    case LoadBudget::Reset:
+      BaseADLoad(false);
+      break;
+    case LoadBudget::Counted:
+      BaseADLoad(useCount);
+      break;
+    case LoadBudget::Enforced:
+      BaseADLoad(useCount);
+      if (m_WhenLoadFailTimes <= 0) return;
+      break;
+  }
+  if (*p.loadLog) Log::Info("{}", Text(p.loadLog));
+  CallLoad(VIDEO_POSID, userId);
 }
 
 void AdAdapter::LoadWithPosition(const std::string& posId) {
-  Log::Info("{}", Text(profile_->loadLog));
+  if (*profile_->loadLog) Log::Info("{}", Text(profile_->loadLog));
   if (profile_->newLoadSuffix) Log::Info("{}{}", posId, profile_->newLoadSuffix);
-  CallLoad(posId);
+  CallLoad(posId, _userId);
 }
 
 bool AdAdapter::ADShow() {
-  if (*profile_->showLog) Log::Info("{}", Text(profile_->showLog));
-  m_IsCompleted = false;
+  const AdapterProfile& p = *profile_;
+  if (Inert()) return isLoaded;
+  if (*p.showLog) Log::Info("{}", Text(p.showLog));
+  if (p.showClears) m_IsCompleted = false;
   if (!_plugin) return false;
-  try {
-    if (profile_->showChecksCache) {
+  auto show = [&]() -> bool {
+    if (p.showChecksCache) {
       if (!HasCached()) {
-        if (*profile_->showMissLog) Log::Info("{}", profile_->showMissLog);
+        if (*p.showMissLog) Log::Info("{}", p.showMissLog);
         ADLoad(_userId, false);
         return false;
       }
-      if (*profile_->showHitLog) Log::Info("{}", profile_->showHitLog);
+      if (*p.showHitLog) Log::Info("{}", p.showHitLog);
     }
-    if (profile_->showTakesPosId)
-      _plugin->Call(profile_->showCall, {VIDEO_POSID});
-    else
-      _plugin->Call(profile_->showCall);
-    return true;
+    BridgeArgs args;
+    if (p.showTakesPosId) args.emplace_back(VIDEO_POSID);
+    if (!p.showAnswersBridge) {
+      _plugin->Call(p.showCall, args);
+      return true;
+    }
+    bool shown = _plugin->Call<bool>(p.showCall, args, false);
+    if (p.showLogsAnswer) Log::Info("{}", shown ? "True" : "False");
+    return shown;
+  };
+  if (!p.showCatches) return show();
+  try {
+    return show();
   } catch (const std::exception& error) {
-    Log::Error("{}{}", Text(profile_->showError), error.what());
+    Log::Error("{}{}", Text(p.showError), error.what());
     return false;
   }
 }
 
-bool AdAdapter::HasCachedAll() {
+void AdAdapter::ADClose() {
+  if (!profile_->closeCall || !_plugin) return;
+  try {
+    _plugin->Call(profile_->closeCall);
+  } catch (const std::exception& error) {
+    Log::Error("{}{}", Text(profile_->closeError), error.what());
+  }
+}
+
+bool AdAdapter::HasCachedAll() { return profile_->cacheAllIsBase ? false : CacheTest(); }
+
+bool AdAdapter::HasCached() { return CacheTest(); }
+
+bool AdAdapter::CacheTest() {
+  if (Inert()) return isLoaded;
   if (!_plugin) return false;
   try {
     return _plugin->Call<bool>(profile_->cacheCall, {}, false);
@@ -109,45 +205,79 @@ bool AdAdapter::HasCachedAll() {
   }
 }
 
-bool AdAdapter::HasCached() { return HasCachedAll(); }
+bool AdAdapter::Callback(const std::string& name, const std::string& text) {
+  for (size_t i = 0; i < profile_->callbacks.size(); ++i)
+    if (name == profile_->callbacks[i].name) {
+      Callback(i, text);
+      return true;
+    }
+  return false;
+}
 
-void AdAdapter::Callback(size_t index, const std::string& text) {
+void AdAdapter::Callback(size_t index, const std::string& code_message) {
   const AdCallback& callback = profile_->callbacks.at(index);
-  const std::string tail = callback.takesText ? text : std::string();
-  if (*callback.log) Log::Info("{}{}", callback.log, tail);
-  if (callback.logsTextAlone) Log::Info("{}", text);
-  if (m_IsDebug && *callback.debugLog) Log::Info("{}{}", callback.debugLog, tail);
-  if (m_IsDebug && callback.debugTextAlone) Log::Info("{}", text);
-  ADMgr* hub = ADMgr::Instance();
-  bool live = Alive(hub);
-  if (live && callback.event != HubEvent::None && *callback.liveLog) Log::Info("{}", callback.liveLog);
-  switch (callback.event) {
-    case HubEvent::None:
-      break;
-    case HubEvent::Show:
-      if (live) hub->TriggerADShow(profile_->type, callback.message);
-      break;
-    case HubEvent::Complete:
-      if (live) hub->TriggerADComplete(profile_->type, callback.message);
-      break;
-    case HubEvent::LoadOk:
-      if (live) hub->TriggerADLoadOk(profile_->type, callback.message);
-      break;
-    case HubEvent::LoadFail:
-      if (live && m_WhenLoadFailIsReload) hub->TriggerADLoadFail(profile_->type, callback.message);
-      break;
-    case HubEvent::Skip:
-      if (live) hub->TriggerADSkiped(profile_->type, callback.message);
-      break;
-    case HubEvent::Close:
-      if (live) hub->TriggerADClose(profile_->type, callback.message);
-      if (m_IsCompleted) {
-        if (ADMgrListener* listener = ADMgrListener::Instance()) listener->RequestReward(profile_->type);
-        m_IsCompleted = false;
-      }
-      break;
+  for (const AdStep& step : callback.steps) {
+    const std::string line = step.withText ? step.text + code_message : std::string(step.text);
+    ADMgr* hub = ADMgr::Instance();
+    bool live = Alive(hub);
+    switch (step.op) {
+      case AdStep::Line:
+        Log::Info("{}", line);
+        break;
+      case AdStep::DebugLine:
+        if (m_IsDebug) Log::Info("{}", line);
+        break;
+      case AdStep::ErrorLine:
+        Log::Error("{}", line);
+        break;
+      case AdStep::DebugErrorLine:
+        if (m_IsDebug) Log::Error("{}", line);
+        break;
+      case AdStep::LiveLine:
+        if (live) Log::Info("{}", line);
+        break;
+      case AdStep::Raise:
+        if (!live) break;
+        switch (step.event) {
+          case HubEvent::None:
+            break;
+          case HubEvent::Show:
+            hub->TriggerADShow(profile_->type, line);
+            break;
+          case HubEvent::Complete:
+            hub->TriggerADComplete(profile_->type, line);
+            break;
+          case HubEvent::LoadOk:
+            hub->TriggerADLoadOk(profile_->type, line);
+            break;
+          case HubEvent::LoadFail:
+            if (m_WhenLoadFailIsReload) hub->TriggerADLoadFail(profile_->type, line);
+            break;
+          case HubEvent::Close:
+            hub->TriggerADClose(profile_->type, line);
+            break;
+          case HubEvent::Skip:
+            hub->TriggerADSkiped(profile_->type, line);
+            break;
+        }
+        break;
+      case AdStep::Request:
+        if (m_IsCompleted) {
+          if (ADMgrListener* listener = ADMgrListener::Instance()) listener->RequestReward(profile_->type);
+          m_IsCompleted = false;
+        }
+        break;
+      case AdStep::Complete:
+        m_IsCompleted = true;
+        break;
+      case AdStep::Loaded:
+        isLoaded = true;
+        break;
+      case AdStep::Run:
+        Callback(std::string(step.text), code_message);
+        break;
+    }
   }
-  if (callback.setsCompleted) m_IsCompleted = true;
 }
 
 }  // namespace stagor

@@ -73,7 +73,12 @@ AdAdapter* InstanceOf(const TypeInfo& type) {
 
 IADManager* ADMgrInfo::Adapter() const { return object.GetObject() ? _adMgr : nullptr; }
 
-void ADMgr::Describe(Type<ADMgr>&) {}
+// A play script reaches the hub by type: `call ADMgr.LoadAD 701`, `call ADMgr.ShowADByADType 701`.
+void ADMgr::Describe(Type<ADMgr>& type) {
+  type.Method("LoadAD", static_cast<void (ADMgr::*)(int)>(&ADMgr::LoadAD))
+      .Method("ShowADByADType", &ADMgr::ShowADByADType)
+      .Method("ADForceClose", &ADMgr::ADForceClose);
+}
 
 void ADMgr::RegisterAdapterClass(const std::string& name) { AdapterClasses().insert(name); }
 bool ADMgr::IsAdapterClass(const std::string& name) { return AdapterClasses().count(name) > 0; }
@@ -107,11 +112,11 @@ bool ADMgr::InitSDKByJsonConfig(const std::string& jsonConfig) {
     AdAdapter* adapter = CreateADMgrScenodeByType(*type);
     if (!adapter) continue;
     if (!value.is_object()) throw std::runtime_error(key + ": its settings are not an object");
+    // Only the setters an adapter lists can be reached from the document, never its callbacks.
     for (auto& [setter, argument] : value.items()) {
-      const MethodInfo* method = type->FindMethod(setter);
-      if (!method || method->parameter != ValueTypeFor<std::string>())
-        throw std::runtime_error(key + " has no operation " + setter + " that takes one text");
-      method->invoke(type->cast(adapter), Argument(SetterText(argument)));
+      AdAdapter::Setter operation = adapter->ConfigSetter(setter);
+      if (!operation) throw std::runtime_error(key + " has no setting " + setter);
+      (adapter->*operation)(SetterText(argument));
     }
     adapter->InitSDK();
     ADMgrInfo info;
@@ -163,6 +168,14 @@ IADManager* ADMgr::AdapterOf(int sdkType) {
 
 void ADMgr::LoadAD(int sdkType, const std::string& userId, bool useCount) {
   if (IADManager* adapter = AdapterOf(sdkType)) adapter->ADLoad(userId, useCount);
+}
+
+void ADMgr::GuardedLoad(EADSDKType type, bool useCount) {
+  try {
+    LoadAD(int(type), DEFAULT_USER, useCount);
+  } catch (const std::exception& error) {
+    Log::Error("ADMgr reload of {} failed: {}", AdTypeName(type), error.what());
+  }
 }
 
 void ADMgr::LoadAD(int sdkType) {

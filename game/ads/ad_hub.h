@@ -76,8 +76,11 @@ class ADMgr : public SingletonComponent<ADMgr> {
  private:
   static IADManager* AdapterOf(int sdkType);
   bool WalkByStyle(EADStyle style, bool isShow);
-  void ReloadAfterComplete(EADSDKType type, const std::string&) { LoadAD(int(type), DEFAULT_USER, false); }
-  void RetryAfterLoadFail(EADSDKType type, const std::string&) { LoadAD(int(type), DEFAULT_USER, true); }
+  // The hub's own handlers: an adapter's load error is caught here, so that the game's handlers of the
+  // same event still run and the adapter still marks its completion.
+  void ReloadAfterComplete(EADSDKType type, const std::string&) { GuardedLoad(type, false); }
+  void RetryAfterLoadFail(EADSDKType type, const std::string&) { GuardedLoad(type, true); }
+  void GuardedLoad(EADSDKType type, bool useCount);
   void IgnoreShow(EADSDKType, const std::string&) {}
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ads/ad_hub.h"
+#include "game/ads/network_adapters.h"
 #include "game/ads/xm_adapters.h"
 #include "game/framework/config_client.h"
 #include "game/framework/run_forever.h"
@@ -147,31 +148,85 @@ bool AdMgrHelper::ShowInterstitial(int) {
 }
 
 namespace {
-// What a network's banner or full-screen request loads when nothing of it is cached.
-struct NetworkLoad {
-  const char* name;
-  EADSDKType banner, fullScreen;
-  bool hasFullScreen;
-  bool randomUser;  // the request carries a random user id and does not count
+// A network's banner or full-screen placement: the adapter it shows through (made bare on demand when the
+// configuration named none) and the type it loads when nothing is cached.
+struct Placement {
+  IADManager* (*adapter)();
+  EADSDKType type;
 };
-constexpr NetworkLoad kNetworkLoads[] = {
-    {"Meta", EADSDKType::MetaAdBanner, EADSDKType::MetaAdFull, true, true},
-    {"CSJ", EADSDKType::CSJBanner, EADSDKType::CSJFullscreen, true, false},
-    {"GDT", EADSDKType::GDTBanner, EADSDKType::GDTFullScreen, false, false},
-    {"M4399", EADSDKType::ADUnionBanner, EADSDKType::ADUnionInter, false, false},
+// What the banner and full-screen requests do per network name.
+struct NetworkPlacements {
+  const char* name;
+  Placement banner, fullScreen;  // fullScreen.adapter nullptr: none
+  bool randomUser;               // the load carries a random user id and does not count
+  bool showsTwice;               // a show that answered true is made a second time; false loads instead
+  bool showsAnyway;              // with nothing cached the full-screen show is still made after the load
+};
+template <class T>
+IADManager* Accessor() {
+  return T::Instance();
+}
+const NetworkPlacements kNetworks[] = {
+    {"Meta",
+     {&Accessor<MetaAdBannerMgr>, EADSDKType::MetaAdBanner},
+     {&Accessor<MetaAdFullscreenMgr>, EADSDKType::MetaAdFull},
+     true,
+     false,
+     true},
+    {"CSJ",
+     {&Accessor<CSJBannerADMgr>, EADSDKType::CSJBanner},
+     {&Accessor<CSJFullscreenADMgr>, EADSDKType::CSJFullscreen},
+     false,
+     true,
+     true},
+    {"GDT",
+     {&Accessor<GDTBannerADMgr>, EADSDKType::GDTBanner},
+     {nullptr, EADSDKType::None},
+     false,
+     false,
+     false},
+    {"M4399",
+     {&Accessor<ADUnionBannerADMgr>, EADSDKType::ADUnionBanner},
+     {nullptr, EADSDKType::None},
+     false,
+     false,
+     false},
 };
 
-const NetworkLoad* FindNetwork(const std::string& name) {
-  for (const NetworkLoad& network : kNetworkLoads)
+const NetworkPlacements* FindNetwork(const std::string& name) {
+  for (const NetworkPlacements& network : kNetworks)
     if (name == network.name) return &network;
   return nullptr;
 }
 
-void RequestLoad(ADMgr& hub, EADSDKType type, bool randomUser) {
+void RequestLoad(ADMgr* hub, EADSDKType type, bool randomUser) {
+  if (!hub) return;
   if (randomUser)
-    hub.LoadAD(int(type), std::to_string(Random::Range(1, 9999999)), false);
+    hub->LoadAD(int(type), std::to_string(Random::Range(1, 9999999)), false);
   else
-    hub.LoadAD(int(type));
+    hub->LoadAD(int(type));
+}
+
+// Shows a cached ad of the placement, or asks for one; true only after a show.
+bool ShowOrLoad(const NetworkPlacements& network, const Placement& placement, bool anyway) {
+  ADMgr* hub = LiveHub();
+  IADManager* adapter = placement.adapter();
+  auto* component = dynamic_cast<Behaviour*>(adapter);
+  if (component && Alive(component) && adapter->HasCached()) {
+    if (!network.showsTwice) {
+      adapter->ADShow();
+      return true;
+    }
+    if (adapter->ADShow()) {
+      adapter->ADShow();
+      return true;
+    }
+    if (hub) hub->LoadAD(int(placement.type));
+    return false;
+  }
+  RequestLoad(hub, placement.type, network.randomUser);
+  if (anyway) adapter->ADShow();
+  return false;
 }
 }  // namespace
 
@@ -183,15 +238,14 @@ bool AdMgrHelper::ShowBanner(int Num) {
     return false;
   }
   const std::string& name = config->OrderADBanner[size_t(Num)];
-  ADMgr* hub = LiveHub();
   if (name == "XM") {
+    ADMgr* hub = LiveHub();
     if (!hub) return false;
     hub->LoadAD(int(EADSDKType::XMADBanner));
     return true;
   }
-  if (const NetworkLoad* network = FindNetwork(name); network && hub)
-    RequestLoad(*hub, network->banner, network->randomUser);
-  return false;
+  const NetworkPlacements* network = FindNetwork(name);
+  return network && ShowOrLoad(*network, network->banner, false);
 }
 
 bool AdMgrHelper::ShowFullScreen(int) {
@@ -202,19 +256,18 @@ bool AdMgrHelper::ShowFullScreen(int) {
     return false;
   }
   const std::string& name = config->OrderADFullScreen.front();
-  ADMgr* hub = LiveHub();
   if (name == "XM") {
     XMInterstitialADMgr* inter = XMInterstitialADMgr::Instance();
     if (Alive(inter) && inter->HasCached()) {
       inter->ADShow();
       return true;
     }
-    if (hub) hub->LoadAD(int(EADSDKType::XMADInter));
+    if (ADMgr* hub = LiveHub()) hub->LoadAD(int(EADSDKType::XMADInter));
     return false;
   }
-  if (const NetworkLoad* network = FindNetwork(name); network && hub && network->hasFullScreen)
-    RequestLoad(*hub, network->fullScreen, network->randomUser);
-  return false;
+  const NetworkPlacements* network = FindNetwork(name);
+  return network && network->fullScreen.adapter &&
+         ShowOrLoad(*network, network->fullScreen, network->showsAnyway);
 }
 
 bool AdMgrHelper::ShowSplash(int) {

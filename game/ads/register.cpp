@@ -3,6 +3,8 @@
 #include "engine/core/registration.h"
 #include "game/ads/ad_hub.h"
 #include "game/ads/ad_mgr_helper.h"
+#include "game/ads/network_adapters.h"
+#include "game/ads/package_adapters.h"
 #include "game/ads/xm_adapters.h"
 #include "game/framework/game_links.h"
 
@@ -49,6 +51,12 @@ void RegisterGameAds() {
   RegisterAdapter<XMNativeADMgr3>("XMNativeADMgr3");
   RegisterAdapter<XMNativeADMgr4>("XMNativeADMgr4");
   RegisterAdapter<XMNativeADMgr5>("XMNativeADMgr5");
+#define STAGOR_REGISTER_ADAPTER(Class) RegisterAdapter<Class>(#Class);
+  STAGOR_NETWORK_ADAPTERS(STAGOR_REGISTER_ADAPTER)
+#undef STAGOR_REGISTER_ADAPTER
+  RegisterAdapter<FBBanner>("FBBanner");
+  RegisterAdapter<FBInterstitial>("FBInterstitial");
+  RegisterAdapter<FBReward>("FBReward");
   Types::Register<ADMgr>("ADMgr");
   Types::Register<ADMgrListener>("ADMgrListener");
   Types::Register<ADSystem>("ADSystem");

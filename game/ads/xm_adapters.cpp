@@ -1,5 +1,7 @@
 #include "game/ads/xm_adapters.h"
 
+#include "game/ads/ad_steps.h"
+
 #include <array>
 #include <string>
 
@@ -7,158 +9,122 @@ namespace stagor {
 
 namespace {
 constexpr const char* kBridge = "com.qel.xiaomiad.XiaoMiADBridge";
-constexpr const char* kAppId = "7581";
-constexpr const char* kVideoPos = "8629";
-constexpr const char* kInterPos = "9573";
-constexpr const char* kBannerPos = "5172";
 
-constexpr const char* kShown = "from android/ios, OnADShow";
-constexpr const char* kClosed = "from android/ios, OnADClose";
-constexpr const char* kCompleted = "from android/ios, OnADComplete";
-constexpr const char* kLoaded = "from android/ios, OnADLoadOk";
-constexpr const char* kClicked = "from android/ios, OnADClicked";
-constexpr const char* kShowMsg = "ADVIDEO_SHOW";
-constexpr const char* kCompleteMsg = "ADVideoComplete";
-constexpr const char* kLoadOkMsg = "ADVIDEO_LOAD_SUCCESS";
-constexpr const char* kLoadFailMsg = "ADVideoLoadFail";
+using namespace adsteps;
 
-AdCallback Debug(const char* name, const char* line, HubEvent event = HubEvent::None,
-                 const char* message = "") {
-  return {name, false, "", line, event, message};
-}
-AdCallback Always(const char* name, const char* line, HubEvent event = HubEvent::None,
-                  const char* message = "") {
-  return {name, false, line, "", event, message};
-}
-AdCallback WithText(const char* name, const char* line, bool debugOnly) {
-  return {name, true, debugOnly ? "" : line, debugOnly ? line : ""};
-}
-AdCallback LoadFailed(const char* name, const char* line, bool textAlways) {
-  AdCallback callback{name, true, line, "", HubEvent::LoadFail, kLoadFailMsg};
-  (textAlways ? callback.logsTextAlone : callback.debugTextAlone) = true;
-  return callback;
-}
-AdCallback Completed(const char* name, const char* log, const char* debug, const char* live = "") {
-  AdCallback callback{name, false, log, debug, HubEvent::Complete, kCompleteMsg, true};
-  callback.liveLog = live;
-  return callback;
-}
+AdCallback Cb(const char* name, std::vector<AdStep> steps) { return {name, false, std::move(steps)}; }
+AdCallback CbText(const char* name, std::vector<AdStep> steps) { return {name, true, std::move(steps)}; }
 
 // The rewarded video's callbacks; the copies name their completion differently and raise nothing on
 // the reward callback.
 std::vector<AdCallback> VideoCallbacks(const char* completion, bool rewardCompletes) {
-  return {Debug("RewardAdShow", kShown, HubEvent::Show, kShowMsg),
-          Debug("RewardAdClosed", kClosed),
-          Completed(completion, "OnADComplete", kCompleted, "from android OnADComplete"),
-          rewardCompletes
-              ? Debug("RewardAdReward", "from android/ios, RewardAdReward", HubEvent::Complete, kCompleteMsg)
-              : Debug("RewardAdReward", "from android/ios, RewardAdReward"),
-          LoadFailed("RewardAdLoadError", "广告加载失败原因", false),
-          Debug("RewardAdLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg),
-          Debug("RewardAdClick", kClicked),
-          Debug("RewardAdSkipped", "from android/ios, RewardAdSkipped"),
-          WithText("RewardAdShowFail", "MI BannerShowFail :", true)};
+  std::vector<AdStep> reward = {Debug("from android/ios, RewardAdReward")};
+  if (rewardCompletes) reward.push_back(Raise(HubEvent::Complete, kCompleteMsg));
+  return {Cb("RewardAdShow", {Debug(kShown), Raise(HubEvent::Show, kShowMsg)}),
+          Cb("RewardAdClosed", {Debug(kClosed)}),
+          Cb(completion, {Line("OnADComplete"), Debug(kCompleted), Live("from android OnADComplete"),
+                          Raise(HubEvent::Complete, kCompleteMsg), Complete()}),
+          Cb("RewardAdReward", reward),
+          CbText("RewardAdLoadError",
+                 {LineText("广告加载失败原因"), Raise(HubEvent::LoadFail, kLoadFailMsg), DebugText("")}),
+          Cb("RewardAdLoadOk", {Raise(HubEvent::LoadOk, kLoadOkMsg), Debug(kLoaded)}),
+          Cb("RewardAdClick", {Debug(kClicked)}),
+          Cb("RewardAdSkipped", {Debug("from android/ios, RewardAdSkipped")}),
+          CbText("RewardAdShowFail", {DebugText("MI BannerShowFail :")})};
 }
 
 std::vector<AdCallback> InterCallbacks(bool withErrorCode) {
-  std::vector<AdCallback> callbacks = {Debug("InterShow", kShown, HubEvent::Show, kShowMsg),
-                                       Debug("InterClosed", kClosed),
-                                       Completed("OnADComplete", "", kCompleted),
-                                       LoadFailed("InterLoadError", "InterLoadError广告加载失败:", false),
-                                       Always("InterLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg),
-                                       Always("InterClicked", kClicked),
-                                       WithText("InterShowFail", "MI InterShowFail :", false),
-                                       Always("InterAdRenderFailed", "InterAdRenderFailed:渲染失败"),
-                                       Always("InterAdSkipped", "InterAdSkipped")};
-  if (withErrorCode) callbacks.push_back(WithText("OnAdLoadError", "错误码", false));
+  std::vector<AdCallback> callbacks = {
+      Cb("InterShow", {Debug(kShown), Raise(HubEvent::Show, kShowMsg)}),
+      Cb("InterClosed", {Debug(kClosed)}),
+      Cb("OnADComplete", {Debug(kCompleted), Raise(HubEvent::Complete, kCompleteMsg), Complete()}),
+      CbText("InterLoadError", {LineText("InterLoadError广告加载失败:"),
+                                Raise(HubEvent::LoadFail, kLoadFailMsg), DebugText("")}),
+      Cb("InterLoadOk", {Raise(HubEvent::LoadOk, kLoadOkMsg), Line(kLoaded)}),
+      Cb("InterClicked", {Line(kClicked)}),
+      CbText("InterShowFail", {LineText("MI InterShowFail :")}),
+      Cb("InterAdRenderFailed", {Line("InterAdRenderFailed:渲染失败")}),
+      Cb("InterAdSkipped", {Line("InterAdSkipped")})};
+  if (withErrorCode) callbacks.push_back(CbText("OnAdLoadError", {LineText("错误码")}));
   return callbacks;
+}
+
+// The splash and the numbered natives: every line in every build, the load failure's text after the event.
+std::vector<AdCallback> NativeCallbacks(const char* shown, const char* closed, const char* loadFail,
+                                        const char* loaded, bool loadOkRaises, const char* clicked,
+                                        const char* showFail) {
+  std::vector<AdStep> loadOk = {Line(kLoaded)};
+  if (loadOkRaises) loadOk.insert(loadOk.begin(), Raise(HubEvent::LoadOk, kLoadOkMsg));
+  return {Cb(shown, {Line(kShown), Raise(HubEvent::Show, kShowMsg)}),
+          Cb(closed, {Line(kClosed)}),
+          Cb("OnADComplete", {Line(kCompleted), Raise(HubEvent::Complete, kCompleteMsg), Complete()}),
+          CbText(loadFail,
+                 {LineText("LoadError广告加载失败:"), Raise(HubEvent::LoadFail, kLoadFailMsg), LineText("")}),
+          Cb(loaded, loadOk),
+          Cb(clicked, {Line(kClicked)}),
+          CbText(showFail, {LineText("MI InterShowFail :")})};
+}
+
+AdapterProfile XMBase(const char* className, EADSDKType type, EADStyle style) {
+  AdapterProfile p;
+  p.className = className;
+  p.bridgeClass = kBridge;
+  p.type = type;
+  p.style = style;
+  p.title = AdAdapter::kTitle;
+  p.missingBridge = "Can't find XiaoMiADBridge";
+  return p;
 }
 
 AdapterProfile VideoProfile(const char* className, EADSDKType type, const char* loadCall, const char* newLoad,
                             std::vector<AdCallback> callbacks) {
-  return {className,
-          kBridge,
-          type,
-          EADStyle::RewardVideo,
-          kAppId,
-          kVideoPos,
-          loadCall,
-          false,
-          "ShowRewardAd",
-          "hasVideoCache",
-          true,
-          true,
-          false,
-          newLoad,
-          nullptr,
-          "XiaoMiADBridge init error: ",
-          "XMVideoADMgr loadAd",
-          "XMVideoADMgr ADLoad Error: ",
-          "{0} ADShow",
-          "",
-          "",
-          "XMVideoADMgr ADShow Error:",
-          "XMVideoADMgr HasCached Error:",
-          std::move(callbacks)};
+  AdapterProfile p = XMBase(className, type, EADStyle::RewardVideo);
+  p.loadCall = loadCall;
+  p.showCall = "ShowRewardAd";
+  p.cacheCall = "hasVideoCache";
+  p.budget = LoadBudget::Reset;
+  p.showChecksCache = true;
+  p.newLoadName = newLoad;
+  SetTexts(p, {"XiaoMiADBridge init error: ", "XMVideoADMgr loadAd", "XMVideoADMgr ADLoad Error: ",
+               "{0} ADShow", "XMVideoADMgr ADShow Error:", "XMVideoADMgr HasCached Error:"});
+  p.callbacks = std::move(callbacks);
+  return p;
 }
 
 AdapterProfile InterProfile(const char* className, EADSDKType type, const char* loadCall, bool loadFlag,
                             const char* showCall, const char* newLoad, const char* loadLog,
                             const char* showLog, bool withErrorCode) {
-  return {className,
-          kBridge,
-          type,
-          EADStyle::Interstitial,
-          kAppId,
-          kInterPos,
-          loadCall,
-          loadFlag,
-          showCall,
-          "hasInterstitialCache",
-          false,
-          true,
-          false,
-          newLoad,
-          newLoad ? "==== LoadInter" : nullptr,
-          "XMInterstitialADMgr init error: ",
-          loadLog,
-          "XMInterstitialADMgr ADLoad Error: ",
-          showLog,
-          "HasCached() == false",
-          "HasCached() == true",
-          "XMInterstitialADMgr ADShow Error:",
-          "XMInterstitialADMgr HasCached Error:",
-          InterCallbacks(withErrorCode)};
+  AdapterProfile p = XMBase(className, type, EADStyle::Interstitial);
+  p.loadCall = loadCall;
+  p.loadArgs = loadFlag ? LoadArgs::PosIdTrue : LoadArgs::PosId;
+  p.showCall = showCall;
+  p.cacheCall = "hasInterstitialCache";
+  p.showChecksCache = true;
+  p.newLoadName = newLoad;
+  p.newLoadSuffix = newLoad ? "==== LoadInter" : nullptr;
+  SetTexts(p, {"XMInterstitialADMgr init error: ", loadLog, "XMInterstitialADMgr ADLoad Error: ", showLog,
+               "XMInterstitialADMgr ADShow Error:", "XMInterstitialADMgr HasCached Error:"});
+  p.showMissLog = "HasCached() == false";
+  p.showHitLog = "HasCached() == true";
+  p.callbacks = InterCallbacks(withErrorCode);
+  return p;
 }
 // The native family (native, splash and the numbered natives) shares its bridge, placement, texts and
 // retry rules; each differs in its name, calls, load text and callbacks.
 AdapterProfile NativeProfile(const char* className, EADSDKType type, const char* loadCall,
                              const char* showCall, const char* cacheCall, const char* loadLog,
                              std::vector<AdCallback> callbacks) {
-  return {className,
-          kBridge,
-          type,
-          EADStyle::FullScreenVideo,
-          kAppId,
-          kInterPos,
-          loadCall,
-          false,
-          showCall,
-          cacheCall,
-          true,
-          true,
-          false,
-          nullptr,
-          nullptr,
-          "XMNativeADMgr init error: ",
-          loadLog,
-          "XMNativeADMgr ADLoad Error: ",
-          "Xiaomi ShowNativeAD",
-          "",
-          "HasCached() == true",
-          "XMNativeADMgr ADShow Error:",
-          "XMNativeADMgr HasCached Error:",
-          std::move(callbacks)};
+  AdapterProfile p = XMBase(className, type, EADStyle::FullScreenVideo);
+  p.loadCall = loadCall;
+  p.showCall = showCall;
+  p.cacheCall = cacheCall;
+  p.budget = LoadBudget::Reset;
+  p.showChecksCache = true;
+  SetTexts(p, {"XMNativeADMgr init error: ", loadLog, "XMNativeADMgr ADLoad Error: ", "Xiaomi ShowNativeAD",
+               "XMNativeADMgr ADShow Error:", "XMNativeADMgr HasCached Error:"});
+  p.showHitLog = "HasCached() == true";
+  p.callbacks = std::move(callbacks);
+  return p;
 }
 
 }  // namespace
@@ -211,34 +177,25 @@ const AdapterProfile& XMProfiles::HalfFull() {
 }
 
 const AdapterProfile& XMProfiles::Banner() {
-  static const AdapterProfile profile = {
-      "XMBannerADMgr",
-      kBridge,
-      EADSDKType::XMADBanner,
-      EADStyle::Banner,
-      kAppId,
-      kBannerPos,
-      "LoadBannerAd",
-      false,
-      "ShowBannerAd",
-      "hasBannerCache",
-      true,
-      false,
-      false,
-      "NewADLoad",
-      nullptr,
-      "{0} init error: ",
-      "{0} loadAd",
-      "{0}ADLoad Error: ",
-      "AdXM ShowBannerAd",
-      "",
-      "",
-      "{0} ADShow Error:",
-      "{0}[HasCachedAll] error: ",
-      {Debug("BannerShow", kShown, HubEvent::Show, kShowMsg), Debug("BannerClose", kClosed),
-       Completed("OnADComplete", "", kCompleted), LoadFailed("BannerLoadError", "", false),
-       Debug("BannerLoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Debug("BannerClick", kClicked),
-       WithText("BannerShowFail", "MI BannerShowFail :", true)}};
+  static const AdapterProfile profile = [] {
+    AdapterProfile p = XMBase("XMBannerADMgr", EADSDKType::XMADBanner, EADStyle::Banner);
+    p.loadCall = "LoadBannerAd";
+    p.showCall = "ShowBannerAd";
+    p.cacheCall = "hasBannerCache";
+    p.budget = LoadBudget::Reset;
+    p.newLoadName = "NewADLoad";
+    SetTexts(p, {"{0} init error: ", "{0} loadAd", "{0}ADLoad Error: ", "AdXM ShowBannerAd",
+                 "{0} ADShow Error:", "{0}[HasCachedAll] error: "});
+    p.callbacks = {
+        Cb("BannerShow", {Debug(kShown), Raise(HubEvent::Show, kShowMsg)}),
+        Cb("BannerClose", {Debug(kClosed)}),
+        Cb("OnADComplete", {Debug(kCompleted), Raise(HubEvent::Complete, kCompleteMsg), Complete()}),
+        CbText("BannerLoadError", {Raise(HubEvent::LoadFail, kLoadFailMsg), DebugText("")}),
+        Cb("BannerLoadOk", {Raise(HubEvent::LoadOk, kLoadOkMsg), Debug(kLoaded)}),
+        Cb("BannerClick", {Debug(kClicked)}),
+        CbText("BannerShowFail", {DebugText("MI BannerShowFail :")})};
+    return p;
+  }();
   return profile;
 }
 
@@ -248,13 +205,11 @@ const AdapterProfile& XMProfiles::Native() {
     AdapterProfile native =
         NativeProfile("XMNativeADMgr", EADSDKType::XMADNative, "LoadNewNativeAD", "ShowNewNativeAD",
                       "hasNewNativeCache", "{0} LoadNativeAd",
-                      {Always("AdShow", kShown),
-                       Always("InterClosed", kClosed),
-                       {"OnADComplete", false, kCompleted, "", HubEvent::None, "", true},
-                       {"LoadError", true, "LoadError广告加载失败:", "", HubEvent::None, "", false, true},
-                       Always("LoadOk", kLoaded),
-                       Always("AdClick", kClicked),
-                       WithText("ADError", "MI InterShowFail :", false)});
+                      {Cb("AdShow", {Line(kShown)}), Cb("InterClosed", {Line(kClosed)}),
+                       Cb("OnADComplete", {Line(kCompleted), Complete()}),
+                       CbText("LoadError", {LineText("LoadError广告加载失败:"), LineText("")}),
+                       Cb("LoadOk", {Line(kLoaded)}), Cb("AdClick", {Line(kClicked)}),
+                       CbText("ADError", {LineText("MI InterShowFail :")})});
     native.newLoadName = "ADLoadNew";
     native.newLoadSuffix = "==== LoadNativeAd";
     return native;
@@ -264,13 +219,11 @@ const AdapterProfile& XMProfiles::Native() {
 
 const AdapterProfile& XMProfiles::KaiPing() {
   static const AdapterProfile profile = [] {
-    AdapterProfile splash = NativeProfile(
-        "XMKaiPingADMgr", EADSDKType::XMADKaiPing, "LoadSplash", "LoadSplash", "hasNativeCache",
-        "{0} LoadKaiPing",
-        {Always("SplashShow", kShown, HubEvent::Show, kShowMsg), Always("SplashClose", kClosed),
-         Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
-         Always("SplashSkip", kLoaded), Always("SplashClicked", kClicked),
-         WithText("SplashLoadError", "MI InterShowFail :", false)});
+    AdapterProfile splash =
+        NativeProfile("XMKaiPingADMgr", EADSDKType::XMADKaiPing, "LoadSplash", "LoadSplash", "hasNativeCache",
+                      "{0} LoadKaiPing",
+                      NativeCallbacks("SplashShow", "SplashClose", "LoadError", "SplashSkip", false,
+                                      "SplashClicked", "SplashLoadError"));
     splash.showTakesPosId = true;
     return splash;
   }();
@@ -291,10 +244,7 @@ const AdapterProfile& XMProfiles::NativeVariant(bool newSeries, int number) {
           names[i], EADSDKType(int(EADSDKType::XMADNative1) + i % 5), "LoadNativeAd",
           fresh ? "ShowNewNativeAD" : "ShowNativeAD", fresh ? "hasNewNativeCache" : "hasNativeCache",
           third ? "{0} LoadNativeAd=={1}" : "{0} LoadNativeAd",
-          {Always("AdShow", kShown, HubEvent::Show, kShowMsg), Always("InterClosed", kClosed),
-           Completed("OnADComplete", kCompleted, ""), LoadFailed("LoadError", "LoadError广告加载失败:", true),
-           Always("LoadOk", kLoaded, HubEvent::LoadOk, kLoadOkMsg), Always("AdClick", kClicked),
-           WithText("ADError", "MI InterShowFail :", false)});
+          NativeCallbacks("AdShow", "InterClosed", "LoadError", "LoadOk", true, "AdClick", "ADError"));
       if (third) profile.objectName = "XMNativeADMgr";
     }
     return all;

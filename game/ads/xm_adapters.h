@@ -20,39 +20,30 @@ struct XMProfiles {
   static const AdapterProfile& NativeVariant(bool newSeries, int number);  // 1..5
 };
 
-// An adapter class over its profile: the constructor and the description.
-#define STAGOR_XM_ADAPTER(Class, profile)                                       \
-  class Class : public CADManager<Class> {                                      \
-   public:                                                                      \
-    static void Describe(Type<Class>& type) { DescribeAdapter(type, profile); } \
-    Class() : CADManager<Class>(profile) {}                                     \
-  };
-
-STAGOR_XM_ADAPTER(XMVideoADMgr, XMProfiles::Video())
-STAGOR_XM_ADAPTER(XMVideoADMgr1, XMProfiles::VideoCopy(1))
-STAGOR_XM_ADAPTER(XMVideoADMgr2, XMProfiles::VideoCopy(2))
-STAGOR_XM_ADAPTER(XMVideoADMgr3, XMProfiles::VideoCopy(3))
-STAGOR_XM_ADAPTER(XMVideoADMgr4, XMProfiles::VideoCopy(4))
-STAGOR_XM_ADAPTER(XMVideoADMgr5, XMProfiles::VideoCopy(5))
-STAGOR_XM_ADAPTER(XMVideoADMgr6, XMProfiles::VideoCopy(6))
-STAGOR_XM_ADAPTER(XMInterstitialADMgr, XMProfiles::Interstitial())
-STAGOR_XM_ADAPTER(XMInterstitialADMgr1, XMProfiles::InterstitialCopy(1))
-STAGOR_XM_ADAPTER(XMInterstitialADMgr2, XMProfiles::InterstitialCopy(2))
-STAGOR_XM_ADAPTER(XMInterstitialADMgr3, XMProfiles::InterstitialCopy(3))
-STAGOR_XM_ADAPTER(XMHalfFullMrg, XMProfiles::HalfFull())
-STAGOR_XM_ADAPTER(XMBannerADMgr, XMProfiles::Banner())
-STAGOR_XM_ADAPTER(XMNativeADMgr, XMProfiles::Native())
-STAGOR_XM_ADAPTER(XMKaiPingADMgr, XMProfiles::KaiPing())
-STAGOR_XM_ADAPTER(XMNative1Mgr, XMProfiles::NativeVariant(false, 1))
-STAGOR_XM_ADAPTER(XMNative2Mgr, XMProfiles::NativeVariant(false, 2))
-STAGOR_XM_ADAPTER(XMNative3Mgr, XMProfiles::NativeVariant(false, 3))
-STAGOR_XM_ADAPTER(XMNative4Mgr, XMProfiles::NativeVariant(false, 4))
-STAGOR_XM_ADAPTER(XMNative5Mgr, XMProfiles::NativeVariant(false, 5))
-STAGOR_XM_ADAPTER(XMNativeADMgr1, XMProfiles::NativeVariant(true, 1))
-STAGOR_XM_ADAPTER(XMNativeADMgr2, XMProfiles::NativeVariant(true, 2))
-STAGOR_XM_ADAPTER(XMNativeADMgr3, XMProfiles::NativeVariant(true, 3))
-STAGOR_XM_ADAPTER(XMNativeADMgr4, XMProfiles::NativeVariant(true, 4))
-STAGOR_XM_ADAPTER(XMNativeADMgr5, XMProfiles::NativeVariant(true, 5))
-#undef STAGOR_XM_ADAPTER
+STAGOR_AD_ADAPTER(XMVideoADMgr, XMProfiles::Video())
+STAGOR_AD_ADAPTER(XMVideoADMgr1, XMProfiles::VideoCopy(1))
+STAGOR_AD_ADAPTER(XMVideoADMgr2, XMProfiles::VideoCopy(2))
+STAGOR_AD_ADAPTER(XMVideoADMgr3, XMProfiles::VideoCopy(3))
+STAGOR_AD_ADAPTER(XMVideoADMgr4, XMProfiles::VideoCopy(4))
+STAGOR_AD_ADAPTER(XMVideoADMgr5, XMProfiles::VideoCopy(5))
+STAGOR_AD_ADAPTER(XMVideoADMgr6, XMProfiles::VideoCopy(6))
+STAGOR_AD_ADAPTER(XMInterstitialADMgr, XMProfiles::Interstitial())
+STAGOR_AD_ADAPTER(XMInterstitialADMgr1, XMProfiles::InterstitialCopy(1))
+STAGOR_AD_ADAPTER(XMInterstitialADMgr2, XMProfiles::InterstitialCopy(2))
+STAGOR_AD_ADAPTER(XMInterstitialADMgr3, XMProfiles::InterstitialCopy(3))
+STAGOR_AD_ADAPTER(XMHalfFullMrg, XMProfiles::HalfFull())
+STAGOR_AD_ADAPTER(XMBannerADMgr, XMProfiles::Banner())
+STAGOR_AD_ADAPTER(XMNativeADMgr, XMProfiles::Native())
+STAGOR_AD_ADAPTER(XMKaiPingADMgr, XMProfiles::KaiPing())
+STAGOR_AD_ADAPTER(XMNative1Mgr, XMProfiles::NativeVariant(false, 1))
+STAGOR_AD_ADAPTER(XMNative2Mgr, XMProfiles::NativeVariant(false, 2))
+STAGOR_AD_ADAPTER(XMNative3Mgr, XMProfiles::NativeVariant(false, 3))
+STAGOR_AD_ADAPTER(XMNative4Mgr, XMProfiles::NativeVariant(false, 4))
+STAGOR_AD_ADAPTER(XMNative5Mgr, XMProfiles::NativeVariant(false, 5))
+STAGOR_AD_ADAPTER(XMNativeADMgr1, XMProfiles::NativeVariant(true, 1))
+STAGOR_AD_ADAPTER(XMNativeADMgr2, XMProfiles::NativeVariant(true, 2))
+STAGOR_AD_ADAPTER(XMNativeADMgr3, XMProfiles::NativeVariant(true, 3))
+STAGOR_AD_ADAPTER(XMNativeADMgr4, XMProfiles::NativeVariant(true, 4))
+STAGOR_AD_ADAPTER(XMNativeADMgr5, XMProfiles::NativeVariant(true, 5))
 
 }  // namespace stagor

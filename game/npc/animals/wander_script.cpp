@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/controller_component.h"
@@ -637,7 +638,10 @@ void WanderScript::BeginChase(WanderScript* chasingAnimal) {
   // An animal in the middle of its own decision is already choosing what to do: a hunter it is about to
   // chase back does not start a second decision inside the first.
   if (attacking || deciding_ > 0 || !chasingAnimal) return;
-  StartRoutine(Watch(chasingAnimal));
+  // One watch per hunter: a hunter that chases again keeps the watch it started.
+  if (watched_ == Ref<WanderScript>(chasingAnimal) && World::RoutineRunning(watch_)) return;
+  watched_ = chasingAnimal;
+  watch_ = StartRoutine(Watch(chasingAnimal));
 }
 
 Routine WanderScript::Watch(Ref<WanderScript> chaser) {

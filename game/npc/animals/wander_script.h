@@ -169,7 +169,9 @@ class WanderScript : public stagor::Behaviour {
   Routine Seat();
   Routine Ball(Ref<Transform> target);
 
-  int deciding_ = 0;  // nested DecideNextState calls on the stack
+  int deciding_ = 0;
+  Ref<WanderScript> watched_;  // the hunter the running watch looks out for
+  stagor::RoutineId watch_{};  // nested DecideNextState calls on the stack
 };
 
 }  // namespace Fauncraft

@@ -34,6 +34,7 @@ constexpr float kSeatedDistance = 0.05f;
 constexpr float kSeatedAngle = 5;
 constexpr float kBallPause = 2;  // seconds before each run at the ball
 constexpr float kBallReach = 0.2f;
+constexpr float kNoAgentRest = 2;  // seconds an animal without an agent stands before it decides again
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -336,6 +337,12 @@ Routine WanderScript::Idle(float seconds) {
   DecideNextState(true, false);
 }
 
+Routine WanderScript::Rest(float seconds) {
+  moving = false;
+  co_await Seconds(seconds);
+  DecideNextState(true, false);
+}
+
 void WanderScript::BeginWanderState() {
   Vec3 target = RandonPointInRange();
   WalkSlowlyTo(target);
@@ -350,7 +357,11 @@ void WanderScript::WalkSlowlyTo(const Vec3& target) {
   currentState = slowest;
   SetBool(movementStates[size_t(slowest)].animationBool, true);
   if (!navMeshAgent) {
-    stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    // Nowhere to walk without an agent: the animal stands a while and decides again (said once).
+    if (!agentMissingTold_) stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    agentMissingTold_ = true;
+    SetBool(movementStates[size_t(slowest)].animationBool, false);
+    StartRoutine(Rest(kNoAgentRest));
     return;
   }
   StartRoutine(Walk(target));

@@ -158,6 +158,7 @@ class WanderScript : public stagor::Behaviour {
 
   Routine FirstDecision();
   Routine Idle(float seconds);
+  Routine Rest(float seconds);
   Routine Walk(Vec3 target);
   Routine Flee(Ref<WanderScript> predator, Vec3 target);
   Routine Chase(Ref<WanderScript> prey);
@@ -170,6 +171,7 @@ class WanderScript : public stagor::Behaviour {
   Routine Ball(Ref<Transform> target);
 
   int deciding_ = 0;
+  bool agentMissingTold_ = false;
   Ref<WanderScript> watched_;  // the hunter the running watch looks out for
   stagor::RoutineId watch_{};  // nested DecideNextState calls on the stack
 };

@@ -21,17 +21,19 @@ class AnimalsPlay : public ScenePlay {
 TEST_F(AnimalsPlay, FoodIsEatenTheCowFliesAndPupilsSit) {
   std::string script = "move \"Player/Stagor Root/CharacterController\" -118 0.3 -14\n";
   float highest = 0;
-  for (int i = 0; i < 15; ++i) script += "wait 3\ndump %/t" + std::to_string(i) + ".json\n";
+  // A minute: the pupils walk in from the gate at their own pace, which the run's random draws set.
+  for (int i = 0; i < 20; ++i) script += "wait 3\ndump %/t" + std::to_string(i) + ".json\n";
   ASSERT_EQ(Play(script), 0);
-  json last = Dump("t14.json");
-  for (int i = 0; i < 15; ++i) {
+  json last = Dump("t19.json");
+  for (int i = 0; i < 20; ++i) {
     json dump = Dump("t" + std::to_string(i) + ".json");
     const json* cow = Object(dump, "Flying Cow");
     ASSERT_NE(cow, nullptr);
     highest = std::max(highest, float((*cow)["position"][1]));
   }
   EXPECT_GT(highest, 2) << "the cow flew its round over the pond";
-  const json* bamboo = Object(last, "Bamboo");
+  const json at45 = Dump("t14.json");  // 45 s in, before the bamboo is eaten up
+  const json* bamboo = Object(at45, "Bamboo");
   ASSERT_NE(bamboo, nullptr);
   EXPECT_LE(int((*bamboo)["components"]["Feed"]["EatCount"]), 6) << "bitten every 4 s";
   int seated = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
+#include "engine/physics/joint_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
@@ -67,6 +68,7 @@ struct Animals : FrameworkTest {
       SceneObject& bone = World::CreateObject(std::string(part) + " Bone", &root.GetTransform());
       bone.GetTransform().SetLocalPosition(body.GetTransform().LocalPosition());
       puppet->muscles.push_back({&bone.GetTransform(), "", rigid});
+      if (part[0] == 'C') body.AddComponent<CharacterJoint>()->connectedBody = puppet->muscles[0].body;
     }
     auto* balance = root.AddComponent<PuppetBalance>();
     balance->puppet = puppet;
@@ -98,6 +100,8 @@ TEST_F(Animals, ABlowKnocksThePuppetOverAndItGetsUpWhereItLiesWithBothEvents) {
   balance.regainBalance.Connect(nullptr, [&] { events.push_back("regain"); });
   Frame();
   EXPECT_EQ(balance.State(), 0);
+  CharacterJoint* joint = npc.RagdollRig()->muscles[1].body->GetComponent<CharacterJoint>();
+  EXPECT_FALSE(joint->Enabled()) << "a carried puppet's joints rest";
 
   // A heavy box driven into the standing body knocks it over: its bodies fall.
   SceneObject& box = World::CreateObject("Thrown");
@@ -112,6 +116,7 @@ TEST_F(Animals, ABlowKnocksThePuppetOverAndItGetsUpWhereItLiesWithBothEvents) {
   EXPECT_EQ(npc.RagdollRig()->state, PuppetState::Dead);
   EXPECT_TRUE(npc.RagdollRig()->Simulated());
   EXPECT_EQ(events, (std::vector<std::string>{"lose"}));
+  EXPECT_TRUE(joint->Enabled()) << "and hold the falling body together";
   World::Destroy(&box);
 
   for (int i = 0; i < 600 && balance.State() == 1; ++i) Frame();

@@ -248,6 +248,16 @@ TEST_F(Wander, EqualAggressiveHuntersAndInstantEndsNeverRecurseAndTheMeekNeverFi
   EXPECT_LT(glm::distance(meek.GetTransform().Position(), stood), 0.05f) << "the dead stay where they fell";
 }
 
+TEST_F(Wander, WithoutAnAgentAnAnimalStandsAndSaysSoOnceInsteadOfDecidingForEver) {
+  WanderScript& stray = Animal("Stray", {0, 0, 0}, "goat", 1, false);
+  stray.idleStates.clear();
+  Run(10);
+  EXPECT_EQ(Count("navMeshが設定されていないよ〜"), 1);
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_FALSE(stray.moving);
+  Log::ResetErrors();
+}
+
 TEST_F(Wander, AVillagerWalksToTheGateThenItsDeskSlidesIntoTheSeatAndStays) {
   Floor();
   SceneObject& gate = World::CreateObject("Gate");

@@ -2,6 +2,7 @@
 // Enumerations that the framework's services take and that every game system shares. Each has the table
 // of its names beside it, which the framework's registration list reads.
 #include <cstdint>
+#include "engine/core/enum_table.h"
 
 #include "engine/core/enum_table.h"
 

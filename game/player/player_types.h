@@ -1,6 +1,7 @@
 #pragma once
 // The player's shared enumerations.
 #include <cstdint>
+#include "engine/core/enum_table.h"
 
 #include "engine/core/enum_table.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_components.h"
+#include "engine/physics/joint_components.h"
 #include "engine/physics/rigidbody.h"
 
 namespace stagor {
@@ -49,6 +50,8 @@ void Puppet::ApplyMode() {
   for (Muscle& muscle : muscles) {
     Rigidbody* body = muscle.body.Get();
     if (!body) continue;
+    // Joints between carried bodies hold nothing: they only cost the solver, so they work while it falls.
+    for (Joint* joint : body->Owner().GetComponents<Joint>()) joint->SetEnabled(simulated);
     // The bodies start their fall with the speed the animation had; a body made dynamic from rest would
     // drop like a stone out of a running stride.
     body->SetKinematic(!simulated);

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/controller_component.h"
@@ -33,6 +34,7 @@ constexpr float kSeatedDistance = 0.05f;
 constexpr float kSeatedAngle = 5;
 constexpr float kBallPause = 2;  // seconds before each run at the ball
 constexpr float kBallReach = 0.2f;
+constexpr float kNoAgentRest = 2;  // seconds an animal without an agent stands before it decides again
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -335,6 +337,12 @@ Routine WanderScript::Idle(float seconds) {
   DecideNextState(true, false);
 }
 
+Routine WanderScript::Rest(float seconds) {
+  moving = false;
+  co_await Seconds(seconds);
+  DecideNextState(true, false);
+}
+
 void WanderScript::BeginWanderState() {
   Vec3 target = RandonPointInRange();
   WalkSlowlyTo(target);
@@ -349,7 +357,11 @@ void WanderScript::WalkSlowlyTo(const Vec3& target) {
   currentState = slowest;
   SetBool(movementStates[size_t(slowest)].animationBool, true);
   if (!navMeshAgent) {
-    stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    // Nowhere to walk without an agent: the animal stands a while and decides again (said once).
+    if (!agentMissingTold_) stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    agentMissingTold_ = true;
+    SetBool(movementStates[size_t(slowest)].animationBool, false);
+    StartRoutine(Rest(kNoAgentRest));
     return;
   }
   StartRoutine(Walk(target));
@@ -637,7 +649,10 @@ void WanderScript::BeginChase(WanderScript* chasingAnimal) {
   // An animal in the middle of its own decision is already choosing what to do: a hunter it is about to
   // chase back does not start a second decision inside the first.
   if (attacking || deciding_ > 0 || !chasingAnimal) return;
-  StartRoutine(Watch(chasingAnimal));
+  // One watch per hunter: a hunter that chases again keeps the watch it started.
+  if (watched_ == Ref<WanderScript>(chasingAnimal) && World::RoutineRunning(watch_)) return;
+  watched_ = chasingAnimal;
+  watch_ = StartRoutine(Watch(chasingAnimal));
 }
 
 Routine WanderScript::Watch(Ref<WanderScript> chaser) {

@@ -172,6 +172,7 @@ class WanderScript : public stagor::Behaviour {
 
   Routine FirstDecision();
   Routine Idle(float seconds);
+  Routine Rest(float seconds);
   Routine Walk(Vec3 target);
   Routine Flee(Ref<WanderScript> predator, Vec3 target);
   Routine Chase(Ref<WanderScript> prey);
@@ -183,7 +184,10 @@ class WanderScript : public stagor::Behaviour {
   Routine Seat();
   Routine Ball(Ref<Transform> target);
 
-  int deciding_ = 0;  // nested DecideNextState calls on the stack
+  int deciding_ = 0;
+  bool agentMissingTold_ = false;
+  Ref<WanderScript> watched_;  // the hunter the running watch looks out for
+  stagor::RoutineId watch_{};  // nested DecideNextState calls on the stack
 };
 
 }  // namespace Fauncraft

@@ -3,6 +3,7 @@
 #include "engine/core/registration.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/model_instance.h"
+#include "engine/render/projector.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
@@ -17,6 +18,7 @@ void RegisterEngineRender() {
   Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   Types::Register<Camera>("Camera");
   Types::Register<Light>("Light");
+  Types::Register<Projector>("Projector");
   Types::Register<RenderEnvironment>("RenderEnvironment");
   Types::Register<EffectRenderer>("EffectRenderer");
   Types::Register<LineRenderer>("LineRenderer");

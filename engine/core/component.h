@@ -72,6 +72,10 @@ class Component : public Object {
   virtual void OnParticleCollision(SceneObject& /*other*/) {}
   /// The owner's transform changed its parent.
   virtual void OnTransformParentChanged() {}
+  /// The renderers at and below the owner came into, or all left, the main camera's view. Judged every frame
+  /// whether or not the frame is drawn (also headless); the first judgement after enabling calls one of them.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
 
  private:
   friend class World;

@@ -34,6 +34,9 @@ TypeInfo& Types::Register(const std::string& name) {
     if (!std::is_same_v<decltype(&T::OnDrag), PointerHook>) info.hooks |= kHookDrag;
     if (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) info.hooks |= kHookAnimatorMove;
     if (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) info.hooks |= kHookAnimatorIK;
+    if (!std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
+        !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>)
+      info.hooks |= kHookVisibility;
   }
   Type<T> builder(info);
   if constexpr (detail::Described<T>) T::Describe(builder);

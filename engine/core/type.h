@@ -89,6 +89,7 @@ enum HookBits : uint32_t {
   kHookDrag = 16,    // OnDrag: the UI's drags go to the nearest such object, which may be an ancestor
   kHookAnimatorMove = 32,
   kHookAnimatorIK = 64,
+  kHookVisibility = 128,  // OnBecameVisible or OnBecameInvisible
 };
 
 class TypeInfo {

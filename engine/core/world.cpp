@@ -91,6 +91,10 @@ void World::EnableComponent(Component& component) {
       component.hookIndex_[h] = int(s.hooks[h].size());
       s.hooks[h].push_back(&component);
     }
+  if ((hooks & kHookVisibility) &&
+      std::find(s.visibilityWatchers.begin(), s.visibilityWatchers.end(),
+                RefBase(Ref<Component>(&component))) == s.visibilityWatchers.end())
+    s.visibilityWatchers.emplace_back(Ref<Component>(&component));
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
     s.pendingStart.emplace_back(Ref<Component>(&component));
@@ -254,6 +258,15 @@ void World::ProcessDestruction() {
 // ---- Look-up --------------------------------------------------------------------------------------
 
 std::vector<SceneObject*> World::Roots() { return S().roots; }
+
+std::vector<Component*> World::VisibilityWatchers() {
+  std::vector<RefBase>& watchers = S().visibilityWatchers;
+  std::erase_if(watchers, [](const RefBase& ref) { return !ref.GetObject(); });
+  std::vector<Component*> live;
+  live.reserve(watchers.size());
+  for (const RefBase& ref : watchers) live.push_back(static_cast<Component*>(ref.GetObject()));
+  return live;
+}
 
 size_t World::ObjectCount() {
   size_t count = 0;

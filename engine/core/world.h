@@ -84,6 +84,9 @@ class World {
   static std::vector<Component*> ComponentsOf(const TypeInfo* type, bool includeInactive);
   /// Root objects of the loaded scenes and kept objects, in order.
   static std::vector<SceneObject*> Roots();
+  /// Components whose type has the visibility hooks and that have been enabled; destroyed ones are dropped
+  /// by the next call. For the visibility system.
+  static std::vector<Component*> VisibilityWatchers();
   static size_t ObjectCount();
 
   // ---- Scenes --------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ struct World::State {
   std::vector<Component*> hooks[3];
   std::vector<std::vector<Component*>> byType;  // by TypeInfo index, creation order
   std::vector<RefBase> pendingStart;
+  std::vector<RefBase> visibilityWatchers;  // components with the visibility hooks, once each
   std::vector<RefBase> doomed;
   struct Delayed {
     float at;

@@ -8,6 +8,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
+#include "engine/render/visibility.h"
 
 namespace stagor {
 
@@ -26,6 +27,7 @@ void RegisterEngineRender() {
   Types::Register<SpriteRenderer>("SpriteRenderer");
   Types::Register<Model>("Model");
   RegisterRenderAssetLoaders();
+  InstallVisibilitySystem();
   App::AddStartup(RenderSystem::Start);
   App::AddShutdown(RenderSystem::Stop);
 }

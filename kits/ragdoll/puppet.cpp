@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 
 namespace stagor {
@@ -32,7 +33,16 @@ void Puppet::OnStart() {
   SnapToAnimation();
 }
 
+bool Puppet::Carried() const { return state != PuppetState::Frozen && mode != PuppetMode::Disabled; }
+
 void Puppet::ApplyMode() {
+  bool off = mode == PuppetMode::Disabled;
+  if (off != collidersOff_) {
+    collidersOff_ = off;
+    for (Muscle& muscle : muscles)
+      if (Rigidbody* body = muscle.body.Get())
+        if (Collider* collider = body->GetComponent<Collider>()) collider->SetEnabled(!off);
+  }
   bool simulated = Simulated();
   if (simulated == simulated_) return;
   simulated_ = simulated;
@@ -60,7 +70,7 @@ void Puppet::OnFixedStep() {
   ApplyMode();
   // Carried bodies are put on their bones, not swept there: after a teleport of the animated body they
   // must not plough through the world on their way.
-  if (!simulated_) SnapToAnimation();
+  if (!simulated_ && Carried()) SnapToAnimation();
 }
 
 void Puppet::OnLateFrame() {

@@ -16,8 +16,10 @@ namespace stagor {
 class Rigidbody;
 class Transform;
 
-enum class PuppetState { Alive, Dead };
-enum class PuppetMode { Active, Kinematic };
+/// Alive bodies ride on the animation, dead ones fall (while active), frozen ones stay where they are.
+enum class PuppetState { Alive, Dead, Frozen };
+/// Kinematic bodies are never simulated; disabled ones also lose their colliders.
+enum class PuppetMode { Active, Kinematic, Disabled };
 
 struct Muscle {
   static void Describe(Type<Muscle>& type);
@@ -49,7 +51,9 @@ class Puppet : public Behaviour {
 
  private:
   void ApplyMode();
+  bool Carried() const;
   bool simulated_ = false;
+  bool collidersOff_ = false;
 };
 
 }  // namespace stagor

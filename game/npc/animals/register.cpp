@@ -1,0 +1,47 @@
+// The animals' and villagers' registration list.
+#include "engine/core/registration.h"
+#include "game/npc/animals/animal_manager.h"
+#include "game/npc/animals/emotion.h"
+#include "game/npc/animals/feed.h"
+#include "game/npc/animals/fireable.h"
+#include "game/npc/animals/npc_manager.h"
+#include "game/npc/animals/npc_root.h"
+#include "game/npc/animals/popular_rating.h"
+#include "game/npc/animals/wander_script.h"
+
+namespace stagor {
+
+void RegisterGameNpcAnimals() {
+  RegisterEnumNames<NPCType>("NPCType", {"Rabbit", "Penguin", "Human", "Elephant", "Hippo", "Cow", "Panda"});
+  RegisterEnumNames<NPCState>("NPCState", {"Normal", "ChaseFeed", "ChaseDeer"});
+  RegisterEnumNames<EmotionType>("EmotionType",
+                                 {"Trouble", "Cry", "Love", "Question", "Shock", "Dead", "Food"});
+  Types::Register<NPCRoot>("NPCRoot");
+  Types::Register<Fireable>("Fireable");
+  Types::Register<EmotionEntry>("EmotionEntry");
+  Types::Register<EmotionEffectConfig>("EmotionEffectConfig");
+  Types::Register<EmotionManager>("EmotionManager");
+  Types::Register<PopularRatingManager>("PopularRatingManager");
+  Types::Register<NPCManager>("NPCManager");
+  Types::Register<NPCAIBase>("NPCAIBase");
+  Types::Register<NPCConfig::NPC>("NPCConfig.NPC");
+  Types::Register<NPCConfig>("NPCConfig");
+  Types::Register<Feed>("Feed");
+  Types::Register<NPCEat>("NPCEat");
+  using namespace Fauncraft;
+  RegisterEnumNames<CharacterState>(
+      "CharacterState", {"None", "GoSchool", "GoMyDesk", "InClass", "GoLunch", "AfterSchool", "Sumo",
+                         "Soccer", "GoShopping", "Idle"});
+  Types::Register<AnimalState>("Fauncraft.AnimalState");
+  Types::Register<IdleState>("Fauncraft.IdleState");
+  Types::Register<MovementState>("Fauncraft.MovementState");
+  Types::Register<WanderScript>("Fauncraft.WanderScript");
+  Types::Register<CharacterConfig::Character>("Fauncraft.CharacterConfig.Character");
+  Types::Register<CharacterConfig>("Fauncraft.CharacterConfig");
+  Types::Register<AnimalManager>("Fauncraft.AnimalManager");
+  Types::Register<AudioManager>("Fauncraft.AudioManager");
+  Types::Register<PlaySound>("Fauncraft.PlaySound");
+  Types::Register<SurfaceRotation>("Fauncraft.SurfaceRotation");
+}
+
+}  // namespace stagor

@@ -11,13 +11,11 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/bounds.h"
-#include "engine/render/renderers.h"
-#include "engine/render/scene_view.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/framework/data_assets.h"
+#include "game/npc/animals/npc_root.h"
 #include "game/world/props/random_rotation.h"
 #include "kits/ragdoll/puppet.h"
 
@@ -35,9 +33,10 @@ void SetPuppet(Puppet* puppet, PuppetState state) {
   if (puppet) puppet->state = state;
 }
 
-/// The active ragdoll of the object whose root holds `collider`, if any.
+/// The active ragdoll of the NPC whose root holds `collider`, if any.
 Puppet* RootPuppet(const Collider& collider) {
-  return collider.GetTransform().Root().Owner().GetComponentInChildren<Puppet>(true);
+  auto* npc = collider.GetTransform().Root().Owner().GetComponent<NPCRoot>();
+  return npc ? npc->RagdollRig() : nullptr;
 }
 }  // namespace
 
@@ -288,23 +287,7 @@ void RoundPlay::OnStart() {
   if (SceneObject* camera = World::FindWithTag("MainCamera")) cameraPos = &camera->GetTransform();
 }
 
-bool RoundPlay::SeenByACamera() const {
-  auto* renderer = GetComponentInChildren<MeshRenderer>();
-  if (!renderer || !renderer->IsActiveAndEnabled()) return false;
-  Bounds bounds = renderer->WorldBounds();
-  for (Camera* camera : Camera::All()) {
-    if (!camera->IsActiveAndEnabled()) continue;
-    CameraView view = camera->View();
-    Mat4 eye = glm::inverse(math::TRS(view.position, view.rotation, Vec3(1)));
-    if (Frustum(camera->LensProjection(16.0f / 9.0f) * eye).Intersects(bounds)) return true;
-  }
-  return false;
-}
-
 void RoundPlay::UpdateMe() {
-  // The engine has no visibility callbacks of its own: the top asks the cameras each frame.
-  bool seen = SeenByACamera();
-  if (seen != visible) seen ? OnBecameVisible() : OnBecameInvisible();
   bool near =
       Alive(cameraPos) && glm::distance(cameraPos->Position(), GetTransform().Position()) < PhysicsDistance;
   nearDistance = near;

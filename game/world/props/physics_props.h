@@ -158,8 +158,8 @@ class RoundPlay : public UpdateFromEx {
   void OnStart() override;
   void UpdateMe() override;
   void FixedUpdateMe() override;
-  void OnBecameVisible() { visible = true; }
-  void OnBecameInvisible() { visible = false; }
+  void OnBecameVisible() override { visible = true; }
+  void OnBecameInvisible() override { visible = false; }
 
   static inline float PhysicsDistance = 20;
   float force = 100;
@@ -168,9 +168,6 @@ class RoundPlay : public UpdateFromEx {
   bool movePhysics = true;
   bool visible = false;
   bool nearDistance = false;
-
- private:
-  bool SeenByACamera() const;
 };
 
 }  // namespace stagor

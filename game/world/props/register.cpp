@@ -1,7 +1,6 @@
 // The city's props: physical props, movers and followers, the water's reflection and the crowd.
 #include "engine/core/registration.h"
 #include "game/world/props/crowd.h"
-#include "game/world/props/fire_burst.h"
 #include "game/world/props/movers.h"
 #include "game/world/props/physics_props.h"
 #include "game/world/props/water_reflection.h"
@@ -42,7 +41,6 @@ void RegisterGameWorldProps() {
   Types::Register<SearchOther>("SearchOther");
   Types::Register<WayPoint>("WayPoint");
   Types::Register<DevelopingArea>("DevelopingArea");
-  Types::Register<DestoryFireBurst>("DestoryFireBurst");
 }
 
 }  // namespace stagor

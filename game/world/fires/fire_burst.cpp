@@ -1,4 +1,4 @@
-#include "game/world/props/fire_burst.h"
+#include "game/world/fires/fire_burst.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"

@@ -101,6 +101,7 @@ SceneObject* FireManager::PopFire(const Vec3& position, Transform* target) {
   FireManager* manager = Instance();
   if (!manager || !Alive(manager->fireStencil)) return nullptr;
   SceneObject& fire = World::Instantiate(*manager->fireStencil, position, Quat(1, 0, 0, 0));
+  fire.SetActive(true);  // a template kept in the scene waits inactive; what it makes burns at once
   if (target) {
     fire.GetTransform().SetParent(target, true);
     if (auto* fireable = target->Owner().GetComponent<Fireable>()) fireable->fire = &fire;

@@ -15,6 +15,7 @@ namespace stagor {
 
 namespace {
 constexpr float kDefaultAspect = 16.0f / 9.0f;
+constexpr float kReflectionSmallCulling = 0.01f;
 
 float PictureAspect() {
   if (RenderSystem* system = RenderSystem::Get()) {
@@ -132,6 +133,8 @@ void WaterReflection::OnWillRenderObject(Camera& current) {
   reflection.orthographic = current.orthographic;
   reflection.orthographicSize = current.orthographicSize;
   reflection.fieldOfView = current.fieldOfView;
+  // The mirror is a small blurred picture: what is small in it is left out.
+  reflection.smallObjectCulling = std::max(current.smallObjectCulling, kReflectionSmallCulling);
   float aspect = PictureAspect();
 
   Mat4 view = glm::inverse(math::TRS(eye.Position(), eye.Rotation(), Vec3(1)));

@@ -1,5 +1,17 @@
-// The projector's blob and a mirrored camera, drawn through the whole renderer and judged by colour.
+// The projector's blob and a mirrored camera, drawn through the whole renderer and judged by colour, and
+// the water's set-up of its mirrored cameras.
+#include <fmt/core.h>
+
+#include "engine/core/asset.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/renderers.h"
+#include "engine/render/scene_view.h"
+#include "engine/render/texture.h"
+#include "game/world/props/water_reflection.h"
 #include "tests/render_fixture.h"
 
 namespace stagor {
@@ -58,6 +70,70 @@ TEST_F(RenderTest, AMirroredCameraShowsWhatIsAboveThePlaneTurnedOver) {
   Color seen = picture.Pixel(int(below.x), int(below.y));
   EXPECT_GT(seen.r, seen.g * 2) << "the red box shows mirrored below";
   EXPECT_LT(Brightness(picture.Pixel(int(above.x), int(above.y))), 0.1f) << "and not where it stands";
+}
+
+}  // namespace
+}  // namespace stagor
+
+namespace stagor {
+namespace {
+
+TEST_F(RenderTest, TheWaterSetsUpOneMirroredCameraPerCameraSharingOneTexture) {
+  World::Reset();
+  auto slab = Assets::Load<MeshAsset>("models/city/shapes.glb#Slab");
+  ASSERT_TRUE(slab);
+  SceneObject& sea = World::CreateObject("Sea");
+  sea.layer = WaterReflection::kWaterLayer;
+  sea.GetTransform().SetPosition({0, -1, 0});
+  sea.GetTransform().SetLocalScale({100, 1, 100});
+  auto* surface = sea.AddComponent<MeshRenderer>();
+  surface->mesh = slab;
+  auto water = std::make_shared<Material>("water", std::vector<std::string>{"REFLECTION"});
+  surface->SetMaterial(0, water);
+  auto* reflection = sea.AddComponent<WaterReflection>();
+  Camera* eyes[2];
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& eye = World::CreateObject("Eye");
+    eye.GetTransform().SetPosition({float(i) * 5, 4, -10});
+    eye.GetTransform().SetEulerAngles({20, 0, 0});
+    eyes[i] = eye.AddComponent<Camera>();
+  }
+  SceneObject& blind = World::CreateObject("Blind");
+  Camera* noWater = blind.AddComponent<Camera>();
+  noWater->cullingMask = ~(1 << WaterReflection::kWaterLayer);
+  reflection->OnWillRenderObject(*noWater);
+  EXPECT_EQ(reflection->ReflectionCameraCount(), 0u)
+      << "a camera that does not draw the water sets up nothing";
+  reflection->OnWillRenderObject(*eyes[0]);
+  reflection->OnWillRenderObject(*eyes[1]);
+  ASSERT_EQ(reflection->ReflectionCameraCount(), 2u);
+  ASSERT_TRUE(reflection->Texture());
+  EXPECT_EQ(reflection->Texture()->Width(), 256);
+  EXPECT_EQ(reflection->TextureName(), fmt::format("__MirrorReflection{}", sea.Slot()));
+  Camera* mirror = reflection->ReflectionCameraFor(*eyes[0]);
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_FALSE(mirror->Enabled());
+  EXPECT_EQ(mirror->target, reflection->Texture()) << "both share the one texture";
+  EXPECT_EQ(reflection->ReflectionCameraFor(*eyes[1])->target, reflection->Texture());
+  EXPECT_EQ(mirror->cullingMask & (1 << WaterReflection::kWaterLayer), 0) << "the water never mirrors itself";
+  EXPECT_EQ(mirror->Owner().name,
+            fmt::format("Mirror Refl Camera id{} for {}", sea.Slot(), eyes[0]->Owner().Slot()));
+  EXPECT_EQ(water->GetTexture("_ReflectionTex"), reflection->Texture().get());
+  Mat4 sampling = water->GetMatrix("_ProjMatrix");
+  // A point of the surface seen in the middle of the last camera's view samples the texture's middle.
+  Vec3 from = eyes[1]->GetTransform().Position(), forward = eyes[1]->GetTransform().Forward();
+  Vec3 onSea = from + forward * ((from.y + 1) / -forward.y);
+  Vec3 local = sea.GetTransform().InverseTransformPoint(onSea) * Vec3(100, 1, 100);
+  Vec4 uv = sampling * Vec4(local, 1);
+  EXPECT_NEAR(uv.x / uv.w, 0.5f, 0.02f);
+  EXPECT_NEAR(uv.y / uv.w, 0.5f, 0.02f);
+  reflection->m_TextureSize = 128;
+  reflection->OnWillRenderObject(*eyes[0]);
+  EXPECT_EQ(reflection->Texture()->Width(), 128) << "a new size makes a new texture";
+  reflection->SetEnabled(false);
+  EXPECT_EQ(reflection->ReflectionCameraCount(), 0u);
+  EXPECT_FALSE(reflection->Texture());
+  World::Reset();
 }
 
 }  // namespace

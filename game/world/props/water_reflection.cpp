@@ -84,6 +84,7 @@ void WaterReflection::IsEnabled(bool value) {
 
 void WaterReflection::OnDisable() {
   texture_.reset();
+  textureName_.clear();
   oldTextureSize_ = 0;
   for (auto& [camera, reflection] : cameras_)
     if (Alive(reflection)) World::Destroy(&reflection->Owner());
@@ -110,13 +111,17 @@ Camera& WaterReflection::ReflectionCamera(Camera& current) {
 }
 
 void WaterReflection::OnWillRenderObject(Camera& current) {
+  // Only a camera that draws the water into the picture: not one that leaves its layer out, and not a
+  // reflection's own.
   if (!IsActiveAndEnabled() || s_InsideRendering || current.target) return;
+  if (!((uint32_t(current.cullingMask) >> uint32_t(Owner().layer)) & 1u)) return;
   auto* surface = GetComponent<MeshRenderer>();
   if (!surface || !surface->Enabled() || !surface->SharedMaterial(0)) return;
   s_InsideRendering = true;
 
   if (!texture_ || oldTextureSize_ != m_TextureSize) {
     texture_ = std::make_shared<RenderTexture>(m_TextureSize, m_TextureSize);
+    textureName_ = fmt::format("__MirrorReflection{}", Owner().Slot());
     oldTextureSize_ = m_TextureSize;
   }
   Camera& reflection = ReflectionCamera(current);

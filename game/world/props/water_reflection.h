@@ -2,6 +2,7 @@
 // The planar reflection of a water surface: before a camera draws the water, a hidden mirrored camera
 // draws what lies above the surface into a texture that the water's material samples in screen space.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,12 +38,15 @@ class WaterReflection : public SingletonBehaver<WaterReflection> {
 
   // For tests and the settings.
   const std::shared_ptr<RenderTexture>& Texture() const { return texture_; }
+  /// "__MirrorReflection" and this component's id: the texture's name, for messages.
+  const std::string& TextureName() const { return textureName_; }
   size_t ReflectionCameraCount() const { return cameras_.size(); }
   Camera* ReflectionCameraFor(const Camera& camera) const;
 
  private:
   Camera& ReflectionCamera(Camera& current);
   std::shared_ptr<RenderTexture> texture_;
+  std::string textureName_;
   int oldTextureSize_ = 0;
   std::vector<std::pair<Ref<Camera>, Ref<Camera>>> cameras_;  // in the order cameras were met
   static inline bool s_InsideRendering = false;

@@ -186,6 +186,14 @@ TEST_F(Fires, AFireAccidentShowsTheVictimsWhoBurnUntilCarriedAwayAndThenThankUpT
   EXPECT_TRUE(victim->isRescued);
   EXPECT_EQ(npc.life, 80.0f) << "carried away, it burns no more";
   EXPECT_EQ(bubbles, 10);
+
+  NPCRoot& visitor = Npc("Visitor", {30, 0, 0});
+  auto* alone = visitor.Owner().AddComponent<FireVictim>();
+  Frame();
+  alone->StartFire();  // without a building fire, as a scene event calls it
+  Seconds(3.1f);
+  EXPECT_EQ(visitor.life, 90.0f);
+  EXPECT_EQ(FireManager::Fires().size(), 1u) << "and no fire of its own";
 }
 
 TEST_F(Fires, TheFighterTakesTheOldestFireAndGoesHomeBeforeTheNext) {

@@ -98,7 +98,9 @@ Camera* WaterReflection::ReflectionCameraFor(const Camera& camera) const {
 }
 
 Camera& WaterReflection::ReflectionCamera(Camera& current) {
-  if (Camera* found = ReflectionCameraFor(current); found && Alive(Ref<Camera>(found))) return *found;
+  // Entries whose camera or mirror has gone are dropped, so that the table holds live pairs alone.
+  std::erase_if(cameras_, [](const auto& entry) { return !Alive(entry.first) || !Alive(entry.second); });
+  if (Camera* found = ReflectionCameraFor(current)) return *found;
   std::string name = fmt::format("Mirror Refl Camera id{} for {}", Owner().Slot(), current.Owner().Slot());
   SceneObject& object = World::CreateObject(name);
   object.GetTransform().SetPositionAndRotation(current.GetTransform().Position(),
@@ -118,6 +120,9 @@ void WaterReflection::OnWillRenderObject(Camera& current) {
   auto* surface = GetComponent<MeshRenderer>();
   if (!surface || !surface->Enabled() || !surface->SharedMaterial(0)) return;
   s_InsideRendering = true;
+  struct Clear {
+    ~Clear() { s_InsideRendering = false; }
+  } clearAtEnd;
 
   if (!texture_ || oldTextureSize_ != m_TextureSize) {
     texture_ = std::make_shared<RenderTexture>(m_TextureSize, m_TextureSize);
@@ -173,7 +178,6 @@ void WaterReflection::OnWillRenderObject(Camera& current) {
     material->SetTexture("_ReflectionTex", texture_.get());
     material->SetMatrix("_ProjMatrix", sampling);
   }
-  s_InsideRendering = false;
 }
 
 }  // namespace stagor

@@ -40,6 +40,8 @@ constexpr const char* kOneFrame = "wait 0.01\n";
 constexpr const char* kWalk =
     "wait 2\nmark\nkey W down\nwait 4\ndrag 640 360 900 360 1.0\nwait 4\ndrag 640 360 380 360 1.0\nwait 4\n"
     "key W up\n";
+/// The city left to itself, headless: its animals, villagers and traffic.
+constexpr const char* kCityIdle = "wait 3\nmark\nwait 20\n";
 
 /// A level-B wave (called `waves` times over) fought with the gun held and fired, on the move.
 std::string Fight(int waves) {
@@ -206,6 +208,9 @@ int Table() {
   Run fight = bench.Play("fight", Fight(1), "City", false);
   rows.push_back({"level-B fight with guns and traffic", "median < 20 ms, p99 < 33", Frames(fight),
                   Under(fight, 20, 33)});
+  Run idle = bench.Play("city_headless", kCityIdle, "City", true);
+  rows.push_back({"the city with its animals and villagers, headless", "median < 2.6 ms, p99 < 5",
+                  Frames(idle), Under(idle, 2.6, 5)});
   Run headless = bench.Play("fight_headless", Fight(1), "City", true);
   rows.push_back({"that fight headless", "median < 4 ms, p99 < 8", Frames(headless), Under(headless, 4, 8)});
   Run crowd = bench.Play("crowd_headless", Fight(4), "City", true);

@@ -7,11 +7,15 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderers.h"
+#include "engine/render/scene_view.h"
 #include "game/framework/update_manager.h"
+#include "game/npc/animals/animal_manager.h"
 #include "game/npc/animals/emotion.h"
 #include "game/npc/animals/fireable.h"
 #include "game/npc/animals/npc_root.h"
 #include "game/npc/animals/popular_rating.h"
+#include "game/player/grab_checker.h"
 #include "kits/ragdoll/puppet.h"
 #include "kits/ragdoll/puppet_balance.h"
 #include "tests/framework_fixture.h"
@@ -259,6 +263,61 @@ TEST_F(Animals, PopularityRanksByBandAndEachRatingAnswersWithABubble) {
   EXPECT_EQ(ratings->Rating(NPCType::Elephant), 0);
   EXPECT_EQ(penguin.head->ChildCount(), 1u) << "love, once: the head was busy";
   EXPECT_EQ(penguin.head->Child(0)->Owner().name, "Bubble 2");
+}
+
+TEST_F(Animals, TheGroundTiltFollowsTheSlopeOnlyWhileTheCameraSeesIt) {
+  // A 20 degree slope under the animal; the camera looks along +Z from the origin.
+  SceneObject& slope = World::CreateObject("Slope");
+  slope.layer = 29;
+  slope.GetTransform().SetPosition({0, 0, 30});
+  slope.GetTransform().SetRotation(math::Euler({-20, 0, 0}));
+  slope.AddComponent<BoxCollider>()->size = {20, 0.2f, 20};
+  SceneObject& camera = World::CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  SceneObject& body = World::CreateObject("Body");
+  body.GetTransform().SetPosition({0, 6, 30});
+  SceneObject& mesh = World::CreateObject("Meshes", &body.GetTransform());
+  mesh.AddComponent<MeshRenderer>();
+  auto* tilt = mesh.AddComponent<Fauncraft::SurfaceRotation>();
+  Frame();
+  EXPECT_NEAR(math::Angle(mesh.GetTransform().Rotation(), math::Euler({-20, 0, 0})), 0, 1.5f)
+      << "at start at once";
+  EXPECT_TRUE(tilt->rotate);
+
+  // Looking away: it stops following; turned back it follows again, easing towards the new slope.
+  camera.GetTransform().SetRotation(math::Euler({0, 180, 0}));
+  Frame();
+  EXPECT_FALSE(tilt->rotate);
+  slope.GetTransform().SetRotation(math::Euler({10, 0, 0}));
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_NEAR(math::Angle(mesh.GetTransform().Rotation(), math::Euler({-20, 0, 0})), 0, 1.5f)
+      << "unseen: unchanged";
+  camera.GetTransform().SetRotation(Quat(1, 0, 0, 0));
+  Frame();
+  EXPECT_TRUE(tilt->rotate);
+  for (int i = 0; i < 180; ++i) Frame();
+  EXPECT_NEAR(math::Angle(mesh.GetTransform().Rotation(), math::Euler({10, 0, 0})), 0, 1);
+
+  // No ground within 50 m: the rotation stays as it was.
+  body.GetTransform().SetPosition({100, 6, 30});
+  Quat before = mesh.GetTransform().Rotation();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_LT(math::Angle(mesh.GetTransform().Rotation(), before), 1.5f);
+  tilt->SetRotationSpeed(0);
+  EXPECT_FLOAT_EQ(tilt->rotationSpeed, 2);
+}
+
+TEST_F(Animals, AGrabbableTellsTheSceneWhenItIsTakenAndLetGo) {
+  SceneObject& food = World::CreateObject("Food");
+  auto* grab = food.AddComponent<Grabbable>();
+  int taken = 0, dropped = 0;
+  grab->onGrabbed.AddListener(nullptr, [&] { ++taken; });
+  grab->onReleased.AddListener(nullptr, [&] { ++dropped; });
+  grab->GrabbedStart();
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(dropped, 0);
+  grab->GrabbedFinish();
+  EXPECT_EQ(dropped, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/nav/nav_agent.h"
 
+#include "engine/core/world.h"
+#include "engine/nav/nav_components.h"
+
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -16,6 +19,7 @@ const Vec3 kPlacementReach{2, 3, 2};
 constexpr float kCodeMoveTolerance = 1e-3f;  // metres: less than this is the agent's own write
 constexpr float kTurnSpeedThreshold = 0.1f;  // m/s: slower agents keep their facing
 constexpr int kPathCorners = 64;
+constexpr float kRestInside = 0.9f;        // share of the stopping distance at which an agent lets go
 constexpr float kArriveTolerance = 0.05f;  // metres: the crowd eases into its target and never quite ends
 
 const dtCrowdAgent* AgentAt(int index) { return NavSystem::Get().Crowd()->getAgent(index); }
@@ -206,6 +210,37 @@ bool NavMeshAgent::HasPath() const {
 bool NavMeshAgent::IsOnNavMesh() const {
   return Live() && AgentAt(index_)->state != DT_CROWDAGENT_STATE_INVALID;
 }
+OffMeshLinkData NavMeshAgent::CurrentOffMeshLinkData() const {
+  OffMeshLinkData data;
+  if (!IsOnOffMeshLink()) return data;
+  const dtCrowdAgent* agent = AgentAt(index_);
+  Vec3 from = onLink_ ? lastPosition_ : ToVec3(agent->npos);
+  Vec3 to = onLink_ ? linkEnd_ : ToVec3(agent->corridor.getPos());
+  // The mesh keeps no owner per link: the placed link whose ends lie nearest to this crossing is it.
+  float best = 0;
+  for (OffMeshLink* link : World::FindObjectsOfType<OffMeshLink>()) {
+    if (!link->Enabled() || !link->startTransform || !link->endTransform) continue;
+    Vec3 a = link->startTransform->Position(), b = link->endTransform->Position();
+    float forward = glm::distance(a, from) + glm::distance(b, to);
+    float backward = glm::distance(b, from) + glm::distance(a, to);
+    float fit = std::min(forward, backward);
+    if (data.offMeshLink && fit >= best) continue;
+    best = fit;
+    data.offMeshLink = link;
+    data.startPos = forward <= backward ? a : b;
+    data.endPos = forward <= backward ? b : a;
+    data.area = link->area;
+  }
+  if (!data.offMeshLink) {
+    data.startPos = from;
+    data.endPos = to;
+    data.area = kJumpArea;
+    data.linkType = to.y < from.y ? OffMeshLinkType::LinkTypeDropDown : OffMeshLinkType::LinkTypeJumpAcross;
+  }
+  data.valid = true;
+  return data;
+}
+
 bool NavMeshAgent::IsOnOffMeshLink() const {
   return Live() && (onLink_ || AgentAt(index_)->state == DT_CROWDAGENT_STATE_OFFMESH);
 }
@@ -253,12 +288,13 @@ void NavMeshAgent::AfterUpdate(float dt) {
   }
   const dtCrowdAgent* agent = AgentAt(index_);
   lastPosition_ = ToVec3(agent->npos);
-  // Within the stopping distance plus what it takes to brake from its speed, it lets go of the target.
+  // Within the stopping distance plus what it takes to brake from its speed, it lets go of the target. It
+  // lets go a little inside the distance, so that it comes to rest within it and not on its edge.
   Vec3 velocity = ToVec3(agent->vel);
   float braking =
       stoppingDistance > 0 ? glm::dot(velocity, velocity) / (2 * std::max(acceleration, 0.1f)) : 0;
   if (hasDestination_ && !arrived_ && !stopped_ && agent->targetState == DT_CROWDAGENT_TARGET_VALID &&
-      RemainingDistance() <= std::max(stoppingDistance + braking, kArriveTolerance)) {
+      RemainingDistance() <= std::max(stoppingDistance * kRestInside + braking, kArriveTolerance)) {
     arrived_ = true;
     NavSystem::Get().Crowd()->resetMoveTarget(index_);
   }

@@ -10,6 +10,20 @@
 
 namespace stagor {
 
+class OffMeshLink;
+
+/// How a link came to be: placed by hand (an OffMeshLink component), or found by a bake between ledges.
+enum class OffMeshLinkType { LinkTypeManual = 0, LinkTypeJumpAcross = 1, LinkTypeDropDown = 2 };
+
+/// The link an agent stands on: its ends in the direction of travel, its area and the component that made it.
+struct OffMeshLinkData {
+  bool valid = false;
+  Vec3 startPos{0}, endPos{0};
+  int area = 0;
+  OffMeshLinkType linkType = OffMeshLinkType::LinkTypeManual;
+  Ref<OffMeshLink> offMeshLink;  // its object carries the link's name and tag
+};
+
 class NavMeshAgent : public Component {
  public:
   static void Describe(Type<NavMeshAgent>& type);
@@ -48,6 +62,8 @@ class NavMeshAgent : public Component {
   bool HasPath() const;
   bool IsOnNavMesh() const;
   bool IsOnOffMeshLink() const;
+  /// The link being crossed; not valid when the agent is on none.
+  OffMeshLinkData CurrentOffMeshLinkData() const;
   /// Puts an agent held at an off-mesh link on the link's far end and lets it go on; nothing otherwise.
   void CompleteOffMeshLink();
   Vec3 Velocity() const;

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/bounds.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 
@@ -16,9 +17,17 @@ namespace {
 
 constexpr int kRefreshFrames = 30;  // frames between two searches for a watcher's renderers
 
+constexpr float kBoundsMargin = 1.25f;  // animation and a limp body reach a little past the resting mesh
+
+/// A renderer and the bounds of its mesh in its own space, taken once: the mesh is not walked every frame.
+struct Seen {
+  Ref<MeshRenderer> renderer;
+  Bounds local;
+};
+
 struct Watch {
   Ref<Component> component;
-  std::vector<Ref<MeshRenderer>> renderers;
+  std::vector<Seen> renderers;
   int age = kRefreshFrames;
   int seen = -1;  // -1 not judged yet
 };
@@ -46,14 +55,19 @@ class VisibilitySystem final : public EngineSystem {
       if (++watch.age >= kRefreshFrames) {
         watch.age = 0;
         watch.renderers.clear();
-        for (MeshRenderer* renderer : component->Owner().GetComponentsInChildren<MeshRenderer>())
-          watch.renderers.push_back(renderer);
+        for (MeshRenderer* renderer : component->Owner().GetComponentsInChildren<MeshRenderer>()) {
+          Bounds local =
+              renderer->mesh ? renderer->mesh->data.ComputeBounds() : Bounds::Around(Vec3(0), Vec3(0));
+          Vec3 center = (local.min + local.max) * 0.5f, half = (local.max - local.min) * 0.5f * kBoundsMargin;
+          watch.renderers.push_back({renderer, Bounds::Around(center, half)});
+        }
       }
       bool seen = false;
       if (camera)
-        for (const Ref<MeshRenderer>& ref : watch.renderers)
-          if (MeshRenderer* renderer = ref.Get();
-              renderer && renderer->IsActiveAndEnabled() && frustum.Intersects(renderer->WorldBounds())) {
+        for (const Seen& entry : watch.renderers)
+          if (MeshRenderer* renderer = entry.renderer.Get();
+              renderer && renderer->IsActiveAndEnabled() &&
+              frustum.Intersects(entry.local.Transformed(renderer->GetTransform().LocalToWorld()))) {
             seen = true;
             break;
           }

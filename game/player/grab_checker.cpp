@@ -25,7 +25,9 @@ constexpr int kReleaseSound = 4;
 void Grabbable::Describe(Type<Grabbable>& type) {
   type.Field("_enemyController", &Grabbable::_enemyController)
       .Field("Buffer", &Grabbable::Buffer)
-      .Field("GrabType", &Grabbable::grabType);
+      .Field("GrabType", &Grabbable::grabType)
+      .Field("onGrabbed", &Grabbable::onGrabbed)
+      .Field("onReleased", &Grabbable::onReleased);
 }
 
 bool Grabbable::CanGrab() const {
@@ -35,10 +37,12 @@ bool Grabbable::CanGrab() const {
 
 void Grabbable::GrabbedStart() {
   if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = true;
+  onGrabbed.Invoke();
 }
 
 void Grabbable::GrabbedFinish() {
   if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = false;
+  onReleased.Invoke();
 }
 
 // ---- DGrabChecker --------------------------------------------------------------------------------

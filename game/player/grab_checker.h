@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
 
@@ -32,6 +33,8 @@ class Grabbable : public Behaviour {
   Ref<EnemyController> _enemyController;
   Vec3 Buffer{0};  // the joint's connected anchor on this body, in its own space
   GrabType grabType = GrabType::Other;
+  /// Raised when the player takes hold of this object and when it lets go; scenes bind them.
+  EventList onGrabbed, onReleased;
 };
 
 /// One held-weapon model of a kind of grab.

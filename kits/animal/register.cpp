@@ -1,5 +1,6 @@
 // The animal locomotion kit's registration list.
 #include "engine/core/registration.h"
+#include "kits/animal/animal_controller.h"
 #include "kits/animal/animal_locomotion.h"
 #include "kits/animal/look_at.h"
 
@@ -8,6 +9,8 @@ namespace stagor {
 void RegisterKitsAnimal() {
   Types::Register<AnimalLocomotion>("AnimalLocomotion");
   Types::Register<LookAt>("LookAt");
+  RegisterEnumNames<AnimalTag>("AnimalTag", {"Locomotion", "Idle", "Action", "Jump", "Recover", "Fall"});
+  Types::Register<AnimalController>("AnimalController");
 }
 
 }  // namespace stagor

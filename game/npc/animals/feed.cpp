@@ -20,7 +20,9 @@ constexpr float kJawTime = 1;       // seconds to open, and to close
 }  // namespace
 
 void Feed::Describe(Type<Feed>& type) {
+  // "type" names the component in content, so data sets the kind as "npcType".
   type.Field("type", &Feed::type)
+      .Field("npcType", &Feed::type)
       .Field("initialScale", &Feed::initialScale)
       .Field("EatCount", &Feed::EatCount)
       .Field("recoveryLife", &Feed::recoveryLife)
@@ -76,6 +78,7 @@ void NPCEat::Describe(Type<NPCEat>& type) {
 
 void NPCEat::OnStart() {
   nPCRoot = GetComponent<NPCRoot>();
+  if (NPCRoot* body = nPCRoot.Get()) body->Init();
   NPCRoot* root = nPCRoot.Get();
   if (Transform* head = root ? root->head.Get() : nullptr) {
     initailScale = head->LocalScale();

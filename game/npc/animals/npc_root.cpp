@@ -30,6 +30,7 @@ const char* NPCTypeName(NPCType type) {
 void NPCRoot::Describe(Type<NPCRoot>& type) {
   type.Field("npcType", &NPCRoot::npcType)
       .Field("head", &NPCRoot::head)
+      .Field("headBone", &NPCRoot::headBone)
       .Field("puppet", &NPCRoot::puppet)
       .Field("ragdollRig", &NPCRoot::ragdollRig)
       .Field("animator", &NPCRoot::animator)
@@ -48,6 +49,7 @@ void NPCRoot::Init() {
   initailized = true;
   maxLife = life;
   SceneObject& self = Owner();
+  if (!head && !headBone.empty()) head = GetTransform().FindDeep(headBone);
   if (!puppet) puppet = self.GetComponentInChildren<PuppetBalance>(true);
   if (PuppetBalance* balance = puppet.Get())
     balance->collisionImpulse.Connect(this, &NPCRoot::OnCollisionImpulse);

@@ -1,6 +1,8 @@
 #pragma once
 // The body of an animal or villager: its kind, its head (where bubbles show and the eating motion
 // reaches), its life, and the ragdoll, animator and agent every brain reads.
+#include <string>
+
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
 
@@ -28,6 +30,9 @@ class NPCRoot : public UpdateFromEx {
 
   NPCType npcType = NPCType::Rabbit;
   Ref<Transform> head;
+  /// When `head` is empty: the name of the bone looked up below this object as the head (a model makes its
+  /// bones only at run time).
+  std::string headBone;
   Ref<PuppetBalance> puppet;
   Ref<stagor::Puppet> ragdollRig;
   Ref<stagor::Animator> animator;

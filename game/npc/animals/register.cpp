@@ -4,6 +4,7 @@
 #include "game/npc/animals/emotion.h"
 #include "game/npc/animals/feed.h"
 #include "game/npc/animals/fireable.h"
+#include "game/npc/animals/npc_ai_control.h"
 #include "game/npc/animals/npc_manager.h"
 #include "game/npc/animals/npc_root.h"
 #include "game/npc/animals/popular_rating.h"
@@ -28,6 +29,10 @@ void RegisterGameNpcAnimals() {
   Types::Register<NPCConfig>("NPCConfig");
   Types::Register<Feed>("Feed");
   Types::Register<NPCEat>("NPCEat");
+  RegisterEnumNames<WayPointType>("WayPointType", {"Ground", "Air"});
+  Types::Register<AIWayPoint>("AIWayPoint");
+  Types::Register<ActionZone>("ActionZone");
+  Types::Register<NPCAIControl>("NPCAIControl");
   using namespace Fauncraft;
   RegisterEnumNames<CharacterState>(
       "CharacterState", {"None", "GoSchool", "GoMyDesk", "InClass", "GoLunch", "AfterSchool", "Sumo",

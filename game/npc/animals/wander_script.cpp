@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/controller_component.h"
@@ -33,11 +34,7 @@ constexpr float kSeatedDistance = 0.05f;
 constexpr float kSeatedAngle = 5;
 constexpr float kBallPause = 2;  // seconds before each run at the ball
 constexpr float kBallReach = 0.2f;
-
-std::vector<Ref<WanderScript>>& Registry() {
-  static std::vector<Ref<WanderScript>> animals;
-  return animals;
-}
+constexpr float kNoAgentRest = 2;  // seconds an animal without an agent stands before it decides again
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -115,7 +112,7 @@ void WanderScript::Describe(Type<WanderScript>& type) {
       .Method("BeginGoDestination", &WanderScript::BeginGoDestination);
 }
 
-const std::vector<Ref<WanderScript>>& WanderScript::AllAnimals() { return Registry(); }
+const std::vector<Ref<WanderScript>>& WanderScript::AllAnimals() { return allAnimals; }
 
 // ---- Waking --------------------------------------------------------------------------------------------
 
@@ -135,13 +132,13 @@ void WanderScript::OnCreate() {
     useNavMesh = true;
     agent->stoppingDistance = 0.2f;
   }
-  Registry().push_back(this);
+  allAnimals.push_back(this);
   maxToughness = toughness;
 }
 
 void WanderScript::OnDestroy() {
   // Destroyed animals leave the registry (the dead that remain in the scene stay in it).
-  std::erase_if(Registry(), [this](const Ref<WanderScript>& ref) { return !ref || ref.Get() == this; });
+  std::erase_if(allAnimals, [this](const Ref<WanderScript>& ref) { return !ref || ref.Get() == this; });
 }
 
 void WanderScript::OnStart() {
@@ -204,6 +201,24 @@ void WanderScript::Halt() {
     targetLocation = GetTransform().Position();
 }
 
+void WanderScript::EndAgentRun(NavMeshAgent& agent, const MovementState& gait) {
+  agent.speed = 0;
+  agent.angularSpeed = 0;
+  if (agent.IsOnNavMesh()) agent.SetDestination(GetTransform().Position());
+  SetBool(gait.animationBool, false);
+}
+
+void WanderScript::StopInPlace() {
+  if (moving) {
+    Halt();
+    if (currentState >= 0 && currentState < int(movementStates.size()))
+      SetBool(movementStates[size_t(currentState)].animationBool, false);
+    moving = false;
+  } else if (!idleStates.empty() && currentState >= 0 && currentState < int(idleStates.size())) {
+    SetBool(idleStates[size_t(currentState)].animationBool, false);
+  }
+}
+
 Vec3 WanderScript::RandonPointInRange() {
   // A point inside the unit ball, by rejection.
   Vec3 p;
@@ -237,7 +252,7 @@ void WanderScript::DecideNextState(bool wasIdle, bool firstState) {
   }
   bool peace = EnumExtend::isPeace(state);
   if (!peace && awareness > 0) {
-    for (const Ref<WanderScript>& ref : Registry()) {
+    for (const Ref<WanderScript>& ref : allAnimals) {
       WanderScript* other = ref.Get();
       if (!other || other == this || other->dead || other->species == species ||
           other->dominance <= dominance || other->stealthy || !Near(other, awareness))
@@ -251,7 +266,7 @@ void WanderScript::DecideNextState(bool wasIdle, bool firstState) {
     }
   }
   if (!peace && dominance >= 1) {
-    for (const Ref<WanderScript>& ref : Registry()) {
+    for (const Ref<WanderScript>& ref : allAnimals) {
       WanderScript* other = ref.Get();
       if (!other || other == this || other->dead || (other->species == species && !territorial) ||
           other->dominance > dominance || other->stealthy || Contains(nonAgressiveTowards, other->species) ||
@@ -322,8 +337,18 @@ Routine WanderScript::Idle(float seconds) {
   DecideNextState(true, false);
 }
 
+Routine WanderScript::Rest(float seconds) {
+  moving = false;
+  co_await Seconds(seconds);
+  DecideNextState(true, false);
+}
+
 void WanderScript::BeginWanderState() {
   Vec3 target = RandonPointInRange();
+  WalkSlowlyTo(target);
+}
+
+void WanderScript::WalkSlowlyTo(const Vec3& target) {
   int slowest = Slowest();
   if (slowest < 0) {
     BeginIdleState(false);
@@ -332,7 +357,11 @@ void WanderScript::BeginWanderState() {
   currentState = slowest;
   SetBool(movementStates[size_t(slowest)].animationBool, true);
   if (!navMeshAgent) {
-    stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    // Nowhere to walk without an agent: the animal stands a while and decides again (said once).
+    if (!agentMissingTold_) stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
+    agentMissingTold_ = true;
+    SetBool(movementStates[size_t(slowest)].animationBool, false);
+    StartRoutine(Rest(kNoAgentRest));
     return;
   }
   StartRoutine(Walk(target));
@@ -381,19 +410,11 @@ Routine WanderScript::Walk(Vec3 target) {
 
 void WanderScript::BeginGoDestination() {
   Transform* goal = destination.Get();
-  int slowest = Slowest();
-  if (!goal || slowest < 0) {
+  if (!goal) {
     BeginIdleState(false);
     return;
   }
-  Vec3 target = goal->Position();
-  currentState = slowest;
-  SetBool(movementStates[size_t(slowest)].animationBool, true);
-  if (!navMeshAgent) {
-    stagor::Log::Error("{}: navMeshが設定されていないよ〜", Owner().name);
-    return;
-  }
-  StartRoutine(Walk(target));
+  WalkSlowlyTo(goal->Position());
 }
 
 Routine WanderScript::Seat() {
@@ -465,16 +486,28 @@ Routine WanderScript::Flee(Ref<WanderScript> predator, Vec3 target) {
     timer += Delta();
     if (BalanceState() != 0) break;
   }
-  agent->speed = 0;
-  agent->angularSpeed = 0;
-  if (agent->IsOnNavMesh()) agent->SetDestination(GetTransform().Position());
-  SetBool(gait.animationBool, false);
+  EndAgentRun(*agent, gait);
   if (!waited) co_await NextFrame();
   WanderScript* hunter = predator.Get();
   if (timer <= stamina && hunter && !hunter->dead && Near(hunter, awareness))
     RunAwayFromAnimal(hunter);
   else
     BeginIdleState(false);
+}
+
+void WanderScript::RunStep(const MovementState& gait, float& timer) {
+  // Straight ahead through the character controller, turning towards `targetLocation` ever quicker; the
+  // running seconds come out of a stamina that nothing refills.
+  Transform& self = GetTransform();
+  if (CharacterController* controller = characterController.Get())
+    controller->SimpleMove(self.Forward() * gait.moveSpeed);
+  Vec3 to = targetLocation - self.Position();
+  to.y = 0;
+  if (glm::length(to) > 1e-4f)
+    self.SetRotation(math::Slerp(self.Rotation(), math::LookRotation(to), Delta() * currentTurnSpeed / 10));
+  currentTurnSpeed += Delta();
+  timer += Delta();
+  stamina -= Delta();
 }
 
 void WanderScript::NonNavMeshRunAwayFromAnimal(WanderScript* predator) {
@@ -503,16 +536,7 @@ Routine WanderScript::NonNavMeshFlee(Ref<WanderScript> predator) {
     float timer = 0;
     while (glm::distance(self.Position(), targetLocation) > contingencyDistance && timer < abort &&
            stamina > 0) {
-      if (CharacterController* controller = characterController.Get())
-        controller->SimpleMove(self.Forward() * gait.moveSpeed);
-      Vec3 to = targetLocation - self.Position();
-      to.y = 0;
-      if (glm::length(to) > 1e-4f)
-        self.SetRotation(
-            math::Slerp(self.Rotation(), math::LookRotation(to), Delta() * currentTurnSpeed / 10));
-      currentTurnSpeed += Delta();
-      timer += Delta();
-      stamina -= Delta();
+      RunStep(gait, timer);
       co_await NextFrame();
       waited = true;
       if (BalanceState() != 0) break;
@@ -574,10 +598,7 @@ Routine WanderScript::Chase(Ref<WanderScript> prey) {
     waited = true;
     if (BalanceState() != 0) break;
   }
-  agent->speed = 0;
-  agent->angularSpeed = 0;
-  if (agent->IsOnNavMesh()) agent->SetDestination(GetTransform().Position());
-  SetBool(gait.animationBool, false);
+  EndAgentRun(*agent, gait);
   if (!waited) co_await NextFrame();
   WanderScript* target = prey.Get();
   if (gotAway || timer > stamina || !target || target->dead || !Near(target, scent) || BalanceState() != 0)
@@ -599,15 +620,7 @@ Routine WanderScript::NonNavMeshChase(Ref<WanderScript> prey) {
   while (prey && glm::distance(self.Position(), prey->GetTransform().Position()) > contingencyDistance &&
          timer < abort && stamina > 0) {
     targetLocation = prey->GetTransform().Position();
-    if (CharacterController* controller = characterController.Get())
-      controller->SimpleMove(self.Forward() * gait.moveSpeed);
-    Vec3 to = targetLocation - self.Position();
-    to.y = 0;
-    if (glm::length(to) > 1e-4f)
-      self.SetRotation(math::Slerp(self.Rotation(), math::LookRotation(to), Delta() * currentTurnSpeed / 10));
-    currentTurnSpeed += Delta();
-    timer += Delta();
-    stamina -= Delta();
+    RunStep(gait, timer);
     if (Near(prey.Get(), kCatchDistance)) {
       Log(": Caught prey (" + prey->Owner().name + ")!");
       SetBool(gait.animationBool, false);
@@ -636,21 +649,17 @@ void WanderScript::BeginChase(WanderScript* chasingAnimal) {
   // An animal in the middle of its own decision is already choosing what to do: a hunter it is about to
   // chase back does not start a second decision inside the first.
   if (attacking || deciding_ > 0 || !chasingAnimal) return;
-  StartRoutine(Watch(chasingAnimal));
+  // One watch per hunter: a hunter that chases again keeps the watch it started.
+  if (watched_ == Ref<WanderScript>(chasingAnimal) && World::RoutineRunning(watch_)) return;
+  watched_ = chasingAnimal;
+  watch_ = StartRoutine(Watch(chasingAnimal));
 }
 
 Routine WanderScript::Watch(Ref<WanderScript> chaser) {
   while (chaser) {
     if (Near(chaser.Get(), awareness)) {
       StopAllRoutines();
-      if (moving) {
-        Halt();
-        if (currentState >= 0 && currentState < int(movementStates.size()))
-          SetBool(movementStates[size_t(currentState)].animationBool, false);
-        moving = false;
-      } else if (!idleStates.empty() && currentState >= 0 && currentState < int(idleStates.size())) {
-        SetBool(idleStates[size_t(currentState)].animationBool, false);
-      }
+      StopInPlace();
       DecideNextState(false, false);
     }
     co_await Seconds(kWatchPeriod);
@@ -706,14 +715,7 @@ void WanderScript::GetAttacked(WanderScript* attacker) {
     AttackAnimal(attacker);
     return;
   }
-  if (moving) {
-    Halt();
-    if (currentState >= 0 && currentState < int(movementStates.size()))
-      SetBool(movementStates[size_t(currentState)].animationBool, false);
-    moving = false;
-  } else if (!idleStates.empty() && currentState >= 0 && currentState < int(idleStates.size())) {
-    SetBool(idleStates[size_t(currentState)].animationBool, false);
-  }
+  StopInPlace();
 }
 
 Routine WanderScript::TurnTo(Ref<WanderScript> attacker) {

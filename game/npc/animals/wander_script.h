@@ -70,6 +70,8 @@ class WanderScript : public stagor::Behaviour {
  public:
   static void Describe(Type<WanderScript>& type);
   static constexpr float contingencyDistance = 0.2f;  // metres: arrived, without an agent
+  /// Every animal that has woken, in waking order; destroyed ones leave it, the dead stay.
+  static inline std::vector<Ref<WanderScript>> allAnimals;
   static const std::vector<Ref<WanderScript>>& AllAnimals();
 
   CharacterState state = CharacterState::None;
@@ -139,6 +141,14 @@ class WanderScript : public stagor::Behaviour {
   void SetBool(const std::string& name, bool value);
   void SetStateBool(const std::vector<AnimalState>& states, bool value);
   void Halt();
+  /// The end of a run with the agent: no speed, no way to go, the gait's bool off.
+  void EndAgentRun(stagor::NavMeshAgent& agent, const MovementState& gait);
+  /// Halts a moving animal, or ends its idle pose, and leaves it standing.
+  void StopInPlace();
+  /// Walks to `target` in the slowest gait (idles when it has none).
+  void WalkSlowlyTo(const Vec3& target);
+  /// One frame of a run without an agent.
+  void RunStep(const MovementState& gait, float& timer);
   void Log(const std::string& text) const;
   int Slowest() const;
   int Fastest() const;
@@ -148,6 +158,7 @@ class WanderScript : public stagor::Behaviour {
 
   Routine FirstDecision();
   Routine Idle(float seconds);
+  Routine Rest(float seconds);
   Routine Walk(Vec3 target);
   Routine Flee(Ref<WanderScript> predator, Vec3 target);
   Routine Chase(Ref<WanderScript> prey);
@@ -159,7 +170,10 @@ class WanderScript : public stagor::Behaviour {
   Routine Seat();
   Routine Ball(Ref<Transform> target);
 
-  int deciding_ = 0;  // nested DecideNextState calls on the stack
+  int deciding_ = 0;
+  bool agentMissingTold_ = false;
+  Ref<WanderScript> watched_;  // the hunter the running watch looks out for
+  stagor::RoutineId watch_{};  // nested DecideNextState calls on the stack
 };
 
 }  // namespace Fauncraft

@@ -46,7 +46,9 @@ void FireVictim::TakeStart() {
   if (took_) return;
   took_ = true;
   nPCRoot = GetComponent<NPCRoot>();
-  if (Alive(nPCRoot) && Alive(nPCRoot->head)) initialPosition = nPCRoot->head->Position();
+  if (!Alive(nPCRoot)) return;
+  nPCRoot->Init();  // the head may be found by its bone's name, once the body is set up
+  if (Alive(nPCRoot->head)) initialPosition = nPCRoot->head->Position();
 }
 
 void FireVictim::OnStart() { TakeStart(); }

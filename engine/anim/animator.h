@@ -13,6 +13,7 @@
 #include "engine/anim/animator_graph.h"
 #include "engine/anim/state_behaviour.h"
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 
 namespace stagor {
 
@@ -20,6 +21,12 @@ class Transform;
 class AnimatorPlayer;
 
 enum class IkGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<IkGoal> kIkGoalNames[] = {{IkGoal::LeftFoot, "LeftFoot"},
+                                                   {IkGoal::RightFoot, "RightFoot"},
+                                                   {IkGoal::LeftHand, "LeftHand"},
+                                                   {IkGoal::RightHand, "RightHand"}};
+static_assert(EnumRowsDense(kIkGoalNames));
 
 class Animator final : public Component {
  public:

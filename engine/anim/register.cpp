@@ -5,7 +5,7 @@
 namespace stagor {
 
 void RegisterEngineAnim() {
-  RegisterEnumNames<IkGoal>("IkGoal", {"LeftFoot", "RightFoot", "LeftHand", "RightHand"});
+  RegisterEnumTable<IkGoal>("IkGoal", kIkGoalNames);
   Types::Register<StateBehaviour>("StateBehaviour");
   Types::Register<Animator>("Animator");
   RegisterClipLoader();

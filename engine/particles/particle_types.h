@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/type.h"
@@ -61,8 +62,28 @@ struct SubEmitter {
 };
 
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Box, Edge, MeshSurface };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ParticleShape> kParticleShapeNames[] = {{ParticleShape::Point, "Point"},
+                                                                 {ParticleShape::Sphere, "Sphere"},
+                                                                 {ParticleShape::Hemisphere, "Hemisphere"},
+                                                                 {ParticleShape::Cone, "Cone"},
+                                                                 {ParticleShape::Box, "Box"},
+                                                                 {ParticleShape::Edge, "Edge"},
+                                                                 {ParticleShape::MeshSurface, "MeshSurface"}};
+static_assert(EnumRowsDense(kParticleShapeNames));
 enum class ParticleSpace { Local, World };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ParticleSpace> kParticleSpaceNames[] = {{ParticleSpace::Local, "Local"},
+                                                                 {ParticleSpace::World, "World"}};
+static_assert(EnumRowsDense(kParticleSpaceNames));
 enum class ParticleRenderMode { Billboard, StretchedBillboard, Mesh, None };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ParticleRenderMode> kParticleRenderModeNames[] = {
+    {ParticleRenderMode::Billboard, "Billboard"},
+    {ParticleRenderMode::StretchedBillboard, "StretchedBillboard"},
+    {ParticleRenderMode::Mesh, "Mesh"},
+    {ParticleRenderMode::None, "None"}};
+static_assert(EnumRowsDense(kParticleRenderModeNames));
 /// What Stop does with the particles already out.
 enum class ParticleStopBehaviour { StopEmitting, StopEmittingAndClear };
 

@@ -7,11 +7,9 @@ namespace stagor {
 void InstallPhysicsRayTest();
 
 void RegisterEngineParticles() {
-  RegisterEnumNames<ParticleShape>("ParticleShape",
-                                   {"Point", "Sphere", "Hemisphere", "Cone", "Box", "Edge", "MeshSurface"});
-  RegisterEnumNames<ParticleSpace>("ParticleSpace", {"Local", "World"});
-  RegisterEnumNames<ParticleRenderMode>("ParticleRenderMode",
-                                        {"Billboard", "StretchedBillboard", "Mesh", "None"});
+  RegisterEnumTable<ParticleShape>("ParticleShape", kParticleShapeNames);
+  RegisterEnumTable<ParticleSpace>("ParticleSpace", kParticleSpaceNames);
+  RegisterEnumTable<ParticleRenderMode>("ParticleRenderMode", kParticleRenderModeNames);
   Types::Register<ParticleBurst>("ParticleBurst");
   Types::Register<ColorKey>("ColorKey");
   Types::Register<LifeKey>("LifeKey");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 
 namespace stagor {
@@ -36,6 +37,12 @@ enum class ForceMode {
   Impulse,         // N·s, applied whole at the next step
   VelocityChange,  // m/s, applied whole at the next step, mass ignored
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ForceMode> kForceModeNames[] = {{ForceMode::Force, "Force"},
+                                                         {ForceMode::Acceleration, "Acceleration"},
+                                                         {ForceMode::Impulse, "Impulse"},
+                                                         {ForceMode::VelocityChange, "VelocityChange"}};
+static_assert(EnumRowsDense(kForceModeNames));
 
 /// Bit flags; the values match what authored content uses.
 enum BodyConstraints : uint32_t {

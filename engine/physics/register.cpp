@@ -10,8 +10,8 @@
 namespace stagor {
 
 void RegisterEnginePhysics() {
-  RegisterEnumNames<RigidbodyInterpolation>("RigidbodyInterpolation", {"None", "Interpolate"});
-  RegisterEnumNames<ForceMode>("ForceMode", {"Force", "Acceleration", "Impulse", "VelocityChange"});
+  RegisterEnumTable<RigidbodyInterpolation>("RigidbodyInterpolation", kRigidbodyInterpolationNames);
+  RegisterEnumTable<ForceMode>("ForceMode", kForceModeNames);
   Types::Register<PhysicsMaterial>("PhysicsMaterial");
   Types::Register<JointLimits>("JointLimits");
   Types::Register<JointMotor>("JointMotor");

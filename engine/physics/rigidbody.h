@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_types.h"
 
@@ -18,6 +19,10 @@ class Collider;
 class Joint;
 
 enum class RigidbodyInterpolation { None, Interpolate };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<RigidbodyInterpolation> kRigidbodyInterpolationNames[] = {
+    {RigidbodyInterpolation::None, "None"}, {RigidbodyInterpolation::Interpolate, "Interpolate"}};
+static_assert(EnumRowsDense(kRigidbodyInterpolationNames));
 
 class Rigidbody : public Component {
  public:

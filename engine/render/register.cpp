@@ -13,8 +13,8 @@
 namespace stagor {
 
 void RegisterEngineRender() {
-  RegisterEnumNames<ClearMode>("ClearMode", {"Sky", "Color", "DepthOnly", "Nothing"});
-  RegisterEnumNames<LightKind>("LightKind", {"Directional", "Point"});
+  RegisterEnumTable<ClearMode>("ClearMode", kClearModeNames);
+  RegisterEnumTable<LightKind>("LightKind", kLightKindNames);
   Types::Register<MeshRenderer>("MeshRenderer");
   Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   Types::Register<Camera>("Camera");

@@ -2,6 +2,7 @@
 // What the renderer is told each frame: draw items, cameras, lights and the environment.
 #include <cstdint>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/render/bounds.h"
 
@@ -36,6 +37,12 @@ enum class ClearMode {
   DepthOnly,  // keeps what earlier cameras drew
   Nothing,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ClearMode> kClearModeNames[] = {{ClearMode::Sky, "Sky"},
+                                                         {ClearMode::Color, "Color"},
+                                                         {ClearMode::DepthOnly, "DepthOnly"},
+                                                         {ClearMode::Nothing, "Nothing"}};
+static_assert(EnumRowsDense(kClearModeNames));
 
 struct CameraView {
   Vec3 position{0};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/render/render_types.h"
 
@@ -58,6 +59,10 @@ class Camera : public Component {
 };
 
 enum class LightKind { Directional, Point };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<LightKind> kLightKindNames[] = {{LightKind::Directional, "Directional"},
+                                                         {LightKind::Point, "Point"}};
+static_assert(EnumRowsDense(kLightKindNames));
 
 class Light : public Component {
  public:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
@@ -28,10 +29,25 @@ class Light;
 class Transform;
 
 enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DirectorUpdateMode> kDirectorUpdateModeNames[] = {
+    {DirectorUpdateMode::GameTime, "GameTime"}, {DirectorUpdateMode::UnscaledGameTime, "UnscaledGameTime"}};
+static_assert(EnumRowsDense(kDirectorUpdateModeNames));
 enum class DirectorWrapMode { None, Hold, Loop };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DirectorWrapMode> kDirectorWrapModeNames[] = {
+    {DirectorWrapMode::None, "None"}, {DirectorWrapMode::Hold, "Hold"}, {DirectorWrapMode::Loop, "Loop"}};
+static_assert(EnumRowsDense(kDirectorWrapModeNames));
 enum class PlayState { Stopped, Playing, Paused };
 /// What an activation track leaves behind when the sequence stops.
 enum class ActivationPostPlayback { Revert, Active, Inactive, LeaveAsIs };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ActivationPostPlayback> kActivationPostPlaybackNames[] = {
+    {ActivationPostPlayback::Revert, "Revert"},
+    {ActivationPostPlayback::Active, "Active"},
+    {ActivationPostPlayback::Inactive, "Inactive"},
+    {ActivationPostPlayback::LeaveAsIs, "LeaveAsIs"}};
+static_assert(EnumRowsDense(kActivationPostPlaybackNames));
 
 struct TimelineClip {
   static void Describe(Type<TimelineClip>& type);

@@ -5,10 +5,9 @@
 namespace stagor {
 
 void RegisterEngineTimeline() {
-  RegisterEnumNames<DirectorUpdateMode>("DirectorUpdateMode", {"GameTime", "UnscaledGameTime"});
-  RegisterEnumNames<DirectorWrapMode>("DirectorWrapMode", {"None", "Hold", "Loop"});
-  RegisterEnumNames<ActivationPostPlayback>("ActivationPostPlayback",
-                                            {"Revert", "Active", "Inactive", "LeaveAsIs"});
+  RegisterEnumTable<DirectorUpdateMode>("DirectorUpdateMode", kDirectorUpdateModeNames);
+  RegisterEnumTable<DirectorWrapMode>("DirectorWrapMode", kDirectorWrapModeNames);
+  RegisterEnumTable<ActivationPostPlayback>("ActivationPostPlayback", kActivationPostPlaybackNames);
   Types::Register<TimelineClip>("TimelineClip");
   Types::Register<ActivationTrack>("ActivationTrack");
   Types::Register<TimelineAnimationClip>("TimelineAnimationClip");

@@ -62,14 +62,6 @@ float Evaluate(Ease ease, float t) {
   }
 }
 
-void RegisterEaseNames() {
-  RegisterEnumNames<Ease>(
-      "Ease",
-      {"Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
-       "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
-       "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
-       "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
-       "InBounce",  "OutBounce",  "InOutBounce"});
-}
+void RegisterEaseNames() { RegisterEnumTable<Ease>("Ease", kEaseNames); }
 
 }  // namespace stagor

@@ -7,12 +7,22 @@
 // were enabled; a canvas on an object inside another canvas draws after its parent's tree, in its own
 // sort order. A disabled canvas neither draws nor takes pointers.
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 
 namespace stagor::ui {
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<RenderMode> kRenderModeNames[] = {
+    {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::WorldSpace, "WorldSpace"}};
+static_assert(EnumRowsDense(kRenderModeNames));
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ScaleMode> kScaleModeNames[] = {
+    {ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+    {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
+static_assert(EnumRowsDense(kScaleModeNames));
 
 class Canvas final : public Component {
  public:

@@ -4,13 +4,23 @@
 // times `sliceScale` canvas units) and stretch the middle. Filled images show `fillAmount` of
 // themselves: from one side, or as a wedge around the middle.
 #include "engine/core/asset.h"
+#include "engine/core/enum_table.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
 namespace stagor::ui {
 
 enum class ImageType { Simple, Sliced, Filled };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ImageType> kImageTypeNames[] = {
+    {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}};
+static_assert(EnumRowsDense(kImageTypeNames));
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<FillMethod> kFillMethodNames[] = {{FillMethod::Horizontal, "Horizontal"},
+                                                           {FillMethod::Vertical, "Vertical"},
+                                                           {FillMethod::Radial360, "Radial360"}};
+static_assert(EnumRowsDense(kFillMethodNames));
 
 class Image final : public Graphic {
  public:

@@ -16,18 +16,15 @@ namespace stagor {
 
 void RegisterEngineUi() {
   using namespace ui;
-  RegisterEnumNames<RenderMode>("RenderMode", {"ScreenSpaceOverlay", "WorldSpace"});
-  RegisterEnumNames<ScaleMode>("ScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"});
-  RegisterEnumNames<ImageType>("ImageType", {"Simple", "Sliced", "Filled"});
-  RegisterEnumNames<FillMethod>("FillMethod", {"Horizontal", "Vertical", "Radial360"});
-  RegisterEnumNames<TextAnchor>(
-      "TextAnchor", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-                     "LowerLeft", "LowerCenter", "LowerRight"});
-  RegisterEnumNames<HorizontalWrap>("HorizontalWrap", {"Wrap", "Overflow"});
-  RegisterEnumNames<VerticalWrap>("VerticalWrap", {"Truncate", "Overflow"});
-  RegisterEnumNames<Transition>("Transition", {"None", "ColorTint", "Scale", "ColorTintAndScale"});
-  RegisterEnumNames<SliderDirection>("SliderDirection",
-                                     {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+  RegisterEnumTable<RenderMode>("RenderMode", kRenderModeNames);
+  RegisterEnumTable<ScaleMode>("ScaleMode", kScaleModeNames);
+  RegisterEnumTable<ImageType>("ImageType", kImageTypeNames);
+  RegisterEnumTable<FillMethod>("FillMethod", kFillMethodNames);
+  RegisterEnumTable<TextAnchor>("TextAnchor", kTextAnchorNames);
+  RegisterEnumTable<HorizontalWrap>("HorizontalWrap", kHorizontalWrapNames);
+  RegisterEnumTable<VerticalWrap>("VerticalWrap", kVerticalWrapNames);
+  RegisterEnumTable<Transition>("Transition", kTransitionNames);
+  RegisterEnumTable<SliderDirection>("SliderDirection", kSliderDirectionNames);
   Types::Register<RectTransform>("RectTransform");
   Types::Register<Canvas>("Canvas");
   Types::Register<CanvasGroup>("CanvasGroup");

@@ -3,6 +3,7 @@
 // the toggle and the toggle group. A control is usable when `interactable` is set and no canvas group
 // above it says otherwise; an unusable one shows its disabled colour and ignores fingers.
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
@@ -11,6 +12,13 @@
 namespace stagor::ui {
 
 enum class Transition { None, ColorTint, Scale, ColorTintAndScale };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<Transition> kTransitionNames[] = {
+    {Transition::None, "None"},
+    {Transition::ColorTint, "ColorTint"},
+    {Transition::Scale, "Scale"},
+    {Transition::ColorTintAndScale, "ColorTintAndScale"}};
+static_assert(EnumRowsDense(kTransitionNames));
 
 class Selectable : public Behaviour {
  public:

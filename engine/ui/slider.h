@@ -1,6 +1,7 @@
 #pragma once
 // Controls set by dragging along an axis: the slider (a value between two ends, with a fill and a
 // handle) and the scroll bar (a position 0..1 with a handle whose length is the visible share).
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/signal.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,13 @@
 namespace stagor::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<SliderDirection> kSliderDirectionNames[] = {
+    {SliderDirection::LeftToRight, "LeftToRight"},
+    {SliderDirection::RightToLeft, "RightToLeft"},
+    {SliderDirection::BottomToTop, "BottomToTop"},
+    {SliderDirection::TopToBottom, "TopToBottom"}};
+static_assert(EnumRowsDense(kSliderDirectionNames));
 
 /// Where a screen point falls along a rectangle in a direction, 0..1.
 float FractionAlong(const RectTransform& track, SliderDirection direction, const Vec2& screen);

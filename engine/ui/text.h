@@ -3,13 +3,22 @@
 // screen. Sizes are canvas units. Rich text takes <color=#RRGGBB>, <size=N> and <b> tags.
 #include <string>
 
+#include "engine/core/enum_table.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
 
 namespace stagor::ui {
 
 enum class HorizontalWrap { Wrap, Overflow };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<HorizontalWrap> kHorizontalWrapNames[] = {{HorizontalWrap::Wrap, "Wrap"},
+                                                                   {HorizontalWrap::Overflow, "Overflow"}};
+static_assert(EnumRowsDense(kHorizontalWrapNames));
 enum class VerticalWrap { Truncate, Overflow };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<VerticalWrap> kVerticalWrapNames[] = {{VerticalWrap::Truncate, "Truncate"},
+                                                               {VerticalWrap::Overflow, "Overflow"}};
+static_assert(EnumRowsDense(kVerticalWrapNames));
 
 class Text final : public Graphic {
  public:

@@ -4,6 +4,7 @@
 // and inside words too long for a line; then aligns the lines. Glyph positions are whole pixels.
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
 
@@ -20,6 +21,14 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<TextAnchor> kTextAnchorNames[] = {
+    {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+    {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+    {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+    {TextAnchor::LowerRight, "LowerRight"}};
+static_assert(EnumRowsDense(kTextAnchorNames));
 
 struct LayoutOptions {
   float width = 0, height = 0;  // the box in pixels

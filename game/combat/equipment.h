@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "game/framework/update_manager.h"
 #include "game/player/player_types.h"
 
@@ -46,6 +47,35 @@ enum class DEquipType : int32_t {
   NoDamage = 25,
   MaxPower = 26,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DEquipType> kDEquipTypeNames[] = {{DEquipType::Other, "Other"},
+                                                           {DEquipType::Chainsaw, "Chainsaw"},
+                                                           {DEquipType::DesertEagle, "DesertEagle"},
+                                                           {DEquipType::AK47, "AK47"},
+                                                           {DEquipType::MiniGun, "MiniGun"},
+                                                           {DEquipType::Remington, "Remington"},
+                                                           {DEquipType::Rpg, "Rpg"},
+                                                           {DEquipType::RocketPods, "RocketPods"},
+                                                           {DEquipType::Grenade, "Grenade"},
+                                                           {DEquipType::RabbitGun, "RabbitGun"},
+                                                           {DEquipType::SubMachineGun, "SubMachineGun"},
+                                                           {DEquipType::Revolver, "Revolver"},
+                                                           {DEquipType::Boots, "Boots"},
+                                                           {DEquipType::P01, "P01"},
+                                                           {DEquipType::GLA01, "GLA01"},
+                                                           {DEquipType::GAT01, "GAT01"},
+                                                           {DEquipType::SG01, "SG01"},
+                                                           {DEquipType::FT01, "FT01"},
+                                                           {DEquipType::DMR01, "DMR01"},
+                                                           {DEquipType::SMG02, "SMG02"},
+                                                           {DEquipType::LMG01, "LMG01"},
+                                                           {DEquipType::LA, "LA"},
+                                                           {DEquipType::FlightUnit, "FlightUnit"},
+                                                           {DEquipType::EG01, "EG01"},
+                                                           {DEquipType::Juke, "Juke"},
+                                                           {DEquipType::NoDamage, "NoDamage"},
+                                                           {DEquipType::MaxPower, "MaxPower"}};
+static_assert(EnumRowsDense(kDEquipTypeNames));
 
 /// Marks a pickup: on the child that carries its "EquipTrigger" trigger.
 class DEquipChanger : public UpdateFromEx {

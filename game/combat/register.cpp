@@ -22,9 +22,7 @@
 namespace stagor {
 
 void RegisterGameCombat() {
-  Types::RegisterEnum<HitType>(
-      "HitType",
-      {{"Other", 0}, {"LEFT_HAND", 1}, {"RIGHT_HAND", 2}, {"LEFT_LEG", 4}, {"RIGHT_LEG", 8}, {"HEAD", 16}});
+  RegisterEnumTable<HitType>("HitType", kHitTypeNames);
   Types::Register<HitCollider>("HitCollider");
   Types::Register<Fighter>("Fighter");
   Types::Register<DHitCollider>("DHitCollider");
@@ -44,12 +42,7 @@ void RegisterGameCombat() {
   Types::Register<ScaleWiggle>("ScaleWiggle");
   Types::Register<AutoRotate>("AutoRotate");
 
-  RegisterEnumNames<DEquipType>(
-      "DEquipType",
-      {"Other",      "Chainsaw",   "DesertEagle", "AK47",          "MiniGun",  "Remington", "Rpg",
-       "RocketPods", "Grenade",    "RabbitGun",   "SubMachineGun", "Revolver", "Boots",     "P01",
-       "GLA01",      "GAT01",      "SG01",        "FT01",          "DMR01",    "SMG02",     "LMG01",
-       "LA",         "FlightUnit", "EG01",        "Juke",          "NoDamage", "MaxPower"});
+  RegisterEnumTable<DEquipType>("DEquipType", kDEquipTypeNames);
   Types::Register<DEquipChanger>("DEquipChanger");
   Types::Register<DEquipment>("DEquipment");
   Types::Register<DEquipChecker::DEquipInfo>("DEquipChecker.DEquipInfo");

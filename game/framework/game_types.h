@@ -2,14 +2,24 @@
 // Enumerations that the framework's services take and that every game system shares. Their names are
 // registered for content and dumps in the framework's registration list.
 #include <cstdint>
+#include "engine/core/enum_table.h"
 
 namespace stagor {
 
 /// The era of a scene.
 enum class EraType : int32_t { Normal = 0, Future = 1, BossDeer = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<EraType> kEraTypeNames[] = {
+    {EraType::Normal, "Normal"}, {EraType::Future, "Future"}, {EraType::BossDeer, "BossDeer"}};
+static_assert(EnumRowsDense(kEraTypeNames));
 
 /// The disaster level of the thrill meter, lowest first.
 enum class DisasterLevel : int32_t { E = 0, D = 1, C = 2, B = 3, A = 4, S = 5 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DisasterLevel> kDisasterLevelNames[] = {
+    {DisasterLevel::E, "E"}, {DisasterLevel::D, "D"}, {DisasterLevel::C, "C"},
+    {DisasterLevel::B, "B"}, {DisasterLevel::A, "A"}, {DisasterLevel::S, "S"}};
+static_assert(EnumRowsDense(kDisasterLevelNames));
 
 /// The kinds of the city's characters; the enemy data holds one record per value.
 enum class EnemyType {
@@ -38,6 +48,32 @@ enum class EnemyType {
   HouGe,
   JiJia = 23,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<EnemyType> kEnemyTypeNames[] = {{EnemyType::Other, "Other"},
+                                                         {EnemyType::CivilMale, "CivilMale"},
+                                                         {EnemyType::CivilFemale, "CivilFemale"},
+                                                         {EnemyType::Police, "Police"},
+                                                         {EnemyType::Sheep, "Sheep"},
+                                                         {EnemyType::Car_Panda, "Car_Panda"},
+                                                         {EnemyType::Rabbit, "Rabbit"},
+                                                         {EnemyType::TVMan, "TVMan"},
+                                                         {EnemyType::Fish, "Fish"},
+                                                         {EnemyType::Dragon, "Dragon"},
+                                                         {EnemyType::Mech, "Mech"},
+                                                         {EnemyType::GunSpawner, "GunSpawner"},
+                                                         {EnemyType::Dog, "Dog"},
+                                                         {EnemyType::BossDog, "BossDog"},
+                                                         {EnemyType::Robot, "Robot"},
+                                                         {EnemyType::Koala_Big, "Koala_Big"},
+                                                         {EnemyType::BigSaru, "BigSaru"},
+                                                         {EnemyType::Snake, "Snake"},
+                                                         {EnemyType::SheepMuscle, "SheepMuscle"},
+                                                         {EnemyType::Deer_Future, "Deer_Future"},
+                                                         {EnemyType::Soldier, "Soldier"},
+                                                         {EnemyType::Zombie, "Zombie"},
+                                                         {EnemyType::HouGe, "HouGe"},
+                                                         {EnemyType::JiJia, "JiJia"}};
+static_assert(EnumRowsDense(kEnemyTypeNames));
 
 /// Kinds of particle effect; each value indexes the effect list of the effect data.
 enum class EffectType : int32_t {
@@ -61,6 +97,28 @@ enum class EffectType : int32_t {
   LightSaber = 17,
   LightningExplosion = 18,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<EffectType> kEffectTypeNames[] = {
+    {EffectType::Foot, "Foot"},
+    {EffectType::BlowOff_Car, "BlowOff_Car"},
+    {EffectType::HumanAttack, "HumanAttack"},
+    {EffectType::AntlersStuck, "AntlersStuck"},
+    {EffectType::Explosion_S, "Explosion_S"},
+    {EffectType::Explosion_M, "Explosion_M"},
+    {EffectType::Explosion_L, "Explosion_L"},
+    {EffectType::EnemyAttack, "EnemyAttack"},
+    {EffectType::CowSummon_Red, "CowSummon_Red"},
+    {EffectType::CowSummon_Blue, "CowSummon_Blue"},
+    {EffectType::None, "None"},
+    {EffectType::Explosion_Grenade, "Explosion_Grenade"},
+    {EffectType::Ricochet_Normal, "Ricochet_Normal"},
+    {EffectType::Ricochet_Rabbit, "Ricochet_Rabbit"},
+    {EffectType::FlyEffect, "FlyEffect"},
+    {EffectType::Ricochet_Robo, "Ricochet_Robo"},
+    {EffectType::PunchFinish, "PunchFinish"},
+    {EffectType::LightSaber, "LightSaber"},
+    {EffectType::LightningExplosion, "LightningExplosion"}};
+static_assert(EnumRowsDense(kEffectTypeNames));
 
 /// Kinds of shot; each value indexes the gun effects of the effect data.
 enum class GunType : int32_t {
@@ -88,6 +146,31 @@ enum class GunType : int32_t {
   Remington = 21,
   Rpg = 22,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<GunType> kGunTypeNames[] = {{GunType::Other, "Other"},
+                                                     {GunType::DesertEagle, "DesertEagle"},
+                                                     {GunType::AK47, "AK47"},
+                                                     {GunType::RabbitGun, "RabbitGun"},
+                                                     {GunType::FishWater, "FishWater"},
+                                                     {GunType::Grenade, "Grenade"},
+                                                     {GunType::SubMachineGun, "SubMachineGun"},
+                                                     {GunType::RoboGun, "RoboGun"},
+                                                     {GunType::Revolver, "Revolver"},
+                                                     {GunType::P01, "P01"},
+                                                     {GunType::GLA01, "GLA01"},
+                                                     {GunType::GAT01, "GAT01"},
+                                                     {GunType::SG01, "SG01"},
+                                                     {GunType::FT01, "FT01"},
+                                                     {GunType::DMR01, "DMR01"},
+                                                     {GunType::SMG02, "SMG02"},
+                                                     {GunType::LMG01, "LMG01"},
+                                                     {GunType::Rocketpods, "Rocketpods"},
+                                                     {GunType::LA, "LA"},
+                                                     {GunType::EG01, "EG01"},
+                                                     {GunType::MiniGun, "MiniGun"},
+                                                     {GunType::Remington, "Remington"},
+                                                     {GunType::Rpg, "Rpg"}};
+static_assert(EnumRowsDense(kGunTypeNames));
 
 /// Kinds of player attack; each value is also the row of the attack table.
 enum class DAttackType : int32_t {
@@ -125,5 +208,41 @@ enum class DAttackType : int32_t {
   EG01 = 31,
   Car_Tackle_Future = 32,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DAttackType> kDAttackTypeNames[] = {
+    {DAttackType::Other, "Other"},
+    {DAttackType::Foot, "Foot"},
+    {DAttackType::Beam, "Beam"},
+    {DAttackType::Beam_Big, "Beam_Big"},
+    {DAttackType::Car_Tackle, "Car_Tackle"},
+    {DAttackType::Human_Tackle, "Human_Tackle"},
+    {DAttackType::Horse_Tackle, "Horse_Tackle"},
+    {DAttackType::Horse_Attack, "Horse_Attack"},
+    {DAttackType::ChainSaw, "ChainSaw"},
+    {DAttackType::Truck_Tackle, "Truck_Tackle"},
+    {DAttackType::DesertEagle, "DesertEagle"},
+    {DAttackType::AK47, "AK47"},
+    {DAttackType::FishWater, "FishWater"},
+    {DAttackType::Grenade, "Grenade"},
+    {DAttackType::RabbitGun, "RabbitGun"},
+    {DAttackType::SubMachineGun, "SubMachineGun"},
+    {DAttackType::RoboGun, "RoboGun"},
+    {DAttackType::PunchRuch, "PunchRuch"},
+    {DAttackType::PunchFinish, "PunchFinish"},
+    {DAttackType::Katana, "Katana"},
+    {DAttackType::LightSaber, "LightSaber"},
+    {DAttackType::Revolver, "Revolver"},
+    {DAttackType::P01, "P01"},
+    {DAttackType::GLA01, "GLA01"},
+    {DAttackType::GAT01, "GAT01"},
+    {DAttackType::SG01, "SG01"},
+    {DAttackType::FT01, "FT01"},
+    {DAttackType::DMR01, "DMR01"},
+    {DAttackType::SMG02, "SMG02"},
+    {DAttackType::LMG01, "LMG01"},
+    {DAttackType::Rocketpods, "Rocketpods"},
+    {DAttackType::EG01, "EG01"},
+    {DAttackType::Car_Tackle_Future, "Car_Tackle_Future"}};
+static_assert(EnumRowsDense(kDAttackTypeNames));
 
 }  // namespace stagor

@@ -25,34 +25,12 @@
 namespace stagor {
 
 void RegisterGameFramework() {
-  RegisterEnumNames<EraType>("EraType", {"Normal", "Future", "BossDeer"});
-  RegisterEnumNames<DisasterLevel>("DisasterLevel", {"E", "D", "C", "B", "A", "S"});
-  RegisterEnumNames<EnemyType>(
-      "EnemyType",
-      {"Other",   "CivilMale", "CivilFemale", "Police",      "Sheep",   "Car_Panda", "Rabbit", "TVMan",
-       "Fish",    "Dragon",    "Mech",        "GunSpawner",  "Dog",     "BossDog",   "Robot",  "Koala_Big",
-       "BigSaru", "Snake",     "SheepMuscle", "Deer_Future", "Soldier", "Zombie",    "HouGe",  "JiJia"});
-  RegisterEnumNames<EffectType>(
-      "EffectType",
-      {"Foot", "BlowOff_Car", "HumanAttack", "AntlersStuck", "Explosion_S", "Explosion_M", "Explosion_L",
-       "EnemyAttack", "CowSummon_Red", "CowSummon_Blue", "None", "Explosion_Grenade", "Ricochet_Normal",
-       "Ricochet_Rabbit", "FlyEffect", "Ricochet_Robo", "PunchFinish", "LightSaber", "LightningExplosion"});
-  RegisterEnumNames<GunType>(
-      "GunType", {"Other",     "DesertEagle", "AK47",  "RabbitGun",  "FishWater", "Grenade", "SubMachineGun",
-                  "RoboGun",   "Revolver",    "P01",   "GLA01",      "GAT01",     "SG01",    "FT01",
-                  "DMR01",     "SMG02",       "LMG01", "Rocketpods", "LA",        "EG01",    "MiniGun",
-                  "Remington", "Rpg"});
-  RegisterEnumNames<DAttackType>("DAttackType", {"Other",         "Foot",         "Beam",
-                                                 "Beam_Big",      "Car_Tackle",   "Human_Tackle",
-                                                 "Horse_Tackle",  "Horse_Attack", "ChainSaw",
-                                                 "Truck_Tackle",  "DesertEagle",  "AK47",
-                                                 "FishWater",     "Grenade",      "RabbitGun",
-                                                 "SubMachineGun", "RoboGun",      "PunchRuch",
-                                                 "PunchFinish",   "Katana",       "LightSaber",
-                                                 "Revolver",      "P01",          "GLA01",
-                                                 "GAT01",         "SG01",         "FT01",
-                                                 "DMR01",         "SMG02",        "LMG01",
-                                                 "Rocketpods",    "EG01",         "Car_Tackle_Future"});
+  RegisterEnumTable<EraType>("EraType", kEraTypeNames);
+  RegisterEnumTable<DisasterLevel>("DisasterLevel", kDisasterLevelNames);
+  RegisterEnumTable<EnemyType>("EnemyType", kEnemyTypeNames);
+  RegisterEnumTable<EffectType>("EffectType", kEffectTypeNames);
+  RegisterEnumTable<GunType>("GunType", kGunTypeNames);
+  RegisterEnumTable<DAttackType>("DAttackType", kDAttackTypeNames);
 
   Types::Register<BehaverWithInit>("BehaverWithInit");
   Types::Register<SerializedBehaverWithInit>("SerializedBehaverWithInit");

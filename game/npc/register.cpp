@@ -17,7 +17,7 @@
 namespace stagor {
 
 void RegisterGameNpc() {
-  RegisterEnumNames<AgentMode>("AgentMode", {"Idle", "Escape", "Attack", "Follow", "Greet", "Dance"});
+  RegisterEnumTable<AgentMode>("AgentMode", kAgentModeNames);
   Types::Register<EnemyController>("EnemyController");
   Types::Register<EnemyHitBox>("EnemyHitBox");
   Types::Register<HitMaterialChanger>("HitMaterialChanger");

@@ -3,6 +3,7 @@
 // carries the camera and the tilt. A finger dragged anywhere off the UI turns the view, once its press
 // is older than a short tap. The view reset parks the rig on an anchor behind the creature and freezes
 // turning until pressed again.
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
 
@@ -14,6 +15,11 @@ class Transform;
 class DFreeLookCamera : public UpdateFromEx {
  public:
   enum class UpdateType : int32_t { FixedStep = 0, LatePass = 1, FramePass = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<UpdateType> kUpdateTypeNames[] = {{UpdateType::FixedStep, "FixedStep"},
+                                                             {UpdateType::LatePass, "LatePass"},
+                                                             {UpdateType::FramePass, "FramePass"}};
+  static_assert(EnumRowsDense(kUpdateTypeNames));
   static constexpr float kTapSeconds = 0.2f;  // a press shorter than this never turns
   static constexpr float kTiltLimit = 60;
   inline static const Vec3 kPivotPosition{0, 1.1f, 1.3f};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
@@ -20,6 +21,10 @@ class HingeJoint;
 class SceneObject;
 
 enum class GrabType : int32_t { Other = 0, Katana = 1, Lightsaber = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<GrabType> kGrabTypeNames[] = {
+    {GrabType::Other, "Other"}, {GrabType::Katana, "Katana"}, {GrabType::Lightsaber, "Lightsaber"}};
+static_assert(EnumRowsDense(kGrabTypeNames));
 
 /// Marks a body that the human form can take in its hand, and tells a linked enemy that it is held.
 class Grabbable : public Behaviour {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's shared enumerations.
 #include <cstdint>
+#include "engine/core/enum_table.h"
 
 namespace stagor {
 
@@ -14,6 +15,11 @@ enum class DSTATE : int32_t {
   Photo = 5,    // the selfie form
   Dead = 6,     // HP ran out and the revive was given up
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DSTATE> kDSTATENames[] = {
+    {DSTATE::Normal, "Normal"}, {DSTATE::Ragdoll, "Ragdoll"}, {DSTATE::Ride, "Ride"}, {DSTATE::Grab, "Grab"},
+    {DSTATE::Human, "Human"},   {DSTATE::Photo, "Photo"},     {DSTATE::Dead, "Dead"}};
+static_assert(EnumRowsDense(kDSTATENames));
 
 /// Body-part flags of hit colliders, matched against the mask of an animation event.
 enum HitType : int32_t {
@@ -24,5 +30,10 @@ enum HitType : int32_t {
   RIGHT_LEG = 8,
   HEAD = 16,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<HitType> kHitTypeNames[] = {
+    {HitType::Other, "Other"},       {HitType::LEFT_HAND, "LEFT_HAND"}, {HitType::RIGHT_HAND, "RIGHT_HAND"},
+    {HitType::LEFT_LEG, "LEFT_LEG"}, {HitType::RIGHT_LEG, "RIGHT_LEG"}, {HitType::HEAD, "HEAD"}};
+static_assert(EnumRowsDistinct(kHitTypeNames));
 
 }  // namespace stagor

@@ -25,9 +25,9 @@
 namespace stagor {
 
 void RegisterGamePlayer() {
-  RegisterEnumNames<DSTATE>("DSTATE", {"Normal", "Ragdoll", "Ride", "Grab", "Human", "Photo", "Dead"});
-  RegisterEnumNames<DFreeLookCamera::UpdateType>("DFreeLookCamera.UpdateType",
-                                                 {"FixedStep", "LatePass", "FramePass"});
+  RegisterEnumTable<DSTATE>("DSTATE", kDSTATENames);
+  RegisterEnumTable<DFreeLookCamera::UpdateType>("DFreeLookCamera.UpdateType",
+                                                 DFreeLookCamera::kUpdateTypeNames);
   Types::Register<STAGORSettingScriptable>("STAGORSettingScriptable");
   Types::Register<StagorManager>("StagorManager");
   Types::Register<DStatus>("DStatus");
@@ -60,7 +60,7 @@ void RegisterGamePlayer() {
   Types::Register<DAddForce>("DAddForce");
   Types::Register<DAttack>("DAttack");
   Types::Register<DBlowOff>("DBlowOff");
-  RegisterEnumNames<GrabType>("GrabType", {"Other", "Katana", "Lightsaber"});
+  RegisterEnumTable<GrabType>("GrabType", kGrabTypeNames);
   Types::Register<Grabbable>("Grabbable");
   Types::Register<Katana>("Katana");  // the held blades extend the grab marker
   Types::Register<Lightsaber>("Lightsaber");

@@ -4,6 +4,7 @@
 // the player pick one by hand.
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "game/framework/singleton.h"
 
@@ -15,6 +16,10 @@ class Text;
 }  // namespace ui
 
 enum class CTRLType { KEYBOARD = 0, XBOX = 1, PS4 = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<CTRLType> kCTRLTypeNames[] = {
+    {CTRLType::KEYBOARD, "KEYBOARD"}, {CTRLType::XBOX, "XBOX"}, {CTRLType::PS4, "PS4"}};
+static_assert(EnumRowsDense(kCTRLTypeNames));
 
 class ControllerTypeUI;
 class ControllerDropDown;

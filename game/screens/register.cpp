@@ -15,9 +15,8 @@
 namespace stagor {
 
 void RegisterGameScreens() {
-  RegisterEnumNames<ZoneType>("ZoneType", {"Other", "Othello", "EnemyEditor", "BossDog", "Bread",
-                                           "TimeTravel", "AnimalPuzzle", "BossDeer"});
-  RegisterEnumNames<CTRLType>("CTRLType", {"KEYBOARD", "XBOX", "PS4"});
+  RegisterEnumTable<ZoneType>("ZoneType", kZoneTypeNames);
+  RegisterEnumTable<CTRLType>("CTRLType", kCTRLTypeNames);
   Types::Register<ZoneImage>("ZoneImage");
   Types::Register<UIAnimation>("UIAnimation");
   Types::Register<SelectableButton>("SelectableButton");
@@ -30,7 +29,7 @@ void RegisterGameScreens() {
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");
   Types::Register<ControllerDropDown>("ControllerDropDown");
-  RegisterEnumNames<ImageColorChanger::ColorType>("ColorType", {"Red", "Green", "Blue"});
+  RegisterEnumTable<ImageColorChanger::ColorType>("ColorType", ImageColorChanger::kColorTypeNames);
   Types::Register<XPButton>("XPButton");
   Types::Register<InputName>("InputName");
   Types::Register<VersionText>("VersionText");

@@ -6,6 +6,7 @@
 
 #include "engine/core/routine.h"
 
+#include "engine/core/enum_table.h"
 #include "game/framework/singleton.h"
 #include "game/screens/ui_animation.h"
 
@@ -31,6 +32,16 @@ enum class ZoneType {
   AnimalPuzzle = 6,
   BossDeer = 7
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<ZoneType> kZoneTypeNames[] = {{ZoneType::Other, "Other"},
+                                                       {ZoneType::Othello, "Othello"},
+                                                       {ZoneType::EnemyEditor, "EnemyEditor"},
+                                                       {ZoneType::BossDog, "BossDog"},
+                                                       {ZoneType::Bread, "Bread"},
+                                                       {ZoneType::TimeTravel, "TimeTravel"},
+                                                       {ZoneType::AnimalPuzzle, "AnimalPuzzle"},
+                                                       {ZoneType::BossDeer, "BossDeer"}};
+static_assert(EnumRowsDense(kZoneTypeNames));
 
 /// One prompt image of a zone kind.
 struct ZoneImage {

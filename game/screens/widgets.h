@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
@@ -138,6 +139,10 @@ class LocalizeEnglish : public Behaviour {
 class ImageColorChanger : public Behaviour {
  public:
   enum class ColorType { Red = 0, Green = 1, Blue = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<ColorType> kColorTypeNames[] = {
+      {ColorType::Red, "Red"}, {ColorType::Green, "Green"}, {ColorType::Blue, "Blue"}};
+  static_assert(EnumRowsDense(kColorTypeNames));
   static void Describe(Type<ImageColorChanger>& type);
   ColorType colorType = ColorType::Red;
   /// "#RRGGBB" (or "#RRGGBBAA") as a colour; nothing for other text.

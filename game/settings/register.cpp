@@ -6,22 +6,9 @@
 namespace stagor {
 
 void RegisterGameSettings() {
-  Types::RegisterEnum<SettingButton::SettingInputType>(
-      "SettingInputType", {{"Other", -1}, {"Toggle", 0}, {"Slider", 1}, {"Text", 2}});
-  Types::RegisterEnum<SettingType>("SettingType", {{"CameraSpeed", 0},
-                                                   {"CameraInverse_X", 1},
-                                                   {"CameraInverse_Y", 2},
-                                                   {"Volume", 3},
-                                                   {"Volume_BGM", 4},
-                                                   {"Volume_SE", 7},
-                                                   {"Language", 5},
-                                                   {"Vibration", 6},
-                                                   {"UpdateTranslation", 8},
-                                                   {"Debug", 9},
-                                                   {"ResolutionIndex", 10},
-                                                   {"FullScreen", 11},
-                                                   {"CameraDistance", 12},
-                                                   {"WaterReflection", 13}});
+  RegisterEnumTable<SettingButton::SettingInputType>("SettingInputType",
+                                                     SettingButton::kSettingInputTypeNames);
+  RegisterEnumTable<SettingType>("SettingType", kSettingTypeNames);
   Types::Register<Settings>("Settings");
   Types::Register<SettingsManager>("SettingsManager");
   Types::Register<SettingsGUIManager>("SettingsGUIManager");

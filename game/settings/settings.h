@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "game/framework/singleton.h"
 #include "game/screens/menus.h"
 
@@ -54,6 +55,23 @@ enum class SettingType {
   CameraDistance = 12,
   WaterReflection = 13,
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<SettingType> kSettingTypeNames[] = {
+    {SettingType::CameraSpeed, "CameraSpeed"},
+    {SettingType::CameraInverse_X, "CameraInverse_X"},
+    {SettingType::CameraInverse_Y, "CameraInverse_Y"},
+    {SettingType::Volume, "Volume"},
+    {SettingType::Volume_BGM, "Volume_BGM"},
+    {SettingType::Volume_SE, "Volume_SE"},
+    {SettingType::Language, "Language"},
+    {SettingType::Vibration, "Vibration"},
+    {SettingType::UpdateTranslation, "UpdateTranslation"},
+    {SettingType::Debug, "Debug"},
+    {SettingType::ResolutionIndex, "ResolutionIndex"},
+    {SettingType::FullScreen, "FullScreen"},
+    {SettingType::CameraDistance, "CameraDistance"},
+    {SettingType::WaterReflection, "WaterReflection"}};
+static_assert(EnumRowsDistinct(kSettingTypeNames));
 constexpr int kSettingTypeCount = 14;
 
 class SettingsManager : public SingletonBehaver<SettingsManager> {
@@ -102,6 +120,12 @@ class SettingsGUIManager : public SingletonBehaver<SettingsGUIManager> {
 class SettingButton : public SelectableButton {
  public:
   enum class SettingInputType { Other = -1, Toggle = 0, Slider = 1, Text = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<SettingInputType> kSettingInputTypeNames[] = {{SettingInputType::Other, "Other"},
+                                                                         {SettingInputType::Toggle, "Toggle"},
+                                                                         {SettingInputType::Slider, "Slider"},
+                                                                         {SettingInputType::Text, "Text"}};
+  static_assert(EnumRowsDistinct(kSettingInputTypeNames));
   static void Describe(Type<SettingButton>& type);
 
   Ref<ui::Toggle> toggle;

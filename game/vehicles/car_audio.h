@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum_table.h"
 #include "game/framework/update_manager.h"
 #include "game/vehicles/solid_controller.h"
 
@@ -13,6 +14,10 @@ namespace stagor {
 class CarAudio2 : public UpdateFromEx {
  public:
   enum class EngineAudioOptions : int32_t { Simple = 0, FourChannel = 1 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<EngineAudioOptions> kEngineAudioOptionsNames[] = {
+      {EngineAudioOptions::Simple, "Simple"}, {EngineAudioOptions::FourChannel, "FourChannel"}};
+  static_assert(EnumRowsDense(kEngineAudioOptionsNames));
   static constexpr float kHitImpulseSquared = 8000;
 
   static void Describe(Type<CarAudio2>& type);

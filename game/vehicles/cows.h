@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/physics/rigidbody.h"
@@ -142,6 +143,10 @@ class SegwayRide : public UpdateFromEx {
 class CowTypeChanger : public Behaviour {
  public:
   enum class CowType : int32_t { Normal = 0, Big = 1, Black = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<CowType> kCowTypeNames[] = {
+      {CowType::Normal, "Normal"}, {CowType::Big, "Big"}, {CowType::Black, "Black"}};
+  static_assert(EnumRowsDense(kCowTypeNames));
   static void Describe(Type<CowTypeChanger>& type);
   Ref<SkinnedMeshRenderer> skinned;
   std::vector<std::shared_ptr<MaterialAsset>> materials;

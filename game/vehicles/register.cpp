@@ -19,10 +19,11 @@ void RegisterGameVehicles() {
   Types::Register<CarPath>("CarPath");
   RegisterVehicleEnums();
   using namespace Tallridge::Lanecraft;
-  RegisterEnumNames<SolidController::Gears>("Tallridge.Lanecraft.SolidController.Gears",
-                                            {"forward", "reverse"});
-  RegisterEnumNames<SolidWheelBehaviour::RollingOrientationEnum>(
-      "Tallridge.Lanecraft.SolidWheelBehaviour.RollingOrientationEnum", {"Normal", "Inverse"});
+  RegisterEnumTable<SolidController::Gears>("Tallridge.Lanecraft.SolidController.Gears",
+                                            SolidController::kGearsNames);
+  RegisterEnumTable<SolidWheelBehaviour::RollingOrientationEnum>(
+      "Tallridge.Lanecraft.SolidWheelBehaviour.RollingOrientationEnum",
+      SolidWheelBehaviour::kRollingOrientationEnumNames);
   Types::Register<BaseController>("Tallridge.Lanecraft.BaseController");
   Types::Register<SolidController>("Tallridge.Lanecraft.SolidController");
   Types::Register<SolidWheelBehaviour>("Tallridge.Lanecraft.SolidWheelBehaviour");
@@ -35,7 +36,8 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleChecker>("DVehicleChecker");
   Types::Register<DRider>("DRider");
   Types::Register<DMountChecker>("DMountChecker");
-  RegisterEnumNames<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions", {"Simple", "FourChannel"});
+  RegisterEnumTable<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions",
+                                                   CarAudio2::kEngineAudioOptionsNames);
   Types::Register<CarAudio2>("CarAudio2");
   Types::Register<MeshDeformer>("MeshDeformer");
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
@@ -51,7 +53,7 @@ void RegisterGameVehicles() {
   Types::Register<MilkFly>("MilkFly");
   Types::Register<MilkPusher>("MilkPusher");
   Types::Register<SegwayRide>("SegwayRide");
-  RegisterEnumNames<CowTypeChanger::CowType>("CowTypeChanger.CowType", {"Normal", "Big", "Black"});
+  RegisterEnumTable<CowTypeChanger::CowType>("CowTypeChanger.CowType", CowTypeChanger::kCowTypeNames);
   Types::Register<CowTypeChanger>("CowTypeChanger");
   Types::Register<HyperCubeProjector>("HyperCubeProjector");
   Types::Register<TransparentShaderController>("TransparentShaderController");

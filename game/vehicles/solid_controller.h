@@ -2,6 +2,7 @@
 // The physics controller of a driven vehicle: one rigid body pushed along the ground by the gas, held
 // sideways by a speed-dependent grip and turned by torques, with one ray-cast spring wheel per corner
 // that carries the body, applies the engine force at its contact and places, steers and spins its model.
+#include "engine/core/enum_table.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/tween/curve.h"
 #include "game/vehicles/vehicle_input.h"
@@ -17,6 +18,9 @@ namespace Tallridge::Lanecraft {
 class SolidController : public BaseController {
  public:
   enum class Gears : int32_t { forward = 0, reverse = 1 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<Gears> kGearsNames[] = {{Gears::forward, "forward"}, {Gears::reverse, "reverse"}};
+  static_assert(EnumRowsDense(kGearsNames));
 
   static void Describe(Type<SolidController>& type);
 
@@ -80,6 +84,10 @@ class SolidController : public BaseController {
 class SolidWheelBehaviour : public Behaviour {
  public:
   enum class RollingOrientationEnum : int32_t { Normal = 0, Inverse = 1 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<RollingOrientationEnum> kRollingOrientationEnumNames[] = {
+      {RollingOrientationEnum::Normal, "Normal"}, {RollingOrientationEnum::Inverse, "Inverse"}};
+  static_assert(EnumRowsDense(kRollingOrientationEnumNames));
 
   static void Describe(Type<SolidWheelBehaviour>& type);
 

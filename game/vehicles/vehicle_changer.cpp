@@ -58,8 +58,7 @@ void RegisterVehicleEnums() {
                           "Car_15",          "Car_16",    "Car_17",       "Car_18",  "Car_19",
                           "Car_20",          "Car_21",    "Car_22",       "Car_23",  "Car_24",
                           "Car_25",          "Car_26",    "Car_27",       "Car_28",  "Car_29"});
-  RegisterEnumNames<VehicleType>(
-      "VehicleType", {"Car", "Dragon", "Cow", "Other", "Raccoon", "Zebra", "Horse", "Train", "Robo"});
+  RegisterEnumTable<VehicleType>("VehicleType", kVehicleTypeNames);
 }
 
 void VehicleManager::CamZ::Describe(Type<CamZ>& type) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "game/combat/hit_colliders.h"
@@ -45,6 +46,12 @@ inline constexpr int kCityVehicleTypeCount = 45;
 
 /// The kinds of ridden vehicle: camera distance and special cases.
 enum class VehicleType : int32_t { Car = 0, Dragon, Cow, Other, Raccoon, Zebra, Horse, Train, Robo };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<VehicleType> kVehicleTypeNames[] = {
+    {VehicleType::Car, "Car"},     {VehicleType::Dragon, "Dragon"},   {VehicleType::Cow, "Cow"},
+    {VehicleType::Other, "Other"}, {VehicleType::Raccoon, "Raccoon"}, {VehicleType::Zebra, "Zebra"},
+    {VehicleType::Horse, "Horse"}, {VehicleType::Train, "Train"},     {VehicleType::Robo, "Robo"}};
+static_assert(EnumRowsDense(kVehicleTypeNames));
 
 void RegisterVehicleEnums();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 
@@ -18,6 +19,12 @@ class Animator;
 
 /// What the animal is doing, as its animations are tagged.
 enum class AnimalTag { Locomotion = 0, Idle = 1, Action = 2, Jump = 3, Recover = 4, Fall = 5 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<AnimalTag> kAnimalTagNames[] = {
+    {AnimalTag::Locomotion, "Locomotion"}, {AnimalTag::Idle, "Idle"},
+    {AnimalTag::Action, "Action"},         {AnimalTag::Jump, "Jump"},
+    {AnimalTag::Recover, "Recover"},       {AnimalTag::Fall, "Fall"}};
+static_assert(EnumRowsDense(kAnimalTagNames));
 
 class AnimalController : public Behaviour {
  public:

@@ -9,7 +9,7 @@ namespace stagor {
 void RegisterKitsAnimal() {
   Types::Register<AnimalLocomotion>("AnimalLocomotion");
   Types::Register<LookAt>("LookAt");
-  RegisterEnumNames<AnimalTag>("AnimalTag", {"Locomotion", "Idle", "Action", "Jump", "Recover", "Fall"});
+  RegisterEnumTable<AnimalTag>("AnimalTag", kAnimalTagNames);
   Types::Register<AnimalController>("AnimalController");
 }
 

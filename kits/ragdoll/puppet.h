@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/type.h"
 
 namespace stagor {
@@ -18,8 +19,16 @@ class Transform;
 
 /// Alive bodies ride on the animation, dead ones fall (while active), frozen ones stay where they are.
 enum class PuppetState { Alive, Dead, Frozen };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<PuppetState> kPuppetStateNames[] = {
+    {PuppetState::Alive, "Alive"}, {PuppetState::Dead, "Dead"}, {PuppetState::Frozen, "Frozen"}};
+static_assert(EnumRowsDense(kPuppetStateNames));
 /// Kinematic bodies are never simulated; disabled ones also lose their colliders.
 enum class PuppetMode { Active, Kinematic, Disabled };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<PuppetMode> kPuppetModeNames[] = {
+    {PuppetMode::Active, "Active"}, {PuppetMode::Kinematic, "Kinematic"}, {PuppetMode::Disabled, "Disabled"}};
+static_assert(EnumRowsDense(kPuppetModeNames));
 
 struct Muscle {
   static void Describe(Type<Muscle>& type);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/signal.h"
 #include "engine/core/type.h"
@@ -23,6 +24,11 @@ class Transform;
 struct Collision;
 
 enum class BalanceState { Balanced = 0, KnockedOver = 1, GettingUp = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<BalanceState> kBalanceStateNames[] = {{BalanceState::Balanced, "Balanced"},
+                                                               {BalanceState::KnockedOver, "KnockedOver"},
+                                                               {BalanceState::GettingUp, "GettingUp"}};
+static_assert(EnumRowsDense(kBalanceStateNames));
 
 class PuppetBalance : public Behaviour {
  public:

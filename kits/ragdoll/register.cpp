@@ -6,11 +6,11 @@
 namespace stagor {
 
 void RegisterKitsRagdoll() {
-  RegisterEnumNames<PuppetState>("PuppetState", {"Alive", "Dead", "Frozen"});
-  RegisterEnumNames<PuppetMode>("PuppetMode", {"Active", "Kinematic", "Disabled"});
+  RegisterEnumTable<PuppetState>("PuppetState", kPuppetStateNames);
+  RegisterEnumTable<PuppetMode>("PuppetMode", kPuppetModeNames);
   Types::Register<Muscle>("Muscle");
   Types::Register<Puppet>("Puppet");
-  RegisterEnumNames<BalanceState>("BalanceState", {"Balanced", "KnockedOver", "GettingUp"});
+  RegisterEnumTable<BalanceState>("BalanceState", kBalanceStateNames);
   Types::Register<PuppetBalance>("PuppetBalance");
   Types::Register<PuppetContact>("PuppetContact");
 }

@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "engine/core/data_asset.h"
+#include "engine/core/enum_table.h"
 #include "game/framework/update_manager.h"
 
 namespace stagor {
 
 enum class EmotionType { Trouble = 0, Cry = 1, Love = 2, Question = 3, Shock = 4, Dead = 5, Food = 6 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<EmotionType> kEmotionTypeNames[] = {
+    {EmotionType::Trouble, "Trouble"},   {EmotionType::Cry, "Cry"},     {EmotionType::Love, "Love"},
+    {EmotionType::Question, "Question"}, {EmotionType::Shock, "Shock"}, {EmotionType::Dead, "Dead"},
+    {EmotionType::Food, "Food"}};
+static_assert(EnumRowsDense(kEmotionTypeNames));
 
 /// One entry of the bubble table.
 struct EmotionEntry {

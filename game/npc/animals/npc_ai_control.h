@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/signal.h"
 #include "game/framework/update_manager.h"
@@ -17,6 +18,10 @@ class NavMeshAgent;
 class NPCRoot;
 
 enum class WayPointType { Ground = 0, Air = 1 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<WayPointType> kWayPointTypeNames[] = {{WayPointType::Ground, "Ground"},
+                                                               {WayPointType::Air, "Air"}};
+static_assert(EnumRowsDense(kWayPointTypeNames));
 
 /// What a target tells the follower about going on from it.
 class IWayPoint {

@@ -3,6 +3,7 @@
 // reaches), its life, and the ragdoll, animator and agent every brain reads.
 #include <string>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
 
@@ -16,10 +17,20 @@ struct Collision;
 
 /// Keys the food registry and the popularity scores.
 enum class NPCType { Rabbit = 0, Penguin = 1, Human = 2, Elephant = 3, Hippo = 4, Cow = 5, Panda = 6 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<NPCType> kNPCTypeNames[] = {
+    {NPCType::Rabbit, "Rabbit"},     {NPCType::Penguin, "Penguin"}, {NPCType::Human, "Human"},
+    {NPCType::Elephant, "Elephant"}, {NPCType::Hippo, "Hippo"},     {NPCType::Cow, "Cow"},
+    {NPCType::Panda, "Panda"}};
+static_assert(EnumRowsDense(kNPCTypeNames));
 inline constexpr int kNPCTypeCount = 7;
 const char* NPCTypeName(NPCType type);
 
 enum class NPCState { Normal = 0, ChaseFeed = 1, ChaseDeer = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<NPCState> kNPCStateNames[] = {
+    {NPCState::Normal, "Normal"}, {NPCState::ChaseFeed, "ChaseFeed"}, {NPCState::ChaseDeer, "ChaseDeer"}};
+static_assert(EnumRowsDense(kNPCStateNames));
 
 /// On the root object of each NPC. The four component fields are filled, when empty, by the first search
 /// in this object and its children. Life runs from `maxLife` down; at 0 the ragdoll goes limp for good and

@@ -13,10 +13,9 @@
 namespace stagor {
 
 void RegisterGameNpcAnimals() {
-  RegisterEnumNames<NPCType>("NPCType", {"Rabbit", "Penguin", "Human", "Elephant", "Hippo", "Cow", "Panda"});
-  RegisterEnumNames<NPCState>("NPCState", {"Normal", "ChaseFeed", "ChaseDeer"});
-  RegisterEnumNames<EmotionType>("EmotionType",
-                                 {"Trouble", "Cry", "Love", "Question", "Shock", "Dead", "Food"});
+  RegisterEnumTable<NPCType>("NPCType", kNPCTypeNames);
+  RegisterEnumTable<NPCState>("NPCState", kNPCStateNames);
+  RegisterEnumTable<EmotionType>("EmotionType", kEmotionTypeNames);
   Types::Register<NPCRoot>("NPCRoot");
   Types::Register<Fireable>("Fireable");
   Types::Register<EmotionEntry>("EmotionEntry");
@@ -29,14 +28,12 @@ void RegisterGameNpcAnimals() {
   Types::Register<NPCConfig>("NPCConfig");
   Types::Register<Feed>("Feed");
   Types::Register<NPCEat>("NPCEat");
-  RegisterEnumNames<WayPointType>("WayPointType", {"Ground", "Air"});
+  RegisterEnumTable<WayPointType>("WayPointType", kWayPointTypeNames);
   Types::Register<AIWayPoint>("AIWayPoint");
   Types::Register<ActionZone>("ActionZone");
   Types::Register<NPCAIControl>("NPCAIControl");
   using namespace Fauncraft;
-  RegisterEnumNames<CharacterState>(
-      "CharacterState", {"None", "GoSchool", "GoMyDesk", "InClass", "GoLunch", "AfterSchool", "Sumo",
-                         "Soccer", "GoShopping", "Idle"});
+  RegisterEnumTable<CharacterState>("CharacterState", kCharacterStateNames);
   Types::Register<AnimalState>("Fauncraft.AnimalState");
   Types::Register<IdleState>("Fauncraft.IdleState");
   Types::Register<MovementState>("Fauncraft.MovementState");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 
 namespace stagor {
@@ -37,6 +38,19 @@ enum class CharacterState {
   GoShopping = 8,
   Idle = 9
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<CharacterState> kCharacterStateNames[] = {
+    {CharacterState::None, "None"},
+    {CharacterState::GoSchool, "GoSchool"},
+    {CharacterState::GoMyDesk, "GoMyDesk"},
+    {CharacterState::InClass, "InClass"},
+    {CharacterState::GoLunch, "GoLunch"},
+    {CharacterState::AfterSchool, "AfterSchool"},
+    {CharacterState::Sumo, "Sumo"},
+    {CharacterState::Soccer, "Soccer"},
+    {CharacterState::GoShopping, "GoShopping"},
+    {CharacterState::Idle, "Idle"}};
+static_assert(EnumRowsDense(kCharacterStateNames));
 
 struct EnumExtend {
   /// The ball states: the villager runs after `destination` and decides nothing else.

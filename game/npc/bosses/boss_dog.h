@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/state_behaviour.h"
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -24,11 +25,23 @@ class Switch;
 
 /// The role of one of the dog's weak points.
 enum class BossDogHitType { Other = 0, Sheep = 2, Dog = 3, PoliceCarR = 4, PoliceCarL = 5 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<BossDogHitType> kBossDogHitTypeNames[] = {
+    {BossDogHitType::Other, "Other"},
+    {BossDogHitType::Sheep, "Sheep"},
+    {BossDogHitType::Dog, "Dog"},
+    {BossDogHitType::PoliceCarR, "PoliceCarR"},
+    {BossDogHitType::PoliceCarL, "PoliceCarL"}};
+static_assert(EnumRowsDistinct(kBossDogHitTypeNames));
 
 class BossDog : public UpdateFromEx {
  public:
   /// Each arm only moves forward: its car breaks, then its switch tears it off.
   enum class ArmSTATE { Normal = 0, CarBroken = 1, ArmBroken = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<ArmSTATE> kArmSTATENames[] = {
+      {ArmSTATE::Normal, "Normal"}, {ArmSTATE::CarBroken, "CarBroken"}, {ArmSTATE::ArmBroken, "ArmBroken"}};
+  static_assert(EnumRowsDense(kArmSTATENames));
 
   static void Describe(Type<BossDog>& type);
   static constexpr int kLongPunchVoice = 1, kArmTornVoice = 5;

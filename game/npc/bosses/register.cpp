@@ -20,9 +20,8 @@ void RegisterGameNpcBosses() {
   BossBarLinks::bossDeerChangedHP = [](int hp, bool isDeer2) { BossDeerManager::ChangedHP(hp, isDeer2); };
   BossBarLinks::bossDeerStand = [] { BossDeerManager::PlayTimeline_Stand(); };
   BossBarLinks::bossDeerEnd = [] { BossDeerManager::PlayTimeline_End(); };
-  Types::RegisterEnum<BossDogHitType>(
-      "BossDogHitType", {{"Other", 0}, {"Sheep", 2}, {"Dog", 3}, {"PoliceCarR", 4}, {"PoliceCarL", 5}});
-  RegisterEnumNames<BossDog::ArmSTATE>("BossDog.ArmSTATE", {"Normal", "CarBroken", "ArmBroken"});
+  RegisterEnumTable<BossDogHitType>("BossDogHitType", kBossDogHitTypeNames);
+  RegisterEnumTable<BossDog::ArmSTATE>("BossDog.ArmSTATE", BossDog::kArmSTATENames);
   Types::Register<BossHPManager>("BossHPManager");
   Types::Register<BossLifebar>("BossLifebar");
   Types::Register<BossDog>("BossDog");

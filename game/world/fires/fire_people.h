@@ -4,6 +4,7 @@
 // fire, sprays at it, and walks home when it is out.
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "game/framework/update_manager.h"
 
@@ -58,6 +59,10 @@ class FireVictim : public UpdateFromEx {
 class FireFighter : public UpdateFromEx {
  public:
   enum class State { Wait = 0, Attack = 1, Return = 2 };
+  /// The names of its values, for content and dumps.
+  static constexpr EnumRow<State> kStateNames[] = {
+      {State::Wait, "Wait"}, {State::Attack, "Attack"}, {State::Return, "Return"}};
+  static_assert(EnumRowsDense(kStateNames));
   static constexpr float kSprayDistance = 15;
 
   static void Describe(Type<FireFighter>& type);

@@ -8,7 +8,7 @@
 namespace stagor {
 
 void RegisterGameWorldFires() {
-  RegisterEnumNames<FireFighter::State>("FireFighter.State", {"Wait", "Attack", "Return"});
+  RegisterEnumTable<FireFighter::State>("FireFighter.State", FireFighter::kStateNames);
   Types::Register<Fire>("Fire");
   Types::Register<FireManager>("FireManager");
   Types::Register<FireVanisher>("FireVanisher");

@@ -6,7 +6,7 @@
 namespace stagor {
 
 void RegisterGameWorldSwitches() {
-  RegisterEnumNames<SwitchKeyType>("SwitchKeyType", {"Other", "Deer", "Cow", "Rhino", "Dog"});
+  RegisterEnumTable<SwitchKeyType>("SwitchKeyType", kSwitchKeyTypeNames);
   Types::Register<SwitchKey>("SwitchKey");
   Types::Register<Switch>("Switch");
   Types::Register<SwitchTimeTravel>("SwitchTimeTravel");

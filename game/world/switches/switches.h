@@ -3,6 +3,7 @@
 // time-travel portal, and the timer that calls the giant robot.
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/core/routine.h"
 #include "engine/render/render_assets.h"
@@ -15,6 +16,13 @@ class Collider;
 class MeshRenderer;
 
 enum class SwitchKeyType { Other = 0, Deer = 1, Cow = 2, Rhino = 3, Dog = 4 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<SwitchKeyType> kSwitchKeyTypeNames[] = {{SwitchKeyType::Other, "Other"},
+                                                                 {SwitchKeyType::Deer, "Deer"},
+                                                                 {SwitchKeyType::Cow, "Cow"},
+                                                                 {SwitchKeyType::Rhino, "Rhino"},
+                                                                 {SwitchKeyType::Dog, "Dog"}};
+static_assert(EnumRowsDense(kSwitchKeyTypeNames));
 
 /// What may press a keyed switch; its object moves to the player's hurt-box layer.
 class SwitchKey : public Behaviour {

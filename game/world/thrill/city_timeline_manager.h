@@ -6,6 +6,7 @@
 // The manager starts no sequence director itself.
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/routine.h"
 #include "engine/timeline/director.h"
 #include "game/framework/game_types.h"
@@ -26,6 +27,17 @@ enum class PlayableType {
   BossDeerStand = 8,
   BossDeerEnd = 9
 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<PlayableType> kPlayableTypeNames[] = {{PlayableType::Other, "Other"},
+                                                               {PlayableType::Robo, "Robo"},
+                                                               {PlayableType::Gun, "Gun"},
+                                                               {PlayableType::BossDog, "BossDog"},
+                                                               {PlayableType::Bread, "Bread"},
+                                                               {PlayableType::AKIRA, "AKIRA"},
+                                                               {PlayableType::TimeTravel, "TimeTravel"},
+                                                               {PlayableType::BossDeerStand, "BossDeerStand"},
+                                                               {PlayableType::BossDeerEnd, "BossDeerEnd"}};
+static_assert(EnumRowsDistinct(kPlayableTypeNames));
 
 /// One story sequence of the scene: its kind and the object of its director.
 struct NormalPlayable {

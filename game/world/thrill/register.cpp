@@ -7,15 +7,7 @@
 namespace stagor {
 
 void RegisterGameWorldThrill() {
-  Types::RegisterEnum<PlayableType>("PlayableType", {{"Other", 0},
-                                                     {"Robo", 1},
-                                                     {"Gun", 2},
-                                                     {"BossDog", 3},
-                                                     {"Bread", 4},
-                                                     {"AKIRA", 5},
-                                                     {"TimeTravel", 6},
-                                                     {"BossDeerStand", 8},
-                                                     {"BossDeerEnd", 9}});
+  RegisterEnumTable<PlayableType>("PlayableType", kPlayableTypeNames);
   Types::Register<NormalPlayable>("NormalPlayable");
   Types::Register<CityTimelineManager>("CityTimelineManager");
   Types::Register<PlayableBGMController>("PlayableBGMController");

@@ -5,7 +5,7 @@
 namespace stagor {
 
 void RegisterGameWorldTime() {
-  RegisterEnumNames<TimeState>("TimeState", {"Morning", "Noon", "AfterNoon", "AfterSchool", "Night"});
+  RegisterEnumTable<TimeState>("TimeState", kTimeStateNames);
   Types::Register<Schedule>("Schedule");
   Types::Register<TimeManager>("TimeManager");
   Types::Register<SkyManager>("SkyManager");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_table.h"
 #include "engine/core/event_list.h"
 #include "engine/render/render_assets.h"
 #include "game/framework/singleton.h"
@@ -27,6 +28,13 @@ struct Schedule {
 };
 
 enum class TimeState { Morning = 0, Noon = 1, AfterNoon = 2, AfterSchool = 3, Night = 4 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<TimeState> kTimeStateNames[] = {{TimeState::Morning, "Morning"},
+                                                         {TimeState::Noon, "Noon"},
+                                                         {TimeState::AfterNoon, "AfterNoon"},
+                                                         {TimeState::AfterSchool, "AfterSchool"},
+                                                         {TimeState::Night, "Night"}};
+static_assert(EnumRowsDense(kTimeStateNames));
 
 class TimeStateExtend {
  public:

@@ -272,6 +272,18 @@ int Table() {
                                     resident.back()),
                   !resident.empty() && peak < 300 && level});
 
+  // The fires and the plaza's crowd, measured by a program of their own in a bare world.
+  fs::path props = bench.Folder() / "world_props.log";
+  int propsStatus = testing::RunProgram("bench_world_props", {}, props.string());
+  std::string propsLine;
+  for (std::ifstream in(props); std::getline(in, propsLine);) {
+    size_t cost = propsLine.find("  ");
+    if (cost == std::string::npos) continue;
+    rows.push_back({propsLine.substr(0, cost), "at most 0.3 ms a frame",
+                    propsLine.substr(propsLine.find_first_not_of(' ', cost)),
+                    propsStatus == 0 && propsLine.ends_with(" met")});
+  }
+
   // The bare loop that the frame budgets were planned on: on a quiet machine of 8 cores 58,000 triangles
   // in 300 draws took 10 ms. Far above that, the machine is busy and every drawn figure grows with it.
   fs::path reference = bench.Folder() / "reference.log";

@@ -413,12 +413,12 @@ TEST_F(Enemies, AWaypointWalkerStopsAtEachPointsOwnDistanceAndGoesOnToTheNext) {
   auto point = [](const char* name, Vec3 at, float stop) {
     SceneObject& object = World::CreateObject(name);
     object.GetTransform().SetPosition(at);
-    auto* way = object.AddComponent<WayPoint>();
+    auto* way = object.AddComponent<RoutePoint>();
     way->StoppingDistance = stop;
     return way;
   };
-  WayPoint* first = point("First", {0, 0, 5}, 1.5f);
-  WayPoint* second = point("Second", {8, 0, 5}, 0.8f);
+  RoutePoint* first = point("First", {0, 0, 5}, 1.5f);
+  RoutePoint* second = point("Second", {8, 0, 5}, 0.8f);
   first->nextTargets = {&second->GetTransform()};
   SceneObject& body = World::CreateObject("Walker");
   body.AddComponent<NavMeshAgent>();

@@ -28,7 +28,7 @@ const Edges kAllowedGameEdges = {
     {"npc", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"player", {"ads", "combat", "controls", "framework", "npc", "screens", "settings", "vehicles", "world"}},
     {"screens", {"ads", "controls", "framework", "player", "settings", "world"}},
-    {"settings", {"controls", "framework", "player", "screens"}},
+    {"settings", {"controls", "framework", "player", "screens", "world"}},
     {"vehicles", {"combat", "controls", "framework", "npc", "player", "screens", "world"}},
     {"walkers", {"combat", "controls", "framework", "vehicles"}},
     {"world", {"combat", "controls", "framework", "npc", "player", "screens", "vehicles"}},

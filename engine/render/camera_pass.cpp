@@ -145,8 +145,10 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   frame.shadowMatrix = Mat4(0);
   if (environment.shadows && camera.shadows) RenderShadows(camera, aspect, frame);
 
-  Mat4 view = glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
-  Mat4 viewProjection = Projection(camera, aspect) * view;
+  Mat4 view = camera.customMatrices ? camera.viewMatrix
+                                    : glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
+  Mat4 viewProjection = (camera.customMatrices ? camera.projectionMatrix : Projection(camera, aspect)) * view;
+  if (camera.invertCulling) glFrontFace(GL_CW);
   FillFrame(camera, viewProjection, frame);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof frame, &frame);
@@ -173,6 +175,7 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   pass.cullingMask = camera.cullingMask;
   pass.smallObjectCulling = camera.smallObjectCulling;
   queue->DrawOpaque(pass, stats);
+  DrawProjectors(pass);
 
   transparentExtras.clear();
   opaqueExtras.clear();
@@ -192,6 +195,26 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
       stats);
   state.BindMaterial(lineMaterial.Program(shaders, false), lineMaterial, *white);
   immediate.DrawLines(stats);
+  if (camera.invertCulling) glFrontFace(GL_CCW);
+}
+
+void Renderer::Impl::DrawProjectors(const PassView& pass) {
+  for (const ProjectorView& projector : projectors) {
+    Frustum box(projector.worldToBox);
+    PassView view = pass;
+    view.cullingMask &= ~projector.ignoreMask;
+    view.alsoInside = &box;
+    projectorMaterial.SetColor("_Color", projector.color);
+    ShaderProgram& program = projectorMaterial.Program(shaders, false);
+    state.BindMaterial(program, projectorMaterial, *white);
+    glUniformMatrix4fv(program.Location("uProjector"), 1, GL_FALSE, &projector.worldToBox[0][0]);
+    state.SetBlend(BlendMode::Alpha);
+    state.SetDepth(true, false);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    queue->DrawWith(view, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
 }
 
 }  // namespace stagor

@@ -77,6 +77,7 @@ bool DrawQueue::Visible(const Item& item, const PassView& view) const {
     if (item.bounds.Radius() < reach) return false;
   }
   if (!view.frustum.Intersects(item.bounds)) return false;
+  if (view.alsoInside && !view.alsoInside->Intersects(item.bounds)) return false;
   if (view.receivers && !view.receivers->IntersectsSwept(item.bounds, ShadowSweep(item.bounds, view.toSun)))
     return false;
   if (view.skipInside) {
@@ -117,6 +118,33 @@ void DrawQueue::DrawOpaque(const PassView& view, RenderStats& stats) {
     std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.distance < b.distance; });
   }
   DrawRuns(view, nullptr, nullptr, stats);
+}
+
+void DrawQueue::DrawWith(const PassView& view, RenderStats& stats) {
+  order_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (item.boneCount == 0 && item.material->Queue() == RenderQueue::Opaque && Visible(item, view))
+      order_.push_back(i);
+  }
+  std::sort(order_.begin(), order_.end(), [this](uint32_t left, uint32_t right) {
+    const Item &a = items_[left], &b = items_[right];
+    return std::make_tuple(a.mesh, a.part.firstIndex, a.material) <
+           std::make_tuple(b.mesh, b.part.firstIndex, b.material);
+  });
+  BuildRuns(order_);
+  for (const Run& run : runs_) {
+    const Item& item = items_[run.item];
+    glBindVertexArray(item.mesh->VertexArray());
+    item.mesh->BindInstances(instanceBuffer_, run.instanceOffset * sizeof(InstanceData));
+    bool wide = item.mesh->WideIndices();
+    const void* offset = reinterpret_cast<const void*>(size_t(item.part.firstIndex) * (wide ? 4 : 2));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.part.indexCount),
+                            wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, offset, GLsizei(run.instances));
+    ++stats.drawCalls;
+    stats.triangles += uint64_t(item.part.indexCount / 3) * run.instances;
+  }
+  glBindVertexArray(0);
 }
 
 void DrawQueue::DrawTransparent(const PassView& view, const std::vector<ExtraDraw>& extras,

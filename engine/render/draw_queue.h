@@ -31,6 +31,8 @@ struct PassView {
   /// from it away from the sun, down to below the ground, meets this.
   const Frustum* receivers = nullptr;
   Vec3 toSun{0, 1, 0};
+  /// Items must also meet this box (a projector's).
+  const Frustum* alsoInside = nullptr;
 };
 
 /// Something other than an item that sorts among the transparent ones (lines, sprites, trails).
@@ -52,6 +54,8 @@ class DrawQueue {
 
   /// Draws the opaque items seen by the view (or, for a depth-only view, the shadow casters).
   void DrawOpaque(const PassView& view, RenderStats& stats);
+  /// Draws the unskinned opaque items seen by the view again, with the program that the caller bound.
+  void DrawWith(const PassView& view, RenderStats& stats);
   /// Draws blended and additive items and the extras, farthest first.
   /// `drawExtra` binds and draws an extra's geometry; its material is bound already.
   void DrawTransparent(const PassView& view, const std::vector<ExtraDraw>& extras,

@@ -78,6 +78,18 @@ void Material::SetVector(const std::string& name, const Vec4& value) {
   Touch();
 }
 
+void Material::SetMatrix(const std::string& name, const Mat4& value) {
+  Property& property = Find(name);
+  property.matrix = value;
+  property.isTexture = false;
+  Touch();
+}
+
+Mat4 Material::GetMatrix(const std::string& name) const {
+  const Property* property = Lookup(name);
+  return property && !property->isTexture ? property->matrix : Mat4(1);
+}
+
 void Material::SetTexture(const std::string& name, const Texture* texture) {
   Property& property = Find(name);
   property.texture = texture;
@@ -138,6 +150,11 @@ void Material::Bind(const ShaderProgram& program, const Texture* white) const {
       case GL_FLOAT_VEC4:
         glUniform4f(slot.location, value.x, value.y, value.z, value.w);
         break;
+      case GL_FLOAT_MAT4: {
+        Mat4 matrix = property && !property->isTexture ? property->matrix : Mat4(1);
+        glUniformMatrix4fv(slot.location, 1, GL_FALSE, &matrix[0][0]);
+        break;
+      }
       default:
         break;
     }

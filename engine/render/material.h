@@ -37,6 +37,9 @@ class Material {
   void SetColor(const std::string& name, const Color& value) { SetVector(name, value); }
   /// The texture must outlive its use by this material; nullptr gives white.
   void SetTexture(const std::string& name, const Texture* texture);
+  /// A 4x4 matrix uniform (a projection that a shader samples a texture through).
+  void SetMatrix(const std::string& name, const Mat4& value);
+  Mat4 GetMatrix(const std::string& name) const;
   float GetFloat(const std::string& name, float fallback = 0) const;
   Vec4 GetVector(const std::string& name, const Vec4& fallback = Vec4(0)) const;
   Color GetColor(const std::string& name) const { return GetVector(name, Color(1)); }
@@ -62,6 +65,7 @@ class Material {
     Vec4 value{0};
     const Texture* texture = nullptr;
     bool isTexture = false;
+    Mat4 matrix{1};
   };
   Property& Find(const std::string& name);
   const Property* Lookup(const std::string& name) const;

@@ -4,6 +4,7 @@
 #include "engine/render/effect_renderers.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/post_process.h"
+#include "engine/render/projector.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderers.h"
@@ -20,6 +21,7 @@ void RegisterEngineRender() {
   Types::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   Types::Register<Camera>("Camera");
   Types::Register<Light>("Light");
+  Types::Register<Projector>("Projector");
   Types::Register<RenderEnvironment>("RenderEnvironment");
   Types::Register<EffectRenderer>("EffectRenderer");
   Types::Register<LineRenderer>("LineRenderer");

@@ -8,6 +8,7 @@
 #include "engine/render/cover_painter.h"
 #include "engine/render/effect_renderers.h"
 #include "engine/render/post_process.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
@@ -88,8 +89,15 @@ void RenderSystem::Draw() {
              environment->vignette};
   }
   renderer.SetColorGrade(PostProcessVolume::LayOver(grade));
-  for (Camera* camera : Camera::All()) {
-    if (camera->IsActiveAndEnabled()) renderer.AddCamera(camera->View());
+  // A copy: a listener may make cameras of its own (a reflection's) while this runs.
+  std::vector<Camera*> cameras = Camera::All();
+  for (Camera* camera : cameras) {
+    if (!camera->IsActiveAndEnabled()) continue;
+    Camera::WillRender(*camera);
+    renderer.AddCamera(camera->View());
+  }
+  for (Projector* projector : Projector::All()) {
+    if (projector->IsActiveAndEnabled()) renderer.AddProjector(projector->View());
   }
   for (Light* light : Light::All()) {
     if (light->kind == LightKind::Point && light->IsActiveAndEnabled()) {

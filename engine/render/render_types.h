@@ -63,6 +63,18 @@ struct CameraView {
   float smallObjectCulling = 0.004f;
   /// Point lights, shadows and the sky are drawn for this camera.
   bool shadows = true;
+  /// When set, these replace the matrices made from the pose and lens (a mirrored or oblique view).
+  bool customMatrices = false;
+  Mat4 viewMatrix{1}, projectionMatrix{1};
+  /// A mirrored view turns the winding of every face: front faces are then the clockwise ones.
+  bool invertCulling = false;
+};
+
+/// A box that darkens what lies in it with a soft round blob seen along its +Z (a blob shadow).
+struct ProjectorView {
+  Mat4 worldToBox{1};  // maps the box onto -1..1 on every axis
+  Color color{0, 0, 0, 0.5f};
+  uint32_t ignoreMask = 0;  // layers that receive nothing
 };
 
 struct PointLight {

@@ -108,6 +108,7 @@ void Renderer::SetTime(float seconds) { impl_->time = seconds; }
 void Renderer::Submit(const DrawItem& item) { impl_->queue->Add(item); }
 void Renderer::AddCamera(const CameraView& camera) { impl_->cameras.push_back(camera); }
 void Renderer::AddPointLight(const PointLight& light) { impl_->lights.push_back(light); }
+void Renderer::AddProjector(const ProjectorView& projector) { impl_->projectors.push_back(projector); }
 void Renderer::DrawLine(const Vec3& from, const Vec3& to, const Color& color) {
   impl_->immediate.AddLine(from, to, color);
 }
@@ -128,6 +129,7 @@ void Renderer::Discard() {
   r.queue->Clear();
   r.cameras.clear();
   r.lights.clear();
+  r.projectors.clear();
   r.immediate.Clear();
   r.overlay->Discard();
 }

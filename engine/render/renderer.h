@@ -47,6 +47,7 @@ class Renderer {
   void Submit(const DrawItem& item);
   void AddCamera(const CameraView& camera);
   void AddPointLight(const PointLight& light);
+  void AddProjector(const ProjectorView& projector);
   /// A one-pixel line, for debugging.
   void DrawLine(const Vec3& from, const Vec3& to, const Color& color);
   void DrawRibbon(std::span<const RibbonPoint> points, const Material& material);

@@ -36,6 +36,8 @@ struct Renderer::Impl {
   void RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame);
   void FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame);
   void DrawSky();
+  /// Darkens what each projector's box holds, over the opaque items this camera sees.
+  void DrawProjectors(const PassView& pass);
   void ResizeTargets();
 
   ShaderLibrary shaders;
@@ -70,6 +72,8 @@ struct Renderer::Impl {
 
   std::vector<CameraView> cameras;
   std::vector<PointLight> lights;
+  std::vector<ProjectorView> projectors;
+  Material projectorMaterial{"projector"};
   std::vector<std::pair<float, uint32_t>> nearestLights;
   std::vector<ExtraDraw> transparentExtras, opaqueExtras;
   RenderStats stats;

@@ -5,6 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/enabled_list.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 
 namespace stagor {
 
@@ -66,7 +68,39 @@ CameraView Camera::View() const {
   view.clearColor = clearColor;
   view.target = target.get();
   view.smallObjectCulling = smallObjectCulling;
+  view.customMatrices = customMatrices;
+  view.viewMatrix = worldToCameraMatrix;
+  view.projectionMatrix = projectionMatrix;
+  view.invertCulling = invertCulling;
+  view.shadows = shadows;
   return view;
+}
+
+void Camera::Render() {
+  if (RenderSystem* system = RenderSystem::Get()) system->GetRenderer().AddCamera(View());
+}
+
+Mat4 Camera::LensProjection(float aspect) const {
+  if (orthographic) {
+    float h = orthographicSize, w = h * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
+  }
+  return glm::perspectiveLH_NO(fieldOfView * math::kDeg2Rad, aspect, nearPlane, farPlane);
+}
+
+namespace {
+std::vector<std::function<void(Camera&)>>& WillRenderListeners() {
+  static auto* listeners = new std::vector<std::function<void(Camera&)>>();
+  return *listeners;
+}
+}  // namespace
+
+void Camera::AddWillRenderListener(std::function<void(Camera&)> listener) {
+  WillRenderListeners().push_back(std::move(listener));
+}
+
+void Camera::WillRender(Camera& camera) {
+  for (auto& listener : WillRenderListeners()) listener(camera);
 }
 
 void Light::Describe(Type<Light>& type) {

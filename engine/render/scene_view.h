@@ -2,6 +2,7 @@
 #include <utility>
 // Components that set up the view: Camera, Light (directional sun or point) and RenderEnvironment
 // (ambient light, sky, fog, shadows and the colour grade).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,20 @@ class Camera : public Component {
 
   /// Draws into this texture instead of the picture (nullptr: the picture).
   std::shared_ptr<RenderTexture> target;
+  /// Set by code: these matrices replace the ones made from the pose and lens (a mirrored view).
+  bool customMatrices = false;
+  Mat4 worldToCameraMatrix{1}, projectionMatrix{1};
+  bool invertCulling = false;
+  bool shadows = true;  // a reflection's camera goes without
+
+  /// Draws this camera once in the current picture, enabled or not, before the camera being drawn.
+  /// Does nothing where nothing draws.
+  void Render();
+  /// The projection made from the lens for a picture of this aspect.
+  Mat4 LensProjection(float aspect) const;
+  /// Called for each camera about to be drawn, before it is: a listener may draw other cameras first.
+  static void AddWillRenderListener(std::function<void(Camera&)> listener);
+  static void WillRender(Camera& camera);
 
   CameraView View() const;
   /// The ray from the camera through a point of a picture of `screenSize` pixels (top left origin, y

@@ -15,11 +15,12 @@
 
 namespace stagor {
 
-void WayPoint::Describe(Type<WayPoint>& type) {
-  type.Field("StoppingDistance", &WayPoint::StoppingDistance).Field("nextTargets", &WayPoint::nextTargets);
+void RoutePoint::Describe(Type<RoutePoint>& type) {
+  type.Field("StoppingDistance", &RoutePoint::StoppingDistance)
+      .Field("nextTargets", &RoutePoint::nextTargets);
 }
 
-Transform* WayPoint::NextTarget() {
+Transform* RoutePoint::NextTarget() {
   std::vector<Transform*> live;
   for (Ref<Transform>& next : nextTargets)
     if (next) live.push_back(next.Get());
@@ -88,7 +89,7 @@ void AgentAIController::SetTarget(Transform* goal) {
   if (!goal) return;
   target = goal;
   targetPosition = goal->Position();
-  isWayPoint = goal->GetComponent<WayPoint>();
+  isWayPoint = goal->GetComponent<RoutePoint>();
   SetStoppingDistance(isWayPoint ? isWayPoint->StoppingDistance : stoppingDistance);
   NavMeshAgent* navigation = Agent();
   if (navigation && navigation->IsOnNavMesh()) {

@@ -19,9 +19,9 @@ class NavMeshAgent;
 class Transform;
 
 /// A point of a walked route: where to stop, and where to go next.
-class WayPoint : public Behaviour {
+class RoutePoint : public Behaviour {
  public:
-  static void Describe(Type<WayPoint>& type);
+  static void Describe(Type<RoutePoint>& type);
   float StoppingDistance = 1;
   std::vector<Ref<Transform>> nextTargets;  // one is picked at random; none ends the route
   Transform* NextTarget();
@@ -55,7 +55,7 @@ class AgentAIController : public UpdateFromEx {
   static void Describe(Type<AgentAIController>& type);
   bool isFlyingOffMesh = false;
   Ref<Transform> target;
-  Ref<WayPoint> isWayPoint;
+  Ref<RoutePoint> isWayPoint;
   Ref<NavMeshAgent> agent;
   Vec3 TargetLastPosition{0};
   Vec3 targetPosition{0};

@@ -42,7 +42,7 @@ void RegisterGameNpc() {
   Types::Register<EnemyEditorManager>("EnemyEditorManager");
   Types::Register<EnemyEditorManagerFuture>("EnemyEditorManagerFuture");
   Types::Register<EnemyCountChanger>("EnemyCountChanger");
-  Types::Register<WayPoint>("WayPoint");
+  Types::Register<RoutePoint>("RoutePoint");
   Types::Register<AgentDesCheck>("AgentDesCheck");
   Types::Register<AgentAIController>("AgentAIController");
   Types::Register<AnimalBump>("AnimalBump");

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/screens/widgets.h"
 
 namespace stagor::testing {
@@ -30,6 +33,39 @@ TEST(ScreenWidgets, ThePaletteIsFilledAtCreationAndAColourMissingFromItChangesNo
   changer->colorType = ImageColorChanger::ColorType::Red;
   changer->OnChangedColor();
   EXPECT_EQ(image->color.r, blue.r) << "no entry: nothing changes";
+  World::Reset();
+}
+
+TEST(ScreenWidgets, AKeyShortcutClicksItsButtonAndAKeyNameThatNamesNoKeyIsNeverPressed) {
+  World::Reset();
+  Input::Install();  // the keyboard's events reach the key states
+  Input::Reset();
+  int clicks = 0;
+  SceneObject& object = World::CreateObject("Back");
+  auto* button = object.AddComponent<ui::Button>();
+  button->onClick.AddListener(button, [&] { ++clicks; });
+  auto* shortcut = object.AddComponent<NextScene>();
+  shortcut->LockCursor = true;
+  SceneObject& other = World::CreateObject("Other");
+  auto* broken = other.AddComponent<NextScene>();
+  broken->Input.key = "NoSuchKey";
+  broken->LockCursor = true;
+  auto frame = [] {
+    Input::Pump();
+    World::Frame(1.0f / 60);
+  };
+  frame();
+  EXPECT_EQ(Application::CursorLock(), CursorLockMode::Locked);
+  EXPECT_FALSE(Application::CursorVisible());
+  Input::PushKey("N", true);
+  for (int i = 0; i < 3; ++i) frame();
+  Input::PushKey("N", false);
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(clicks, 1) << "one press, one click";
+  EXPECT_FALSE(broken->Input.GetInput());
+  Application::SetCursorLock(CursorLockMode::None);
+  Application::SetCursorVisible(true);
+  Input::Reset();
   World::Reset();
 }
 

@@ -33,6 +33,8 @@ void RegisterGameScreens() {
   Types::Register<XPButton>("XPButton");
   Types::Register<InputName>("InputName");
   Types::Register<Name>("Name");
+  Types::Register<KeyInput>("KeyInput");
+  Types::Register<NextScene>("NextScene");
   Types::Register<VersionText>("VersionText");
   Types::Register<SliderValueToText>("SliderValueToText");
   Types::Register<FPSUI>("FPSUI");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -137,6 +139,34 @@ void Name::OnStart() { tex = GetComponent<ui::Text>(); }
 
 void Name::OnFrame() {
   if (Alive(tex)) tex->text = Label(Preferences::GetInt("Exp"), Preferences::GetString("Name"));
+}
+
+void KeyInput::Describe(Type<KeyInput>& type) { type.Field("key", &KeyInput::key); }
+
+bool KeyInput::GetInput() {
+  if (unknown_) return false;
+  try {
+    return Input::GetKeyDown(key);
+  } catch (const std::invalid_argument&) {
+    unknown_ = true;
+    Log::Warn("\"{}\" names no key: the binding is never pressed", key);
+    return false;
+  }
+}
+
+void NextScene::Describe(Type<NextScene>& type) {
+  type.Extends<Behaviour>();
+  type.Field("Input", &NextScene::Input).Field("LockCursor", &NextScene::LockCursor);
+}
+
+void NextScene::OnStart() {
+  Application::SetCursorLock(LockCursor ? CursorLockMode::Locked : CursorLockMode::None);
+  Application::SetCursorVisible(!LockCursor);
+}
+
+void NextScene::OnFrame() {
+  if (!Input.GetInput()) return;
+  if (auto* button = GetComponent<ui::Button>()) button->onClick.Invoke();
 }
 
 void VersionText::Describe(Type<VersionText>& type) { type.Extends<Behaviour>(); }

@@ -83,6 +83,27 @@ class Name : public Behaviour {
   static std::string Label(int exp, const std::string& name);
 };
 
+/// A key binding: the key that presses a scene button (N unless the scene names another).
+struct KeyInput {
+  static void Describe(Type<KeyInput>& type);
+  std::string key = "N";
+  /// The key went down this frame; a name that names no key is never pressed (logged once).
+  bool GetInput();
+
+ private:
+  bool unknown_ = false;
+};
+
+/// A key shortcut for the button on its own object; it may also lock the cursor.
+class NextScene : public Behaviour {
+ public:
+  static void Describe(Type<NextScene>& type);
+  KeyInput Input;
+  bool LockCursor = false;
+  void OnStart() override;
+  void OnFrame() override;
+};
+
 class VersionText : public Behaviour {
  public:
   static void Describe(Type<VersionText>& type);

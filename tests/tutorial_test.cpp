@@ -13,6 +13,7 @@ class TutorialPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     World::Reset();
+    Input::Install();  // the keyboard's events reach the key states
     Input::Reset();
     body = &World::CreateObject("Hit Box").GetTransform();
     SceneObject& object = World::CreateObject("Tutorial");

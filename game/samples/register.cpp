@@ -1,12 +1,14 @@
 // The sample scenes' registration list.
 #include "engine/core/registration.h"
 #include "game/samples/beam_range.h"
+#include "game/samples/bind_pose.h"
 #include "game/samples/makers_tools.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
 #include "game/samples/movers.h"
 #include "game/samples/panel_flags.h"
 #include "game/samples/shooter_samples.h"
+#include "game/samples/slam_demos.h"
 #include "game/samples/test_view.h"
 #include "game/samples/time_control.h"
 #include "game/samples/turret_range.h"
@@ -60,6 +62,10 @@ void RegisterGameSamples() {
   Types::Register<RClass2>("RClass2");
   Types::Register<RClass>("RClass");
   Types::Register<RVTest>("RVTest");
+  Types::Register<BindPoseExample>("BindPoseExample");
+  Types::Register<Ball>("Ball");
+  Types::Register<GroundSlam>("GroundSlam");
+  Types::Register<Magic_Coins_And_Stars>("Magic_Coins_And_Stars");
 }
 
 }  // namespace stagor

@@ -79,3 +79,38 @@ TEST_F(CoinsAndStarsPlay, ASecondClickWithinThreeSecondsIsIgnoredAndCoinsBurstAl
 
 }  // namespace
 }  // namespace stagor::testing
+
+namespace stagor::testing {
+namespace {
+
+class EffectGalleryPlay : public ScenePlay {
+ protected:
+  EffectGalleryPlay() : ScenePlay("Effect Gallery") {}
+};
+
+TEST_F(EffectGalleryPlay, TheSprayCountsItsHitsTheBrowserWrapsAndTheStandStopsAtItsLimit) {
+  std::string script = "wait 1\ndump %/early.json\nclick \"Gallery UI/Prev\"\ndump %/last.json\n";
+  for (int i = 0; i < 5; ++i) script += "click \"Gallery UI/Up\"\n";
+  script += "click \"Gallery UI/Next\"\nwait 1\ndump %/later.json\n";
+  ASSERT_EQ(Play(script, "1280x720"), 0);
+  auto hits = [](const nlohmann::json& dump) {
+    return (*Object(dump, "Sprayer"))["components"]["particleCollisionCount"]["hit"].get<int>();
+  };
+  const nlohmann::json early = Dump("early.json"), later = Dump("later.json");
+  EXPECT_GT(hits(early), 0);
+  EXPECT_GT(hits(later), hits(early)) << "the count rises";
+  EXPECT_EQ((*Object(later, "Gallery UI/Hits"))["components"]["Text"]["text"].get<std::string>(),
+            std::to_string(hits(later)) + " HITS!");
+  const nlohmann::json last = Dump("last.json");
+  EXPECT_EQ((*Object(last, "Effect Browser"))["components"]["toggleControlSingle"]["count"].get<int>(), 4);
+  EXPECT_EQ((*Object(last, "Gallery UI/Effect Name"))["components"]["Text"]["text"].get<std::string>(),
+            "Twinkles (SceneObject)");
+  EXPECT_EQ((*Object(later, "Effect Browser"))["components"]["toggleControlSingle"]["count"].get<int>(), 0);
+  EXPECT_TRUE((*Object(later, "Stand/Effects/Fire"))["active"].get<bool>());
+  EXPECT_FALSE((*Object(later, "Stand/Effects/Twinkles"))["active"].get<bool>());
+  EXPECT_NEAR((*Object(later, "Stand"))["position"][1].get<float>(), 1.0f, 1e-4)
+      << "five steps of 0.5 up from -1.25 stop at the limit";
+}
+
+}  // namespace
+}  // namespace stagor::testing

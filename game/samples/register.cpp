@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/samples/beam_range.h"
 #include "game/samples/bind_pose.h"
+#include "game/samples/effect_demos.h"
 #include "game/samples/makers_tools.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
@@ -66,6 +67,28 @@ void RegisterGameSamples() {
   Types::Register<Ball>("Ball");
   Types::Register<GroundSlam>("GroundSlam");
   Types::Register<Magic_Coins_And_Stars>("Magic_Coins_And_Stars");
+  Types::Register<particleColorChanger::colorChange>("particleColorChanger.colorChange");
+  Types::Register<particleColorChanger>("particleColorChanger");
+  Types::Register<toggleControlSingle>("toggleControlSingle");
+  Types::Register<toggleParticleSystem>("toggleParticleSystem");
+  Types::Register<magicEffectButton>("magicEffectButton");
+  Types::Register<moveButton>("moveButton");
+  Types::Register<rotateButton>("rotateButton");
+  Types::Register<resetPosition>("resetPosition");
+  Types::Register<moveLimit>("moveLimit");
+  Types::Register<rotateLimit>("rotateLimit");
+  Types::Register<randomParticleRotation2>("randomParticleRotation2");
+  Types::Register<moveRandom>("moveRandom");
+  Types::Register<particleCollisionCount>("particleCollisionCount");
+  Types::Register<locateAttacker>("locateAttacker");
+  Types::Register<autoTarget>("autoTarget");
+  Types::Register<sunSlider>("sunSlider");
+  Types::Register<scroll_uv>("scroll_uv");
+  Types::Register<assetUrl>("assetUrl");
+  Types::Register<changeScene>("changeScene");
+  Types::Register<quitButton>("quitButton");
+  Types::Register<limitFramerate>("limitFramerate");
+  Types::Register<ArcBall>("ArcBall");
 }
 
 }  // namespace stagor

@@ -12,6 +12,13 @@
 namespace stagor::testing {
 namespace {
 
+/// Counts the enables of its object, to see an effect replayed.
+class EnableCounter : public Behaviour {
+ public:
+  void OnEnable() override { ++enables; }
+  int enables = 0;
+};
+
 class EffectScripts : public FrameworkTest {
  protected:
   void SetUp() override {
@@ -98,6 +105,75 @@ TEST_F(EffectScripts, TheColourRequestAppliesOnceAndTheKeepFlagEveryPass) {
   changer->Keep_applyChanges = true;
   for (int i = 0; i < 3; ++i) changer->UpdateMe();
   EXPECT_EQ(changer->applied, 4);
+}
+
+TEST_F(EffectScripts, TheBurstReplaysOnlyOnceDeadAndAKeyNameThatNamesNoKeyIsNeverPressed) {
+  SceneObject& burst = World::CreateObject("Burst");
+  ParticleSystem* system = burst.AddComponent<ParticleSystem>();
+  system->looping = false;
+  system->duration = 0.2f;
+  system->rateOverTime = 0;
+  system->bursts = {ParticleBurst{}};
+  system->startLifetime = Vec2(0.3f);
+  magicEffectButton* button = burst.AddComponent<magicEffectButton>();
+  button->button = "no such key";
+  EnableCounter* counter = burst.AddComponent<EnableCounter>();
+  Frame();
+  EXPECT_FALSE(system->IsAlive(true)) << "stopped and cleared at start";
+  const int before = counter->enables;
+  button->offOnButton();
+  EXPECT_EQ(counter->enables, before + 1) << "a dead effect is replayed by switching its object off and on";
+  Frame();
+  ASSERT_TRUE(system->IsAlive(true));
+  button->offOnButton();
+  EXPECT_EQ(counter->enables, before + 1) << "a live effect is not restarted";
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(system->IsAlive(true));
+  button->offOnButton();
+  EXPECT_EQ(counter->enables, before + 2);
+}
+
+TEST_F(EffectScripts, TheStreamReachesTheAttackerAndKeepsItsSpeedWithoutALifetime) {
+  SceneObject& stream = World::CreateObject("Stream");
+  SceneObject& ring = World::CreateObject("Ring", &stream.GetTransform());
+  SceneObject& master = World::CreateObject("Master", &ring.GetTransform());
+  ParticleSystem* system = master.AddComponent<ParticleSystem>();
+  system->startLifetime = Vec2(2);
+  SceneObject& attacker = World::CreateObject("Attacker");
+  attacker.GetTransform().SetPosition({0, 0, 4});
+  locateAttacker* locate = stream.AddComponent<locateAttacker>();
+  locate->attacker = &attacker;
+  stream.SetActive(false);
+  stream.SetActive(true);
+  Frame();
+  EXPECT_NEAR(locate->dist, 4, 1e-4);
+  EXPECT_NEAR(system->radius, 4, 1e-4);
+  EXPECT_NEAR(system->startSpeed.x, -4.0f / 2 - 0.2f, 1e-4);
+  system->startLifetime = Vec2(0);
+  system->startSpeed = Vec2(3);
+  Frame();
+  EXPECT_EQ(system->startSpeed, Vec2(3)) << "no division by a zero lifetime";
+}
+
+TEST_F(EffectScripts, TheJitterBallGetsANewVelocityEveryThirdFrameAndStopsWhenDisabled) {
+  SceneObject& ball = World::CreateObject("Ball");
+  Rigidbody* body = ball.AddComponent<Rigidbody>();
+  body->useGravity = false;
+  moveRandom* jitter = ball.AddComponent<moveRandom>();
+  jitter->speed = 2;
+  Frame();
+  std::vector<int> kicks;
+  for (int i = 0; i < 9; ++i) {
+    Frame();
+    if (jitter->step == 0) kicks.push_back(i);
+  }
+  EXPECT_EQ(kicks.size(), 3u);
+  if (kicks.size() == 3) {
+    EXPECT_EQ(kicks[1] - kicks[0], 3);
+    EXPECT_EQ(kicks[2] - kicks[1], 3);
+  }
+  jitter->SetEnabled(false);
+  EXPECT_EQ(body->Velocity(), Vec3(0));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "engine/ui/slider.h"
 #include "game/samples/effect_demos.h"
@@ -174,6 +176,40 @@ TEST_F(EffectScripts, TheJitterBallGetsANewVelocityEveryThirdFrameAndStopsWhenDi
   }
   jitter->SetEnabled(false);
   EXPECT_EQ(body->Velocity(), Vec3(0));
+}
+
+TEST_F(EffectScripts, TheRingScrollsInStepsRoundedHalfToEvenAndSkipsABadSetUp) {
+  auto ring = [](const char* name, int frequency, int materialID) {
+    SceneObject& object = World::CreateObject(name);
+    MeshRenderer* renderer = object.AddComponent<MeshRenderer>();
+    auto mesh = std::make_shared<MeshAsset>();
+    mesh->data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh->data.indices = {0, 1, 2, 1, 3, 2};
+    mesh->data.submeshes = {{0, 3}, {3, 3}};
+    renderer->mesh = mesh;
+    scroll_uv* scroll = object.AddComponent<scroll_uv>();
+    scroll->frequency = frequency;
+    scroll->materialID = materialID;
+    return scroll;
+  };
+  scroll_uv* good = ring("Ring", 3, 1);
+  scroll_uv* still = ring("Still", 0, 1);
+  scroll_uv* outside = ring("Outside", 3, 2);
+  Frame();
+  ASSERT_EQ(good->materials.size(), 2u);
+  ASSERT_NE(good->scrollMat, nullptr);
+  EXPECT_EQ(outside->scrollMat, nullptr) << "material 2 of two is none";
+  while (Time::Now() < 4.5f - 1e-4f) Frame();
+  good->UpdateMe();
+  EXPECT_NEAR(good->offset, 0.45f, 1e-5) << "4.5 / 3 = 1.5";
+  EXPECT_EQ(good->scrollMat->GetVector("_EmissionTileOffset"), Vec4(1, 1, good->offset, 0));
+  while (Time::Now() < 4.6f - 1e-4f) Frame();
+  good->UpdateMe();
+  EXPECT_NEAR(good->offset, 0.45f, 1e-5) << "4.6 / 3 = 1.533 rounds to 1.5";
+  still->UpdateMe();
+  outside->UpdateMe();
+  EXPECT_EQ(still->offset, 0) << "frequency 0 does nothing";
+  EXPECT_EQ(outside->offset, 0);
 }
 
 }  // namespace

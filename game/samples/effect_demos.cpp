@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_table.h"
 #include "engine/platform/application.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "game/controls/input_utility.h"
 
@@ -334,7 +335,8 @@ void scroll_uv::OnStart() {
   scrollMat = nullptr;
   auto* renderer = GetComponent<MeshRenderer>();
   if (!renderer || !renderer->mesh) return;
-  const size_t parts = std::max(renderer->materials.size(), size_t(1));
+  const size_t parts =
+      std::max({renderer->materials.size(), renderer->mesh->data.submeshes.size(), size_t(1)});
   for (size_t i = 0; i < parts; ++i) materials.push_back(renderer->OwnMaterial(i));
   if (materialID >= 0 && size_t(materialID) < materials.size()) scrollMat = materials[size_t(materialID)];
 }

@@ -5,8 +5,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/renderers.h"
 #include "game/samples/bind_pose.h"
+#include "game/samples/slam_demos.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -98,6 +100,34 @@ TEST_F(LegacyClips, TheBindPoseQuadHasTwoBonesAndItsLowerEdgeSwingsThreeMetresEv
     EXPECT_NEAR(lower.LocalPosition().z, z, 1e-3) << "at " << time << " s";
   }
   EXPECT_EQ(children[1]->LocalPosition(), Vec3(0, 5, 0)) << "the upper bone stays";
+}
+
+TEST_F(LegacyClips, TheSlamGlowsOneStepAFrameAndTheCubeFadesInTwentyFiveAfterTheImpact) {
+  SceneObject& cube = World::CreateObject("Cube");
+  auto material = std::make_shared<MaterialAsset>();
+  material->material = std::make_shared<Material>("lit", std::vector<std::string>{"BLENDED"});
+  GroundSlam* slam = World::CreateObject("Slam").AddComponent<GroundSlam>();
+  slam->slamCubeAnim = &cube;
+  slam->cubeMaterial = material;
+  Frame();
+  auto color = [&] { return material->material->GetColor("_Color"); };
+  EXPECT_EQ(color(), Color(0.4f, 0.4f, 0.4f, 1));
+  slam->Slam();
+  int hiddenAfter = -1;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frame();
+    // The first step is written when the slam starts, then one a frame.
+    if (frame == 29) {
+      EXPECT_NEAR(color().r, 0.4f + 0.01f * 31, 1e-4);
+    }
+    if (hiddenAfter < 0 && !cube.ActiveSelf()) hiddenAfter = frame;
+  }
+  // The impact comes after 0.9 s (54 frames); the fade's 25 steps follow, one a frame.
+  EXPECT_GE(hiddenAfter, 54 + 23);
+  EXPECT_LE(hiddenAfter, 54 + 26);
+  EXPECT_EQ(color(), Color(1, 1, 1, color().a));
+  EXPECT_LT(color().a, 0) << "the last alpha is just below 0";
+  EXPECT_GT(color().a, -0.04f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The animation module's types and loaders.
 #include "engine/anim/animator.h"
+#include "engine/anim/legacy_animation.h"
 #include "engine/core/registration.h"
 
 namespace stagor {
@@ -8,6 +9,9 @@ void RegisterEngineAnim() {
   RegisterEnumTable<IkGoal>("IkGoal", kIkGoalNames);
   Types::Register<StateBehaviour>("StateBehaviour");
   Types::Register<Animator>("Animator");
+  Types::Register<LegacyCurve>("LegacyCurve");
+  Types::Register<LegacyClip>("LegacyClip");
+  Types::Register<Animation>("Animation");
   RegisterClipLoader();
   RegisterAnimatorGraphLoader();
   InstallAnimationSystem();

@@ -1,12 +1,15 @@
 // The sample scenes' registration list.
 #include "engine/core/registration.h"
 #include "game/samples/beam_range.h"
+#include "game/samples/bind_pose.h"
+#include "game/samples/effect_demos.h"
 #include "game/samples/makers_tools.h"
 #include "game/samples/missile_flight.h"
 #include "game/samples/missile_range.h"
 #include "game/samples/movers.h"
 #include "game/samples/panel_flags.h"
 #include "game/samples/shooter_samples.h"
+#include "game/samples/slam_demos.h"
 #include "game/samples/test_view.h"
 #include "game/samples/time_control.h"
 #include "game/samples/turret_range.h"
@@ -60,6 +63,32 @@ void RegisterGameSamples() {
   Types::Register<RClass2>("RClass2");
   Types::Register<RClass>("RClass");
   Types::Register<RVTest>("RVTest");
+  Types::Register<BindPoseExample>("BindPoseExample");
+  Types::Register<Ball>("Ball");
+  Types::Register<GroundSlam>("GroundSlam");
+  Types::Register<Magic_Coins_And_Stars>("Magic_Coins_And_Stars");
+  Types::Register<particleColorChanger::colorChange>("particleColorChanger.colorChange");
+  Types::Register<particleColorChanger>("particleColorChanger");
+  Types::Register<toggleControlSingle>("toggleControlSingle");
+  Types::Register<toggleParticleSystem>("toggleParticleSystem");
+  Types::Register<magicEffectButton>("magicEffectButton");
+  Types::Register<moveButton>("moveButton");
+  Types::Register<rotateButton>("rotateButton");
+  Types::Register<resetPosition>("resetPosition");
+  Types::Register<moveLimit>("moveLimit");
+  Types::Register<rotateLimit>("rotateLimit");
+  Types::Register<randomParticleRotation2>("randomParticleRotation2");
+  Types::Register<moveRandom>("moveRandom");
+  Types::Register<particleCollisionCount>("particleCollisionCount");
+  Types::Register<locateAttacker>("locateAttacker");
+  Types::Register<autoTarget>("autoTarget");
+  Types::Register<sunSlider>("sunSlider");
+  Types::Register<scroll_uv>("scroll_uv");
+  Types::Register<assetUrl>("assetUrl");
+  Types::Register<changeScene>("changeScene");
+  Types::Register<quitButton>("quitButton");
+  Types::Register<limitFramerate>("limitFramerate");
+  Types::Register<ArcBall>("ArcBall");
 }
 
 }  // namespace stagor

@@ -14,6 +14,7 @@ class TutorialPlay : public ::testing::Test {
   void SetUp() override {
     World::Reset();
     Input::Install();  // the keyboard's events reach the key states
+    Input::LoadTable("data/input.json");
     Input::Reset();
     body = &World::CreateObject("Hit Box").GetTransform();
     SceneObject& object = World::CreateObject("Tutorial");

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
@@ -148,6 +149,8 @@ void StagorManager::OnCreate() {
     if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
   }
   if (inPauseCollider) inPauseCollider->SetEnabled(false);
+  // The manager container made before it holds the loading screens to 45; play runs at 60.
+  Application::SetTargetFrameRate(kFrameRate);
   PoolManager::Initialize();
   ProjectileManager::Initialize();
   ImpactManager::Initialize();

@@ -137,7 +137,9 @@ int64_t LoadInt(const void* address, int bytes, bool isSigned) {
     case 8:
       return *static_cast<const int64_t*>(address);
     default:
-      return isSigned ? *static_cast<const int32_t*>(address) : *static_cast<const uint32_t*>(address);
+      // Each side widened on its own: a shared conditional type would read a signed -1 as unsigned.
+      return isSigned ? int64_t(*static_cast<const int32_t*>(address))
+                      : int64_t(*static_cast<const uint32_t*>(address));
   }
 }
 

@@ -40,6 +40,7 @@ class TitlePlay : public ::testing::Test {
         "--headless", "--size",       "640x360", "--profile", (folder_ / "profile").string(),
         "--script",   script.string()};
     if (!scene.empty()) arguments.insert(arguments.end(), {"--scene", scene});
+    arguments.insert(arguments.end(), {"--seed", "0"});  // the same run every time
     int status = RunProgram("stagor", arguments, log.string());
     std::stringstream text;
     text << std::ifstream(log).rdbuf();

@@ -131,6 +131,24 @@ TEST_F(GunsPlay, EveryKindOfGunLiesInTheCityAndItsPickupPutsThatGunOn) {
   }
 }
 
+TEST_F(GunsPlay, TheAntlersHideWhileAGunIsWorn) {
+  ASSERT_EQ(Play("wait 0.5\ndump %/start.json\n"), 0);
+  auto pickups = PickupsByKind(Dump("start.json"));
+  auto pistol = pickups.find("DesertEagle");
+  ASSERT_NE(pistol, pickups.end());
+  const std::vector<float>& at = pistol->second;
+  ASSERT_EQ(Play("wait 1\ndump %/bare.json\n" + MoveTo(at[0], at[1] + 0.05f, at[2] - 0.6f) +
+                 "wait 0.4\nkey F tap\nwait 0.4\ndump %/armed.json\n"),
+            0);
+  const std::string antlers = std::string(kBody) + "/Meshes/Antlers";
+  json before = Dump("bare.json"), after = Dump("armed.json");
+  const json* bare = Object(before, antlers);
+  const json* armed = Object(after, antlers);
+  ASSERT_TRUE(bare && armed) << "the deer's antlers are a part of their own";
+  EXPECT_TRUE(bool(bare->at("active")));
+  EXPECT_FALSE(bool(armed->at("active"))) << "the gun sits where the antlers were";
+}
+
 TEST_F(GunsPlay, TheLightningBoltShowsWhileHeldFollowsTheAimHidesOnReleaseAndHurtsATree) {
   const std::string gun = std::string(kHead) + "More Guns/FT01";
   // The tree at (13, -13) stands six metres ahead of the deer.

@@ -143,6 +143,9 @@ void StagorManager::OnCreate() {
     for (int part = 0; part < 3; ++part)
       if (Transform* found = self.Find(std::string(kBodyPaths[body]) + kParts[part]))
         *renderers[body][part] = found->Owner().GetComponent<SkinnedMeshRenderer>();
+  // The antlers are a mesh of the deer's model, made only now: the gun worn on the head hides them.
+  if (DEquipChecker* equip = DEquipCheckerScript.Get(); equip && !equip->AntlersParent)
+    equip->AntlersParent = self.Find(std::string(kBodyPaths[0]) + "Antlers");
   AssetRef<MaterialAsset>* materials[6] = {&Deer1, &Deer2, &Deer3, &Deer4, &Deer5, &Deer6};
   for (int i = 0; i < 6; ++i) {
     std::string path = "materials/deer/Deer" + std::to_string(i + 1) + ".json";

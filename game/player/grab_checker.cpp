@@ -34,11 +34,11 @@ bool Grabbable::CanGrab() const {
 }
 
 void Grabbable::GrabbedStart() {
-  if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = true;
+  if (EnemyController* enemy = _enemyController.Get()) enemy->GrabbedStart();
 }
 
 void Grabbable::GrabbedFinish() {
-  if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = false;
+  if (EnemyController* enemy = _enemyController.Get()) enemy->GrabbedFinish();
 }
 
 // ---- DGrabChecker --------------------------------------------------------------------------------

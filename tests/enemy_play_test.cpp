@@ -87,5 +87,17 @@ TEST_F(LineupPlay, AFelledEnemyIsTakenInTheHumanHandAndHangsThere) {
   EXPECT_GT(float((*Object(held, "Zombie/Puppet/Hips"))["position"][1]), 0.6f) << "lifted off the ground";
 }
 
+TEST_F(LineupPlay, OneHumanSwingLandsOneHit) {
+  ASSERT_EQ(
+      Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" 0.5 0 8\nwait 0.2\n"
+           "key \"Left Shift\" tap\nwait 1.3\ndump %/before.json\nkey E tap\nwait 1.2\ndump %/after.json\n"),
+      0);
+  auto hp = [](const json& dump) {
+    return float((*Object(dump, "Zombie"))["components"]["EnemyController"]["HP"]);
+  };
+  json before = Dump("before.json"), after = Dump("after.json");
+  EXPECT_FLOAT_EQ(hp(before) - hp(after), 10) << "the punch's own damage, and nothing from the deer's volume";
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -162,6 +162,9 @@ TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
   panel->IsDash = false;
   Frame();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human) << "the press that entered the form does not leave it";
+  hub.GetComponent<DAttack>()->GetButtonDown_Attack();
+  EXPECT_FALSE(attack->Enabled()) << "the human form's swing hits alone, not the deer's volume as well";
+  hub.GetComponent<DAttack>()->GetButtonUp_Attack();
   panel->IsNotPonitDash = true;  // a real release of the on-screen control
   Frame();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);

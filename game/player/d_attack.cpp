@@ -48,14 +48,15 @@ void DAttack::Describe(Type<DAttack>& type) {
 }
 
 void DAttack::GetButtonDown_Attack() {
-  if (InAttackCollider) {
+  StagorManager* hub = StagorManager::Instance();
+  DSTATE state = hub ? hub->CurrentSTATE.Value() : DSTATE::Normal;
+  // The human form swings its own volumes: the deer's would land a second hit in the frame of the press.
+  if (InAttackCollider && state != DSTATE::Human) {
     if (!InAttackCollider->Enabled()) armedAtStep = Time::FixedNow();
     InAttackCollider->SetEnabled(true);
     ++presses;
   }
-  StagorManager* hub = StagorManager::Instance();
   if (!hub) return;
-  DSTATE state = hub->CurrentSTATE.Value();
   if (state == DSTATE::Normal && hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", true);
   if (state == DSTATE::Human && hub->DHumanScript) hub->DHumanScript->Attack();
 }

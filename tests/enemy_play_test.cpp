@@ -88,10 +88,11 @@ TEST_F(LineupPlay, AFelledEnemyIsTakenInTheHumanHandAndHangsThere) {
 }
 
 TEST_F(LineupPlay, OneHumanSwingLandsOneHit) {
-  ASSERT_EQ(
-      Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" 0.5 0 8\nwait 0.2\n"
-           "key \"Left Shift\" tap\nwait 1.3\ndump %/before.json\nkey E tap\nwait 1.2\ndump %/after.json\n"),
-      0);
+  // Turned human before the zombie, and held there for the punch.
+  ASSERT_EQ(Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" 0.5 0 8\nwait 0.2\n"
+                 "key \"Left Shift\" tap\nwait 1\nmove \"Player/Stagor Root/Deer Human\" 0.5 0 8\nwait 0.3\n"
+                 "dump %/before.json\nkey E tap\nwait 1.2\ndump %/after.json\n"),
+            0);
   auto hp = [](const json& dump) {
     return float((*Object(dump, "Zombie"))["components"]["EnemyController"]["HP"]);
   };

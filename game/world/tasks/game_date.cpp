@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/controls/button_panel.h"
 #include "game/screens/ui_animation.h"
@@ -15,36 +16,26 @@ namespace stagor {
 
 namespace {
 
-// The control panel's task controls, below its object.
-constexpr const char* kTaskTipPath = "Keyboard/Task/Taskword";
-constexpr const char* kTaskNum1Path = "Keyboard/Task/TaskNum1";
-constexpr const char* kTaskNum2Path = "Keyboard/Task/TaskNum2";
-constexpr const char* kTaskOverPath = "Keyboard/TaskOver";
-constexpr const char* kBuySucessPath = "Keyboard/BuySucess";
-constexpr const char* kCoverMaskPath = "Keyboard/CoverMask";
-constexpr const char* kNoCoverPath = "Keyboard/NoCover";
-
 constexpr float kCloseFirstWait = 3, kCloseSecondWait = 5;  // game seconds
 constexpr int kTaskOverMark = 99;
 
-SceneObject* PanelChild(const char* path) {
+// The control panel's own widgets, which it finds when it starts: the routines outlive scenes and panels,
+// so each step asks again and skips what is gone.
+using PanelText = Ref<ui::Text> ButtonPanelManngers::*;
+using PanelObject = Ref<SceneObject> ButtonPanelManngers::*;
+
+ui::Text* TextOf(PanelText field) {
   ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
-  if (!panel) return nullptr;
-  Transform* found = panel->Owner().GetTransform().Find(path);
-  return found ? &found->Owner() : nullptr;
+  return panel ? (panel->*field).Get() : nullptr;
 }
 
-ui::Text* PanelText(const char* path) {
-  SceneObject* object = PanelChild(path);
-  return object ? object->GetComponent<ui::Text>() : nullptr;
+void SetPanelText(PanelText field, const std::string& value) {
+  if (ui::Text* text = TextOf(field)) text->SetText(value);
 }
 
-void SetPanelText(const char* path, const std::string& value) {
-  if (ui::Text* text = PanelText(path)) text->SetText(value);
-}
-
-void SetPanelActive(const char* path, bool active) {
-  if (SceneObject* object = PanelChild(path)) object->SetActive(active);
+void SetPanelActive(PanelObject field, bool active) {
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (SceneObject* object = panel ? (panel->*field).Get() : nullptr) object->SetActive(active);
 }
 
 /// Element `index` of "TaskShow" split at every ";"; empty when the list is shorter.
@@ -150,9 +141,9 @@ void GameDate::Task() {
     if (slot < 1 || slot > kTaskCount || Preferences::GetInt("NowTask") != slot) continue;
     current = true;
     const int count = Preferences::GetInt(CountKey(task.kind));
-    SetPanelText(kTaskTipPath, ShownText(Preferences::GetString("TaskShow"), slot - 1));
-    SetPanelText(kTaskNum1Path, std::to_string(count));
-    SetPanelText(kTaskNum2Path, task.goalText);
+    SetPanelText(&ButtonPanelManngers::TaskTip, ShownText(Preferences::GetString("TaskShow"), slot - 1));
+    SetPanelText(&ButtonPanelManngers::TaskNum1, std::to_string(count));
+    SetPanelText(&ButtonPanelManngers::TaskNum2, task.goalText);
     if (count == task.goal) {
       Preferences::SetInt("CoinNum", Preferences::GetInt("CoinNum") + kTaskReward);
       Preferences::SetInt("NowTask", slot + 1);
@@ -166,10 +157,9 @@ void GameDate::Task() {
 // With every task of the chain done, the blanked task line gets the HUD's own line back, so that the
 // panel never stands empty.
 void GameDate::ShowIdleLine() {
-  SceneObject* tip = PanelChild(kTaskTipPath);
-  ui::Text* text = tip ? tip->GetComponent<ui::Text>() : nullptr;
+  ui::Text* text = TextOf(&ButtonPanelManngers::TaskTip);
   if (!text || !text->text.empty()) return;
-  if (auto* line = tip->GetComponent<LocalizedText>()) line->Refresh();
+  if (auto* line = text->Owner().GetComponent<LocalizedText>()) line->Refresh();
 }
 
 void GameDate::StartClose() { StartRoutine(CloseRoutine()); }
@@ -178,32 +168,35 @@ void GameDate::StartClose() { StartRoutine(CloseRoutine()); }
 Routine GameDate::CloseRoutine() {
   co_await Seconds(kCloseFirstWait);
   Log::Info("Coming Time111");
-  for (const char* path : {kTaskTipPath, kTaskNum1Path, kTaskNum2Path}) SetPanelText(path, "");
+  for (PanelText field :
+       {&ButtonPanelManngers::TaskTip, &ButtonPanelManngers::TaskNum1, &ButtonPanelManngers::TaskNum2})
+    SetPanelText(field, "");
   if (UIManager* hud = UIManager::Instance(); hud && hud->TaskOver) hud->TaskOver->SetActive(true);
   co_await Seconds(kCloseSecondWait);
-  SetPanelActive(kTaskOverPath, false);
+  SetPanelActive(&ButtonPanelManngers::TaskOver, false);
 }
 
 void GameDate::CloseBuySucess() { StartRoutine(CloseBuySucessRoutine()); }
 Routine GameDate::CloseBuySucessRoutine() {
   Log::Info("播放弹窗222");
   co_await RealSeconds(2);
-  SetPanelActive(kBuySucessPath, false);
+  SetPanelActive(&ButtonPanelManngers::BuySucess, false);
 }
 
 void GameDate::CloseCover() { StartRoutine(CloseCoverRoutine()); }
 Routine GameDate::CloseCoverRoutine() {
   co_await RealSeconds(3);
-  SetPanelActive(kNoCoverPath, true);
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (ui::Button* button = panel ? panel->NoCover.Get() : nullptr) button->Owner().SetActive(true);
 }
 
 void GameDate::OpenCoverMask() { StartRoutine(OpenCoverMaskRoutine()); }
 Routine GameDate::OpenCoverMaskRoutine() {
   Log::Info("播放弹窗111");
   co_await RealSeconds(0.5f);
-  SetPanelActive(kCoverMaskPath, true);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, true);
   co_await Seconds(1);
-  SetPanelActive(kCoverMaskPath, false);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, false);
 }
 
 void GameDate::Close() { StartRoutine(CloseLaterRoutine()); }
@@ -211,9 +204,9 @@ Routine GameDate::CloseLaterRoutine() {
   co_await RealSeconds(5);
   if (!CoverPlayer) co_return;
   CoverPlayer = false;
-  SetPanelActive(kCoverMaskPath, false);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, false);
 }
 
-void GameDate::ChangeOther(const std::string&) { SetPanelActive(kCoverMaskPath, false); }
+void GameDate::ChangeOther(const std::string&) { SetPanelActive(&ButtonPanelManngers::CoverMask, false); }
 
 }  // namespace stagor

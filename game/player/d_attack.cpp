@@ -52,7 +52,16 @@ void DAttack::GetButtonDown_Attack() {
   DSTATE state = hub ? hub->CurrentSTATE.Value() : DSTATE::Normal;
   // The human form swings its own volumes: the deer's would land a second hit in the frame of the press.
   if (InAttackCollider && state != DSTATE::Human) {
-    if (!InAttackCollider->Enabled()) armedAtStep = Time::FixedNow();
+    if (InAttackCollider->Enabled() && Time::Now() - armedAt >= kAttackCycle) {
+      // A latched attack (the auto-attack) presses every frame: each butt of the clip hits anew, so the
+      // volume is off for one frame and armed again by the next press.
+      InAttackCollider->SetEnabled(false);
+      return;
+    }
+    if (!InAttackCollider->Enabled()) {
+      armedAtStep = Time::FixedNow();
+      armedAt = Time::Now();
+    }
     InAttackCollider->SetEnabled(true);
     ++presses;
   }

@@ -90,6 +90,13 @@ TEST_F(TitlePlay, FiveWreckedCarsAreClaimedForStarsAndTheNextRowOutlivesTheScene
   EXPECT_FALSE(Object(later, rows + "Item6/GetPriceBtn")["active"]) << "level 2 counts from zero";
 }
 
+TEST_F(TitlePlay, AMinuteIdleAtTheTitlePlaysThePromotionalVideo) {
+  EXPECT_EQ(Play("wait 58\n", "Title")["scene"], "Title");
+  EXPECT_EQ(Play("wait 30\nkey A tap\nwait 58\n", "Title")["scene"], "Title")
+      << "a key starts the minute anew";
+  EXPECT_EQ(Play("wait 61\n", "Title")["scene"], "PV Scene");
+}
+
 TEST_F(TitlePlay, TheCreditsRollAndLeadBackToTheTitle) {
   Prefs({{"Privacy", "Agreement"}});
   nlohmann::json rolling = Play("wait 6\n", "Credits");

@@ -125,6 +125,19 @@ TEST_F(VehiclesPlay, AMapTeleportWhileRidingGetsTheRiderOffFirst) {
   }
 }
 
+TEST_F(VehiclesPlay, OnTheRobotTheCameraPivotStaysHighAndFarForTheRide) {
+  ASSERT_EQ(
+      Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" -9 0.3 18.6\nwait 0.5\nkey F tap\n"
+           "wait 1\ndump %/robot.json\n"),
+      0);
+  json robot = Dump("robot.json");
+  ASSERT_TRUE((*Object(robot, "Spawn Folders/Vehicles/Robot Drive"))["active"]);
+  const json& rig = (*Object(robot, "Player/Camera Rig/Cam Pivot"))["position"];
+  const json& pivot = (*Object(robot, "Player/Camera Rig/Cam Pivot/Pivot"))["position"];
+  EXPECT_NEAR(float(pivot[1]) - float(rig[1]), 1.7f, 0.05f);
+  EXPECT_NEAR(std::hypot(float(pivot[0]) - float(rig[0]), float(pivot[2]) - float(rig[2])), 5.9f, 0.05f);
+}
+
 TEST_F(VehiclesPlay, OpenRidesCarryTheirOwnRiderOnTheSeat) {
   // Boarding hides the deer's body; an open ride shows a rider of its own where the deer sits.
   struct Ride {

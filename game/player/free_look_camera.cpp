@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_view.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
@@ -50,7 +51,9 @@ void DFreeLookCamera::UpdateMe() {
     }
   }
   if (updateType == UpdateType::FramePass) Follow(Time::Delta());
-  if (pivot) pivot->SetLocalPosition(kPivotPosition);
+  // On the robot the vehicle has put the pivot high and ahead; it stays there for the ride.
+  DInputManager* input = DInputManager::Instance();
+  if (pivot && !(input && input->IsRobo)) pivot->SetLocalPosition(kPivotPosition);
 }
 
 void DFreeLookCamera::FixedUpdateMe() {

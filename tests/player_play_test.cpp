@@ -113,5 +113,21 @@ TEST_F(PlayerPlay, FallingOffTheWorldReturnsFromHighAboveWithHealthKept) {
   EXPECT_EQ((*Object(reset, "Player"))["components"]["DStatus"]["DeerHP"], 100);
 }
 
+class CityCameraPlay : public ScenePlay {
+ protected:
+  CityCameraPlay() : ScenePlay("Main") {}
+};
+
+TEST_F(CityCameraPlay, LookingUpAsFarAsItGoesKeepsTheCameraAboveTheGround) {
+  std::string script = "wait 1.5\n";
+  for (int i = 0; i < 14; ++i) script += "drag 320 200 320 20 0.4\nwait 0.1\n";
+  ASSERT_EQ(Play(script + "dump %/up.json\n", "640x360"), 0);
+  json up = Dump("up.json");
+  const float tilt = (*Object(up, "Player/Camera Rig"))["components"]["DFreeLookCamera"]["m_TiltAngle"];
+  const float height = (*Object(up, "Player/Camera Rig/Cam Pivot/Pivot/Main Camera"))["position"][1];
+  EXPECT_LT(tilt, -10) << "the view did turn up";
+  EXPECT_GT(height, 0.4f) << "above the plaza's paving, not under it";
+}
+
 }  // namespace
 }  // namespace stagor::testing

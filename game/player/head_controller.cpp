@@ -12,6 +12,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/player/body_movement.h"
@@ -311,8 +312,10 @@ void HeadController::ActivateRagDoll(bool isDead) {
   }
   if (animal) animal->Jump();
   SetBodyControl(false);
-  if (!isDead)
+  if (!isDead) {
     if (StagorManager* hub = StagorManager::Instance()) hub->CurrentSTATE.SetValueIfNotEqual(DSTATE::Ragdoll);
+    AdMgrHelper::ShowAD(2);
+  }
   if (rig) rig->SetUseGravity(false);
   if (headTransform) headTransform->SetLocalPosition(headPosi_original);
 }

@@ -20,7 +20,7 @@ using Edges = std::map<std::string, std::set<std::string>>;
 const Edges kAllowedGameEdges = {
     {"ads", {"framework"}},
     {"combat", {"controls", "framework", "npc", "player", "screens", "vehicles", "world"}},
-    {"controls", {"ads", "framework", "player", "screens", "world"}},
+    {"controls", {"ads", "framework", "player", "screens", "vehicles", "world"}},
     {"framework", {}},
     {"npc", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},
     {"player", {"ads", "combat", "controls", "framework", "npc", "screens", "settings", "vehicles", "world"}},

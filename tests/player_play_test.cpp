@@ -113,6 +113,15 @@ TEST_F(PlayerPlay, FallingOffTheWorldReturnsFromHighAboveWithHealthKept) {
   EXPECT_EQ((*Object(reset, "Player"))["components"]["DStatus"]["DeerHP"], 100);
 }
 
+TEST_F(PlayerPlay, DisguisedAsBreadTheNeckShootsNothing) {
+  ASSERT_EQ(Play("wait 5.5\ncall DBread.BreadChange true\nwait 0.1\ncall HeadController.GetButtonDown_Neck\n"
+                 "wait 0.6\ndump %/bread.json\n"),
+            0);
+  json bread = Dump("bread.json");
+  EXPECT_TRUE((*Object(bread, "Player"))["components"]["DBread"]["DeerIsBread"]);
+  EXPECT_EQ(Count(bread, "Stuck Point"), 0) << "the same shot sticks for the deer itself";
+}
+
 class CityCameraPlay : public ScenePlay {
  protected:
   CityCameraPlay() : ScenePlay("Main") {}

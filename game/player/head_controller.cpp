@@ -21,6 +21,7 @@
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/stagor_setting.h"
+#include "game/world/bread/d_bread.h"
 #include "kits/animal/animal_locomotion.h"
 #include "kits/animal/look_at.h"
 #include "kits/ragdoll/puppet.h"
@@ -169,6 +170,9 @@ void HeadController::GetButtonDown_Jump() {
 
 void HeadController::GetButtonDown_Neck() {
   if (isStuck_ || !RayCTRL || !RayCTRL->IsStickable()) return;
+  // A loaf has no neck to shoot.
+  StagorManager* hub = StagorManager::Instance();
+  if (DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr; bread && bread->DeerIsBread) return;
   AntlersStuck(RayCTRL->stickPosi, RayCTRL->stickObj.Get(), false);
 }
 

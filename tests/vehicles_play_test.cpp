@@ -138,6 +138,19 @@ TEST_F(VehiclesPlay, OnTheRobotTheCameraPivotStaysHighAndFarForTheRide) {
   EXPECT_NEAR(std::hypot(float(pivot[0]) - float(rig[0]), float(pivot[2]) - float(rig[2])), 5.9f, 0.05f);
 }
 
+TEST_F(VehiclesPlay, ATrafficCarCarriesAHealthBarThatADeersButtWears) {
+  // The deer faces the sedan that comes down the west ring toward -z, and butts it as it arrives.
+  ASSERT_EQ(Play("wait 3\nmove \"Player/Stagor Root/CharacterController\" -32 0.3 -24\nwait 0.5\nkey E down\n"
+                 "wait 2.5\nkey E up\ndump %/butt.json\n"),
+            0);
+  json butt = Dump("butt.json");
+  const json* car = Object(butt, "Traffic 2");
+  ASSERT_TRUE(car);
+  ASSERT_TRUE((*car)["components"].contains("ObjectHasHealthBar"));
+  EXPECT_LT(float((*car)["components"]["ObjectHasHealthBar"]["HP"]), 100);
+  EXPECT_EQ((*car)["tag"], "DeerAttacker");
+}
+
 TEST_F(VehiclesPlay, OpenRidesCarryTheirOwnRiderOnTheSeat) {
   // Boarding hides the deer's body; an open ride shows a rider of its own where the deer sits.
   struct Ride {

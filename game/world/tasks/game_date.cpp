@@ -19,19 +19,24 @@ namespace {
 constexpr float kCloseFirstWait = 3, kCloseSecondWait = 5;  // game seconds
 constexpr int kTaskOverMark = 99;
 
-// The control panel's own widgets, which it finds when it starts: the routines outlive scenes and panels,
-// so each step asks again and skips what is gone.
-using PanelText = Ref<ui::Text> ButtonPanelManngers::*;
-using PanelObject = Ref<SceneObject> ButtonPanelManngers::*;
+// The control panel's task line, below its object.
+constexpr const char* kTaskTipPath = "Keyboard/Task/Taskword";
+constexpr const char* kTaskNum1Path = "Keyboard/Task/TaskNum1";
+constexpr const char* kTaskNum2Path = "Keyboard/Task/TaskNum2";
 
-ui::Text* TextOf(PanelText field) {
+ui::Text* PanelText(const char* path) {
   ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
-  return panel ? (panel->*field).Get() : nullptr;
+  Transform* found = panel ? panel->Owner().GetTransform().Find(path) : nullptr;
+  return found ? found->Owner().GetComponent<ui::Text>() : nullptr;
 }
 
-void SetPanelText(PanelText field, const std::string& value) {
-  if (ui::Text* text = TextOf(field)) text->SetText(value);
+void SetPanelText(const char* path, const std::string& value) {
+  if (ui::Text* text = PanelText(path)) text->SetText(value);
 }
+
+// The panel's popups are its own widgets, which it finds when it is made: the routines outlive scenes
+// and panels, so each step asks again and skips what is gone.
+using PanelObject = Ref<SceneObject> ButtonPanelManngers::*;
 
 void SetPanelActive(PanelObject field, bool active) {
   ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
@@ -141,9 +146,9 @@ void GameDate::Task() {
     if (slot < 1 || slot > kTaskCount || Preferences::GetInt("NowTask") != slot) continue;
     current = true;
     const int count = Preferences::GetInt(CountKey(task.kind));
-    SetPanelText(&ButtonPanelManngers::TaskTip, ShownText(Preferences::GetString("TaskShow"), slot - 1));
-    SetPanelText(&ButtonPanelManngers::TaskNum1, std::to_string(count));
-    SetPanelText(&ButtonPanelManngers::TaskNum2, task.goalText);
+    SetPanelText(kTaskTipPath, ShownText(Preferences::GetString("TaskShow"), slot - 1));
+    SetPanelText(kTaskNum1Path, std::to_string(count));
+    SetPanelText(kTaskNum2Path, task.goalText);
     if (count == task.goal) {
       Preferences::SetInt("CoinNum", Preferences::GetInt("CoinNum") + kTaskReward);
       Preferences::SetInt("NowTask", slot + 1);
@@ -157,7 +162,7 @@ void GameDate::Task() {
 // With every task of the chain done, the blanked task line gets the HUD's own line back, so that the
 // panel never stands empty.
 void GameDate::ShowIdleLine() {
-  ui::Text* text = TextOf(&ButtonPanelManngers::TaskTip);
+  ui::Text* text = PanelText(kTaskTipPath);
   if (!text || !text->text.empty()) return;
   if (auto* line = text->Owner().GetComponent<LocalizedText>()) line->Refresh();
 }
@@ -168,9 +173,7 @@ void GameDate::StartClose() { StartRoutine(CloseRoutine()); }
 Routine GameDate::CloseRoutine() {
   co_await Seconds(kCloseFirstWait);
   Log::Info("Coming Time111");
-  for (PanelText field :
-       {&ButtonPanelManngers::TaskTip, &ButtonPanelManngers::TaskNum1, &ButtonPanelManngers::TaskNum2})
-    SetPanelText(field, "");
+  for (const char* path : {kTaskTipPath, kTaskNum1Path, kTaskNum2Path}) SetPanelText(path, "");
   if (UIManager* hud = UIManager::Instance(); hud && hud->TaskOver) hud->TaskOver->SetActive(true);
   co_await Seconds(kCloseSecondWait);
   SetPanelActive(&ButtonPanelManngers::TaskOver, false);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "app/core_commands.h"
 #include "app/random_player.h"
@@ -102,7 +103,8 @@ int RunGame(int argc, char** argv) {
   cli.add_option("--config-url", settings.configUrl, "Base address of the configuration server");
   cli.add_option("--script", script, "Play this script, 1/60 s a frame, then quit");
   cli.add_flag("--headless", settings.headless, "Draw nothing but screenshots; no display needed");
-  cli.add_option("--seed", settings.seed, "Seed of the random numbers");
+  CLI::Option* seed =
+      cli.add_option("--seed", settings.seed, "Seed of the random numbers; without it, a fresh one");
   cli.add_option("--stats", stats, "Write frame statistics here at the end");
   cli.add_option("--describe", describe,
                  "Print a type's header, topic document, fields and methods, then quit");
@@ -127,6 +129,8 @@ int RunGame(int argc, char** argv) {
   settings.programFolder = Process::ProgramFolder();
   Content::UseRootsBeside(settings.programFolder, std::getenv("STAGOR_TEST_CONTENT") != nullptr);
   if (settings.startScene == kListScenes) return PrintSampleScenes();
+  // Without a seed every start draws its own, so that two installs do not play out alike.
+  if (seed->count() == 0) settings.seed = std::random_device{}() | (uint64_t(std::random_device{}()) << 32);
   Random::Seed(settings.seed);
   if (settings.scripted) Time::FollowFrames(kScriptedClockStart);
 

@@ -12,6 +12,8 @@
 #include "game/ads/xm_adapters.h"
 #include "game/framework/config_client.h"
 #include "game/framework/run_forever.h"
+#include "game/player/d_input_manager.h"
+#include "game/player/head_controller.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor {
@@ -151,9 +153,11 @@ TEST_F(Ads, AdPointRulesPickTheirPlacementOrLoadNothing) {
     std::string call, pos;  // empty call: nothing is loaded
   } cases[] = {
       {"100#100,0;0#" + zeros + ";0#" + zeros, "LoadBannerAd", "pos1"},
+      // Read only as far as the draw reaches: the short parts the banner never needs are no fault.
+      {"100#100,0;0#0;0#0", "LoadBannerAd", "pos1"},
       {"100#0,0;0#" + zeros + ";0#" + zeros, "LoadBannerAd", "pos2"},
       {"-1#0,0;100#0,0,0,0,0,0,0,100;0#" + zeros, "LoadInter", "pos10"},
-      {"-1#0,0;-1#" + zeros + ";100#100,0,0,0,0,0,0,0", "LoadNewNativeAD", "pos11"},
+      {"-1#0,0;0#" + zeros + ";100#100,0,0,0,0,0,0,0", "LoadNewNativeAD", "pos11"},
       {"-1#0,0;0#" + zeros + ";0#" + zeros, "", ""},  // the shipped rule of the busiest points
       {"", "", ""},
       {"50#oops;0#1;0#1", "", ""},
@@ -180,6 +184,30 @@ TEST_F(Ads, AdPointRulesPickTheirPlacementOrLoadNothing) {
   AdMgrHelper::ShowAD(0);
   AdMgrHelper::ShowAD(17);
   EXPECT_EQ(recorder->Calls().size(), before);
+  Log::ResetErrors();
+}
+
+TEST_F(Ads, GoingLimpAndTheOnScreenJumpPassTheirAdPoints) {
+  auto record = std::make_shared<ConfigDyncmicClient>();
+  for (int i = 1; i <= 18; ++i) record->AdPos[size_t(i)] = "pos" + std::to_string(i);
+  ConfigDyncmicClient::ins(record);
+  RunForever* runner = World::CreateObject("RunForever").AddComponent<RunForever>();
+  auto recorder = Bridge::Record();
+  hub->InitSDK(R"({"XMBannerADMgr": {}})");
+  runner->AdPoint[2] = "100#100,0;0#0;0#0";  // a banner on the first placement
+  runner->AdPoint[6] = "100#0,0;0#0;0#0";    // one on the second
+  auto banners = [&] {
+    std::vector<std::string> places;
+    for (const auto& call : recorder->Calls())
+      if (call.method == "LoadBannerAd") places.push_back(std::get<std::string>(call.args.at(0)));
+    return places;
+  };
+  World::CreateObject("Head").AddComponent<HeadController>()->ActivateRagDoll(false);
+  EXPECT_EQ(banners(), std::vector<std::string>{"pos1"}) << "ad point 2";
+  World::CreateObject("Head").AddComponent<HeadController>()->ActivateRagDoll(true);
+  EXPECT_EQ(banners().size(), 1u) << "a dead creature passes no ad point";
+  World::CreateObject("Jump").AddComponent<GameBtn>()->JumpDown();
+  EXPECT_EQ(banners(), (std::vector<std::string>{"pos1", "pos2"})) << "ad point 6";
   Log::ResetErrors();
 }
 

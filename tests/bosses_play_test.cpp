@@ -143,6 +143,23 @@ TEST_F(DeerPlay, TheFirstDeerAtHalfLifeBringsTheSecondAndBothDownReturnToTheFutu
   EXPECT_EQ(end["scene"], "City Future");
 }
 
+TEST_F(DeerPlay, ADodgeDropsTheDeersGunOnceBeforeTheDodgeEnds) {
+  ASSERT_EQ(Play("wait 3\ndump %/before.json\ncall BossDeer.Dodge\nwait 1.2\ndump %/after.json\n"
+                 "call BossDeer.Dodge\nwait 1.2\ndump %/again.json\n"),
+            0);
+  auto guns = [](const json& dump) {
+    int count = 0;
+    for (const json& object : dump["objects"]) count += object["path"] == "Pickup DesertEagle";
+    return count;
+  };
+  json before = Dump("before.json"), after = Dump("after.json"), again = Dump("again.json");
+  EXPECT_TRUE(bool(Object(before, "Future Deer 1/Body")->at("components")["BossDeer"]["isFirstDropGun"]));
+  EXPECT_FALSE(bool(Object(after, "Future Deer 1/Body")->at("components")["BossDeer"]["isFirstDropGun"]));
+  EXPECT_EQ(guns(after), guns(before) + 1)
+      << "the dodge's drop event lies inside the time the state plays it";
+  EXPECT_EQ(guns(again), guns(after)) << "the gun is dropped once";
+}
+
 TEST_F(DeerPlay, APlayerWhoStandsBeforeTheDeerIsShotDown) {
   std::string script = "wait 1\n" + MoveTo(0, 0.2f, 8);
   for (int i = 0; i < 14; ++i) script += "wait 5\ndump %/still" + std::to_string(i) + ".json\n";

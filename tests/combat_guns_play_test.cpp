@@ -131,6 +131,36 @@ TEST_F(GunsPlay, EveryKindOfGunLiesInTheCityAndItsPickupPutsThatGunOn) {
   }
 }
 
+TEST_F(GunsPlay, TheAntlersHideWhileAGunIsWorn) {
+  ASSERT_EQ(Play("wait 0.5\ndump %/start.json\n"), 0);
+  auto pickups = PickupsByKind(Dump("start.json"));
+  auto pistol = pickups.find("DesertEagle");
+  ASSERT_NE(pistol, pickups.end());
+  const std::vector<float>& at = pistol->second;
+  ASSERT_EQ(Play("wait 1\ndump %/bare.json\n" + MoveTo(at[0], at[1] + 0.05f, at[2] - 0.6f) +
+                 "wait 0.4\nkey F tap\nwait 0.4\ndump %/armed.json\n"),
+            0);
+  const std::string antlers = std::string(kBody) + "/Meshes/Antlers";
+  json before = Dump("bare.json"), after = Dump("armed.json");
+  const json* bare = Object(before, antlers);
+  const json* armed = Object(after, antlers);
+  ASSERT_TRUE(bare && armed) << "the deer's antlers are a part of their own";
+  EXPECT_TRUE(bool(bare->at("active")));
+  EXPECT_FALSE(bool(armed->at("active"))) << "the gun sits where the antlers were";
+}
+
+TEST_F(GunsPlay, TheAutoAttackButtsATreeBesideTheDeerEveryCycle) {
+  // Auto-attack switched on in the coin shop, then one tap of the on-screen attack latches it.
+  ASSERT_EQ(Play("wait 1.5\n" + MoveTo(13, 0, -14.7f) +
+                 "wait 0.3\nclick \"Keyboard/Store/Keyboard\"\nwait 0.1\nclick \"Shop/bg/Sure\"\nwait 0.1\n"
+                 "click \"Shop/bg/CloseBtn\"\nwait 0.3\nclick \"Keyboard/Attack/Attack\"\nwait 0.5\n"
+                 "dump %/first.json\nwait 0.6\ndump %/second.json\n"),
+            0);
+  const float first = TreeHp(Dump("first.json")), second = TreeHp(Dump("second.json"));
+  EXPECT_LT(first, 100) << "the first butt";
+  EXPECT_LT(second, first) << "the next butt of the clip hits again, not once for the whole latch";
+}
+
 TEST_F(GunsPlay, TheLightningBoltShowsWhileHeldFollowsTheAimHidesOnReleaseAndHurtsATree) {
   const std::string gun = std::string(kHead) + "More Guns/FT01";
   // The tree at (13, -13) stands six metres ahead of the deer.

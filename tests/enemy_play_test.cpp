@@ -64,5 +64,41 @@ TEST_F(EnemyPlay, LevelDBringsSixOfficersWhoReachAndHurtTheDeerAndAKnockedDownEn
   EXPECT_FALSE(ragdoll(Dump("up.json")));
 }
 
+class LineupPlay : public ScenePlay {
+ protected:
+  LineupPlay() : ScenePlay("Enemy Lineup") {}
+};
+
+TEST_F(LineupPlay, AFelledEnemyIsTakenInTheHumanHandAndHangsThere) {
+  const std::string deer = "move \"Player/Stagor Root/CharacterController\" ";
+  std::string script = "wait 1.5\n";
+  // Butt the zombie before the deer until it falls.
+  for (int i = 0; i < 8; ++i)
+    script += deer + "0.5 0 7.8\nwait 0.1\nkey E down\nwait 0.5\nkey E up\nwait 0.3\n";
+  script += "wait 1\n" + deer +
+            "0.47 0 9.5\nwait 0.1\ndump %/reach.json\nkey \"Left Shift\" tap\nwait 1.5\n"
+            "dump %/held.json\n";
+  ASSERT_EQ(Play(script), 0);
+  json reach = Dump("reach.json"), held = Dump("held.json");
+  const char* sensor = "Player/Stagor Root/Deer Human/Grab Sensor";
+  EXPECT_EQ((*Object(reach, sensor))["components"]["DGrabChecker"]["CurrentTarget"], "Zombie/Puppet/Hips");
+  EXPECT_TRUE((*Object(held, sensor))["components"]["DGrabChecker"]["isGrabing"]);
+  EXPECT_TRUE((*Object(held, "Zombie"))["components"]["EnemyController"]["Grabbed"]);
+  EXPECT_GT(float((*Object(held, "Zombie/Puppet/Hips"))["position"][1]), 0.6f) << "lifted off the ground";
+}
+
+TEST_F(LineupPlay, OneHumanSwingLandsOneHit) {
+  // Turned human before the zombie, and held there for the punch.
+  ASSERT_EQ(Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" 0.5 0 8\nwait 0.2\n"
+                 "key \"Left Shift\" tap\nwait 1\nmove \"Player/Stagor Root/Deer Human\" 0.5 0 8\nwait 0.3\n"
+                 "dump %/before.json\nkey E tap\nwait 1.2\ndump %/after.json\n"),
+            0);
+  auto hp = [](const json& dump) {
+    return float((*Object(dump, "Zombie"))["components"]["EnemyController"]["HP"]);
+  };
+  json before = Dump("before.json"), after = Dump("after.json");
+  EXPECT_FLOAT_EQ(hp(before) - hp(after), 10) << "the punch's own damage, and nothing from the deer's volume";
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -27,6 +27,7 @@
 #include "game/npc/enemy_manager.h"
 #include "game/npc/enemy_states.h"
 #include "game/player/d_hitbox.h"
+#include "game/player/grab_checker.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 #include "game/world/thrill/thrill_manager.h"
 #include "kits/ragdoll/puppet.h"
@@ -174,14 +175,19 @@ TEST_F(Enemies, AKnockDownGetsUpOnTheMeshUnlessKilledGrabbedOrGoneMeanwhile) {
 
 TEST_F(Enemies, AGrabbedCharacterHangsLimpAndTumblesWhenLetGo) {
   EnemyController& who = Character(EnemyType::Police, 0.5f);
-  who.GrabbedStart();
+  // The hand takes the body by its hips, whose mark tells the controller.
+  Grabbable* hold = who.puppet->GetTransform().Child(0)->Owner().AddComponent<Grabbable>();
+  hold->_enemyController = &who;
+  hold->GrabbedStart();
   EXPECT_TRUE(who.Grabbed);
   EXPECT_TRUE(who.IsRagdoll());
   who.GetUp();  // a revive that comes while held does nothing
   Wait(1);
   EXPECT_TRUE(who.IsRagdoll());
   EXPECT_EQ(who.statraFSM->GetFloat("Ragdoll"), 1) << "the graph hears of the limp body";
-  who.GrabbedFinish();
+  EXPECT_FALSE(hold->CanGrab()) << "held once, it is no target for a second grab";
+  hold->GrabbedFinish();
+  EXPECT_FALSE(who.Grabbed);
   Wait(1);
   EXPECT_FALSE(who.IsRagdoll());
   EXPECT_EQ(who.statraFSM->GetFloat("Ragdoll"), 0);

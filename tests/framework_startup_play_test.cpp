@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -32,14 +33,17 @@ class StartUpPlay : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "profile");
   }
-  // Runs the game on this test's profile with a script of `lines`, then a dump.
-  Played Play(const std::string& lines, std::vector<std::string> options = {}) {
+  // Runs the game on this test's profile with a script of `lines`, then a dump; on seed 0 unless the
+  // options name one or `fixedSeed` is cleared.
+  Played Play(const std::string& lines, std::vector<std::string> options = {}, bool fixedSeed = true) {
     fs::path script = folder_ / "script.txt", dump = folder_ / "dump.json", log = folder_ / "log.txt";
     fs::remove(dump);
     std::ofstream(script) << lines << "dump " << dump.string() << "\n";
     std::vector<std::string> arguments = {"--headless", "--profile", (folder_ / "profile").string(),
                                           "--script", script.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    if (fixedSeed && std::find(options.begin(), options.end(), "--seed") == options.end())
+      arguments.insert(arguments.end(), {"--seed", "0"});
     Played run;
     run.status = testing::RunProgram("stagor", arguments, log.string());
     std::ifstream in(dump);
@@ -115,6 +119,19 @@ TEST_F(StartUpPlay, StartPressedTwiceLoadsMainOnceWithOneContainerAlsoAfterARelo
   EXPECT_EQ(CountWith(reloaded, "SoundManager"), 1);
   // Every single-mode load lifts the mute of the change.
   EXPECT_EQ(Occurrences(reloaded.log, "SceneLoadStart"), 2);
+}
+
+TEST_F(StartUpPlay, EachFreshInstallDrawsItsOwnPlayerNameUnlessASeedIsGiven) {
+  auto name = [this](std::vector<std::string> options, bool fixedSeed) {
+    fs::remove_all(folder_ / "profile");
+    Played run = Play("wait 0.5\n", options, fixedSeed);
+    EXPECT_EQ(run.status, 0) << run.log;
+    return run.dump["prefs"].value("Name", std::string());
+  };
+  std::string first = name({"--scene", "Title"}, false), second = name({"--scene", "Title"}, false);
+  EXPECT_TRUE(first.starts_with("玩家")) << first;
+  EXPECT_NE(first, second) << "a start without a seed draws a fresh one";
+  EXPECT_EQ(name({"--scene", "Title", "--seed", "7"}, true), name({"--scene", "Title", "--seed", "7"}, true));
 }
 
 TEST_F(StartUpPlay, AServedConfigurationIsUsed) {

@@ -171,6 +171,7 @@ class HostileServerPlay : public ::testing::Test {
                                           "--scene",       scene,       "--script",
                                           script.string(), "--stats",   stats.string()};
     if (!url.empty()) arguments.insert(arguments.end(), {"--config-url", url});
+    arguments.insert(arguments.end(), {"--seed", "0"});  // the same run every time
     Started run;
     auto start = std::chrono::steady_clock::now();
     run.status = testing::RunProgram("stagor", arguments, log.string());

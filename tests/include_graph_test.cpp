@@ -21,7 +21,7 @@ const Edges kAllowedGameEdges = {
     {"ads", {"framework"}},
     {"arcade_car", {"framework", "vehicles"}},
     {"combat", {"controls", "framework", "npc", "player", "screens", "vehicles", "world"}},
-    {"controls", {"ads", "framework", "player", "screens", "world"}},
+    {"controls", {"ads", "framework", "player", "screens", "vehicles", "world"}},
     {"framework", {}},
     {"minigames", {"controls", "framework", "npc", "screens", "settings"}},
     {"samples", {"combat", "controls", "framework", "player", "screens", "vehicles", "world"}},

@@ -200,6 +200,15 @@ TEST_F(Townspeople, TheLookTargetsALivingCivilianAndUpTogglesFriendship) {
   wall.AddComponent<BoxCollider>()->size = {3, 3, 0.2f};
   Frame();
   EXPECT_EQ(look->enemyController.Get(), &who);
+  // Behind the wall but gone far beyond the look's reach, the civilian is let go.
+  who.GetTransform().SetPosition({0, 0, 25});
+  Frame();
+  EXPECT_EQ(look->enemyController.Get(), nullptr);
+  who.GetTransform().SetPosition({0, 0, 5});
+  World::Destroy(&wall);
+  Frame();
+  Frame();
+  ASSERT_EQ(look->enemyController.Get(), &who);
   who.HP = 0;
   Frame();
   EXPECT_EQ(look->enemyController.Get(), nullptr);

@@ -113,5 +113,41 @@ TEST_F(PlayerPlay, FallingOffTheWorldReturnsFromHighAboveWithHealthKept) {
   EXPECT_EQ((*Object(reset, "Player"))["components"]["DStatus"]["DeerHP"], 100);
 }
 
+TEST_F(PlayerPlay, DisguisedAsBreadTheNeckShootsNothing) {
+  ASSERT_EQ(Play("wait 5.5\ncall DBread.BreadChange true\nwait 0.1\ncall HeadController.GetButtonDown_Neck\n"
+                 "wait 0.6\ndump %/bread.json\n"),
+            0);
+  json bread = Dump("bread.json");
+  EXPECT_TRUE((*Object(bread, "Player"))["components"]["DBread"]["DeerIsBread"]);
+  EXPECT_EQ(Count(bread, "Stuck Point"), 0) << "the same shot sticks for the deer itself";
+}
+
+class CityPlay : public ScenePlay {
+ protected:
+  CityPlay() : ScenePlay("Main") {}
+};
+
+TEST_F(CityPlay, LookingUpAsFarAsItGoesKeepsTheCameraAboveTheGround) {
+  std::string script = "wait 1.5\n";
+  for (int i = 0; i < 14; ++i) script += "drag 320 200 320 20 0.4\nwait 0.1\n";
+  ASSERT_EQ(Play(script + "dump %/up.json\n", "640x360"), 0);
+  json up = Dump("up.json");
+  const float tilt = (*Object(up, "Player/Camera Rig"))["components"]["DFreeLookCamera"]["m_TiltAngle"];
+  const float height = (*Object(up, "Player/Camera Rig/Cam Pivot/Pivot/Main Camera"))["position"][1];
+  EXPECT_LT(tilt, -10) << "the view did turn up";
+  EXPECT_GT(height, 0.4f) << "above the plaza's paving, not under it";
+}
+
+TEST_F(CityPlay, AClaimedPrizeLeavesTheOpenTripsPanelWithoutItsShortcut) {
+  ASSERT_EQ(Play("wait 1\nclick \"Future Trips/Open\"\nwait 0.3\ndump %/open.json\ncall PriceWindows.Claim\n"
+                 "wait 0.2\ndump %/claimed.json\n",
+                 "640x360"),
+            0);
+  const std::string shortcut = "Future Trips Window/Panel/Advertising/Price";
+  json open = Dump("open.json"), claimed = Dump("claimed.json");
+  EXPECT_TRUE((*Object(open, shortcut))["active"]);
+  EXPECT_FALSE((*Object(claimed, shortcut))["active"]);
+}
+
 }  // namespace
 }  // namespace stagor::testing

@@ -7,11 +7,13 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_components.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
 #include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
 #include "game/framework/save_keys.h"
+#include "game/framework/scene_changer.h"
 #include "game/framework/update_manager.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
@@ -75,6 +77,13 @@ TEST_F(PlayerTest, WithoutAHubTheAccessorsAnswerDefaults) {
   EXPECT_EQ(StagorManager::DPosition(), Vec3(0));
   Time::SetScale(0);
   EXPECT_EQ(StagorManager::MoveInput(), Vec2(0));
+}
+
+TEST_F(PlayerTest, TheHubRaisesTheContainersFrameRateToSixty) {
+  World::CreateObject("Managers").AddComponent<ManagerContainer>();
+  EXPECT_EQ(Application::TargetFrameRate(), 45);
+  MakeHub();
+  EXPECT_EQ(Application::TargetFrameRate(), 60);
 }
 
 TEST_F(PlayerTest, FormChangesGoThroughTheGuardsAndCloseTheSelfie) {
@@ -153,6 +162,9 @@ TEST_F(PlayerTest, DispatcherReleasesTheAttackAndKeepsTheHumanFormItEntered) {
   panel->IsDash = false;
   Frame();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Human) << "the press that entered the form does not leave it";
+  hub.GetComponent<DAttack>()->GetButtonDown_Attack();
+  EXPECT_FALSE(attack->Enabled()) << "the human form's swing hits alone, not the deer's volume as well";
+  hub.GetComponent<DAttack>()->GetButtonUp_Attack();
   panel->IsNotPonitDash = true;  // a real release of the on-screen control
   Frame();
   EXPECT_EQ(hub.CurrentSTATE.Value(), DSTATE::Normal);

@@ -31,9 +31,9 @@ class ScenePlay : public ::testing::Test {
     for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
       script.replace(at, 1, folder.string());
     std::ofstream(folder / "script.txt") << script;
-    return RunProgram("stagor",
-                      {"--scene", scene_, "--headless", "--size", size, "--script",
-                       (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
+    return RunProgram("stagor", {"--scene", scene_, "--headless", "--size", size, "--script",
+                                 (folder / "script.txt").string(), "--profile", (folder / "profile").string(),
+                                 "--seed", "0"});
   }
   nlohmann::json Dump(const std::string& name) {
     std::ifstream in(folder / name);

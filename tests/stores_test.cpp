@@ -325,7 +325,11 @@ TEST_F(StoresTest, TheSaveFileKeepsTypedValuesAndEraseAllRemovesEveryCopy) {
   save.Set("RecordEasy", 61250);
   save.Set("CurrentZoneType", Era::Future);
   save.Set("EnemyCountDictionary", counts);
+  save.Set("ResoIndex", -1);
+  save.Set("Depth", LevelKey{Era::Normal, -3});
   save.Flush();
+  EXPECT_EQ(nlohmann::json::parse(Read(folder / "save.json"))["values"]["ResoIndex"], -1)
+      << "a negative whole number is written as such, not as its unsigned twin";
   save.Set("RecordEasy", 60000);  // makes a last good copy
   save.Close();
 
@@ -334,6 +338,8 @@ TEST_F(StoresTest, TheSaveFileKeepsTypedValuesAndEraseAllRemovesEveryCopy) {
   EXPECT_EQ(save.Get<int>("RecordEasy"), 60000);
   EXPECT_EQ(save.Get<Era>("CurrentZoneType"), Era::Future);
   EXPECT_EQ((save.Get<std::map<LevelKey, int>>("EnemyCountDictionary")), counts);
+  EXPECT_EQ(save.Get<int>("ResoIndex", 0), -1);
+  EXPECT_EQ(save.Get<LevelKey>("Depth").level, -3);
   EXPECT_FALSE(save.Get<bool>("TimeTraveled"));
   EXPECT_EQ(save.Get<int>("ReachedLV_B", -1), -1) << "a bool read as an int gives the fallback";
   EXPECT_TRUE(fs::exists(folder / "save.json.bak"));

@@ -40,6 +40,7 @@ class TitlePlay : public ::testing::Test {
         "--headless", "--size",       "640x360", "--profile", (folder_ / "profile").string(),
         "--script",   script.string()};
     if (!scene.empty()) arguments.insert(arguments.end(), {"--scene", scene});
+    arguments.insert(arguments.end(), {"--seed", "0"});  // the same run every time
     int status = RunProgram("stagor", arguments, log.string());
     std::stringstream text;
     text << std::ifstream(log).rdbuf();
@@ -87,6 +88,13 @@ TEST_F(TitlePlay, FiveWreckedCarsAreClaimedForStarsAndTheNextRowOutlivesTheScene
   EXPECT_FALSE(Object(later, rows + "Item5")["active"]);
   EXPECT_TRUE(Object(later, rows + "Item6")["active"]);
   EXPECT_FALSE(Object(later, rows + "Item6/GetPriceBtn")["active"]) << "level 2 counts from zero";
+}
+
+TEST_F(TitlePlay, AMinuteIdleAtTheTitlePlaysThePromotionalVideo) {
+  EXPECT_EQ(Play("wait 58\n", "Title")["scene"], "Title");
+  EXPECT_EQ(Play("wait 30\nkey A tap\nwait 58\n", "Title")["scene"], "Title")
+      << "a key starts the minute anew";
+  EXPECT_EQ(Play("wait 61\n", "Title")["scene"], "PV Scene");
 }
 
 TEST_F(TitlePlay, TheCreditsRollAndLeadBackToTheTitle) {

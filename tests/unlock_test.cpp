@@ -21,6 +21,7 @@
 #include "game/player/stagor_manager.h"
 #include "game/screens/unlock_keys.h"
 #include "game/screens/unlock_windows.h"
+#include "game/world/tasks/game_date.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor {
@@ -155,6 +156,21 @@ TEST_F(Shops, EachWeaponIsRefusedBelowItsPriceAndHandedOverAtIt) {
     EXPECT_TRUE(weapon->ActiveSelf());
     EXPECT_TRUE(Shown("Keyboard/WeaponShop/bg/BuySucess"));
   }
+}
+
+TEST_F(Shops, ThePurchasePopupClosesTwoRealSecondsLaterAlsoWhilePaused) {
+  World::CreateObject("GameDate").AddComponent<GameDate>();
+  Frame();
+  Press("Keyboard/Weapon");
+  EXPECT_EQ(Time::Scale(), 0) << "the shop pauses the game";
+  Preferences::SetInt("CoinNum", 60);
+  Press("Keyboard/WeaponShop/bg/Gun1/Gold");
+  ASSERT_TRUE(Shown("Keyboard/WeaponShop/bg/BuySucess"));
+  for (int frame = 0; frame < 60 * 2 + 5; ++frame) Frame();
+  EXPECT_FALSE(Shown("Keyboard/WeaponShop/bg/BuySucess"));
+  Press("Keyboard/WeaponShop/bg/CloseBtn");
+  Press("Keyboard/Weapon");
+  EXPECT_FALSE(Shown("Keyboard/WeaponShop/bg/BuySucess")) << "the shop opens again without it";
 }
 
 TEST_F(Shops, AWeaponAlreadyHandedOverOrPickedUpIsNotChargedAgain) {

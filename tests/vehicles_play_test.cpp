@@ -91,6 +91,66 @@ TEST_F(VehiclesPlay, TheHudRideButtonMountsTheHorseAndTheGetOffButtonLeavesIt) {
   EXPECT_LT(flat((*left)["position"], (*horse)["position"]), 1.5f) << "a left horse stays behind";
 }
 
+// A map point takes a rider off what it rides first: on the horse and on the segway alike, the deer
+// stands at the point afterwards, the get-off button is down and W walks the deer.
+TEST_F(VehiclesPlay, AMapTeleportWhileRidingGetsTheRiderOffFirst) {
+  struct Ride {
+    const char* name;
+    const char* mount;  // how the deer gets on, once beside it
+    float x, z;
+  };
+  const Ride rides[] = {{"horse", "click \"Context/RideButton/Button\"", 3, -10},
+                        {"segway", "key F tap", -3, -9.2f}};
+  const char* body = "Player/Stagor Root/CharacterController";
+  for (const Ride& ride : rides) {
+    SCOPED_TRACE(ride.name);
+    ASSERT_EQ(Play("wait 1.5\nmove \"" + std::string(body) + "\" " + std::to_string(ride.x) + " 0.3 " +
+                   std::to_string(ride.z) + "\nwait 1\n" + ride.mount + "\nwait 1\ndump %/riding.json\n" +
+                   "click \"Keyboard/Map/Button\"\nwait 0.3\nclick \"City/MapPoint3\"\nwait 1\n"
+                   "dump %/there.json\nkey W down\nwait 1\nkey W up\ndump %/walked.json\n"),
+              0);
+    json riding = Dump("riding.json"), there = Dump("there.json"), walked = Dump("walked.json");
+    auto at = [&](const json& dump) { return (*Object(dump, body))["position"]; };
+    auto getOff = [](const json& dump) {
+      for (const json& object : dump["objects"])
+        if (std::string(object["path"]).ends_with("Context/GetOffButton")) return bool(object["active"]);
+      return false;
+    };
+    EXPECT_TRUE(getOff(riding));
+    // Point 3 of the map stands at (38, 1.2, -4).
+    EXPECT_NEAR(float(at(there)[0]), 38, 0.5f);
+    EXPECT_NEAR(float(at(there)[2]), -4, 0.5f);
+    EXPECT_FALSE(getOff(there)) << "nothing is ridden any more";
+    EXPECT_GT(float(at(walked)[2]) - float(at(there)[2]), 2) << "W walks the deer itself";
+  }
+}
+
+TEST_F(VehiclesPlay, OnTheRobotTheCameraPivotStaysHighAndFarForTheRide) {
+  ASSERT_EQ(
+      Play("wait 1.5\nmove \"Player/Stagor Root/CharacterController\" -9 0.3 18.6\nwait 0.5\nkey F tap\n"
+           "wait 1\ndump %/robot.json\n"),
+      0);
+  json robot = Dump("robot.json");
+  ASSERT_TRUE((*Object(robot, "Spawn Folders/Vehicles/Robot Drive"))["active"]);
+  const json& rig = (*Object(robot, "Player/Camera Rig/Cam Pivot"))["position"];
+  const json& pivot = (*Object(robot, "Player/Camera Rig/Cam Pivot/Pivot"))["position"];
+  EXPECT_NEAR(float(pivot[1]) - float(rig[1]), 1.7f, 0.05f);
+  EXPECT_NEAR(std::hypot(float(pivot[0]) - float(rig[0]), float(pivot[2]) - float(rig[2])), 5.9f, 0.05f);
+}
+
+TEST_F(VehiclesPlay, ATrafficCarCarriesAHealthBarThatADeersButtWears) {
+  // The deer faces the sedan that comes down the west ring toward -z, and butts it as it arrives.
+  ASSERT_EQ(Play("wait 3\nmove \"Player/Stagor Root/CharacterController\" -32 0.3 -24\nwait 0.5\nkey E down\n"
+                 "wait 2.5\nkey E up\ndump %/butt.json\n"),
+            0);
+  json butt = Dump("butt.json");
+  const json* car = Object(butt, "Traffic 2");
+  ASSERT_TRUE(car);
+  ASSERT_TRUE((*car)["components"].contains("ObjectHasHealthBar"));
+  EXPECT_LT(float((*car)["components"]["ObjectHasHealthBar"]["HP"]), 100);
+  EXPECT_EQ((*car)["tag"], "DeerAttacker");
+}
+
 TEST_F(VehiclesPlay, OpenRidesCarryTheirOwnRiderOnTheSeat) {
   // Boarding hides the deer's body; an open ride shows a rider of its own where the deer sits.
   struct Ride {

@@ -103,22 +103,42 @@ void AdMgrHelper::ShowAD(int Point) {
     Log::Info("config.AdPos1==={}", Position(1));
   else
     Log::Info("config.AdPos==={}", text);
-  // A rule that cannot be read would otherwise stop the game's own work in the middle of play.
-  std::optional<AdPointRule> rule = AdPointRule::Parse(text);
-  if (!rule) {
+  // The rule is read only as far as the draw reaches: the three weights always, then the numbers of the
+  // one part that the draw picks. What cannot be read loads nothing, rather than stop the game's own work.
+  auto parts = Split(text, ';');
+  auto head = [&](size_t part) -> std::optional<int> {
+    if (part >= parts.size()) return std::nullopt;
+    auto pieces = Split(parts[part], '#');
+    return pieces.size() < 2 ? std::nullopt : Integer(pieces[0]);
+  };
+  std::optional<int> banner = head(0), interstitial = head(1), native = head(2);
+  if (!banner || !interstitial || !native) {
     Log::Warn("ad point {}: the rule \"{}\" cannot be read; nothing is loaded", Point, text);
     return;
   }
+  auto numbers = [&](size_t part, int* into, size_t count) {
+    int weight = 0;
+    if (ReadPart(parts[part], weight, into, count)) return true;
+    Log::Warn("ad point {}: part {} of the rule \"{}\" cannot be read; nothing is loaded", Point, part + 1,
+              text);
+    return false;
+  };
+  const int64_t b = *banner, bi = b + *interstitial, bin = bi + *native;
   int r = Random::Range(0, kDraw);
-  if (r <= rule->banner) {
+  if (r <= b) {
+    int split[2] = {0, 0};
+    if (!numbers(0, split, 2)) return;
     int m = Random::Range(0, kDraw);
-    XMBannerADMgr::Instance()->LoadWithPosition(
-        Position(m < rule->bannerFirst ? kFirstBannerPos : kSecondBannerPos));
-  } else if (r <= rule->banner + rule->interstitial) {
-    int k = Pick(rule->interstitialWeights, Random::Range(0, kDraw));
+    XMBannerADMgr::Instance()->LoadWithPosition(Position(m < split[0] ? kFirstBannerPos : kSecondBannerPos));
+  } else if (r <= bi) {
+    std::array<int, 8> weights{};
+    if (!numbers(1, weights.data(), 8)) return;
+    int k = Pick(weights, Random::Range(0, kDraw));
     if (k) XMInterstitialADMgr::Instance()->LoadWithPosition(Position(kFirstInterstitialPos + k - 1));
-  } else if (r <= rule->banner + rule->interstitial + rule->native) {
-    int k = Pick(rule->nativeWeights, Random::Range(0, kDraw));
+  } else if (r <= bin) {
+    std::array<int, 8> weights{};
+    if (!numbers(2, weights.data(), 8)) return;
+    int k = Pick(weights, Random::Range(0, kDraw));
     if (k) XMNativeADMgr::Instance()->LoadWithPosition(Position(kFirstNativePos + k - 1));
   }
 }

@@ -15,6 +15,8 @@
 #include "game/player/free_look_camera.h"
 #include "game/player/head_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/vehicles/riding.h"
+#include "kits/riding/riding.h"
 
 namespace stagor {
 
@@ -450,6 +452,12 @@ void ButtonPanelManngers::ToPonit(int point) {
   StagorManager* hub = StagorManager::Instance();
   if (hub) {
     hub->CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+    // The rider gets off first, at once, so that the move below is where it stands; the entry would mount
+    // whatever stands near a player who rides nothing.
+    if (DRider* rider = hub->DRiderScript.Get(); rider && rider->CanDismount()) {
+      MRider* animal = rider->AnimalRiderScript.Get();
+      if (!animal || !animal->DismountNow()) rider->GetButtonDown_Mount();
+    }
     SceneObject* target = Alive(ChuanSong::instance) ? ChuanSong::instance->Point(point) : nullptr;
     if (target && Alive(hub->HeadControllerScript))
       hub->HeadControllerScript->GetTransform().SetPosition(target->GetTransform().Position());

@@ -73,7 +73,13 @@ void DCivilChecker::UpdateMe() {
     return;
   }
   Collider& hit = *Hit.collider;
-  if (!hit.CompareTag(ConstantScriptable::Tag_Civil)) return;  // walls keep the current target
+  if (!hit.CompareTag(ConstantScriptable::Tag_Civil)) {
+    // Walls keep the current target, as long as it is still within the look's reach.
+    if (currentEnemyCivil && glm::length(currentEnemyCivil->GetTransform().Position() -
+                                         GetTransform().Position()) > startDistance + distance)
+      Reset();
+    return;
+  }
   if (!currentEnemyCivil || &currentEnemyCivil->Owner() != &hit.Owner()) {
     auto* civil = hit.GetComponent<EnemyCivil>();
     if (!civil) return;

@@ -48,14 +48,24 @@ void DAttack::Describe(Type<DAttack>& type) {
 }
 
 void DAttack::GetButtonDown_Attack() {
-  if (InAttackCollider) {
-    if (!InAttackCollider->Enabled()) armedAtStep = Time::FixedNow();
+  StagorManager* hub = StagorManager::Instance();
+  DSTATE state = hub ? hub->CurrentSTATE.Value() : DSTATE::Normal;
+  // The human form swings its own volumes: the deer's would land a second hit in the frame of the press.
+  if (InAttackCollider && state != DSTATE::Human) {
+    if (InAttackCollider->Enabled() && Time::Now() - armedAt >= kAttackCycle) {
+      // A latched attack (the auto-attack) presses every frame: each butt of the clip hits anew, so the
+      // volume is off for one frame and armed again by the next press.
+      InAttackCollider->SetEnabled(false);
+      return;
+    }
+    if (!InAttackCollider->Enabled()) {
+      armedAtStep = Time::FixedNow();
+      armedAt = Time::Now();
+    }
     InAttackCollider->SetEnabled(true);
     ++presses;
   }
-  StagorManager* hub = StagorManager::Instance();
   if (!hub) return;
-  DSTATE state = hub->CurrentSTATE.Value();
   if (state == DSTATE::Normal && hub->Animator_Normal) hub->Animator_Normal->SetBool("IsAttacking", true);
   if (state == DSTATE::Human && hub->DHumanScript) hub->DHumanScript->Attack();
 }

@@ -45,7 +45,9 @@ class DAttack : public UpdateFromEx {
  private:
   Routine DisarmAfterStep(uint64_t press);
 
-  float armedAtStep = -1;  // the physics clock when the volume was armed
+  static constexpr float kAttackCycle = 0.75f;  // seconds of one butt of the deer's attack clip
+  float armedAtStep = -1;                       // the physics clock when the volume was armed
+  float armedAt = 0;                            // the game clock then
   uint64_t presses = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/combat/equipment.h"
 #include "game/controls/button_panel.h"
 #include "game/controls/easy_joystick.h"
@@ -312,7 +313,10 @@ void GameBtn::EquipDown() { SetFlag(&ButtonPanelManngers::IsF, true, "EquipDown"
 void GameBtn::EquipUp() { SetFlag(&ButtonPanelManngers::IsF, false); }
 void GameBtn::PPDown() { SetFlag(&ButtonPanelManngers::IsPerspective, true, "PPDown"); }
 void GameBtn::PPUp() { SetFlag(&ButtonPanelManngers::IsPerspective, false); }
-void GameBtn::JumpDown() { SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown"); }
+void GameBtn::JumpDown() {
+  AdMgrHelper::ShowAD(6);
+  SetFlag(&ButtonPanelManngers::IsJump, true, "JumpDown");
+}
 void GameBtn::JumpUp() { SetFlag(&ButtonPanelManngers::IsJump, false); }
 void GameBtn::DashDown() { SetFlag(&ButtonPanelManngers::IsDash, true); }
 void GameBtn::DashUp() { SetFlag(&ButtonPanelManngers::IsDash, false); }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/content.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/render/scene_view.h"
+#include "game/player/d_input_manager.h"
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
@@ -50,7 +53,9 @@ void DFreeLookCamera::UpdateMe() {
     }
   }
   if (updateType == UpdateType::FramePass) Follow(Time::Delta());
-  if (pivot) pivot->SetLocalPosition(kPivotPosition);
+  // On the robot the vehicle has put the pivot high and ahead; it stays there for the ride.
+  DInputManager* input = DInputManager::Instance();
+  if (pivot && !(input && input->IsRobo)) pivot->SetLocalPosition(kPivotPosition);
 }
 
 void DFreeLookCamera::FixedUpdateMe() {
@@ -91,9 +96,24 @@ void DFreeLookCamera::TurnBy(Vec2 delta) {
   m_LookAngle += dx * xSpeed * Time::Delta();
   m_TiltAngle = std::clamp(m_TiltAngle - dy * xSpeed * Time::Delta(), -kTiltLimit, kTiltLimit);
   m_TransformTargetRot = math::Euler(0, m_LookAngle, 0);
-  m_PivotTargetRot = math::Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
   GetTransform().SetLocalRotation(m_TransformTargetRot);
+  // Looking up swings the camera down behind the pivot: it stops before it sinks into the ground.
+  for (int step = 0; ApplyTilt() && CameraUnderGround() && m_TiltAngle < 0 && step < kTiltLimit; ++step)
+    m_TiltAngle = std::min(m_TiltAngle + 1, 0.f);
+}
+
+bool DFreeLookCamera::ApplyTilt() {
+  m_PivotTargetRot = math::Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
   if (pivot) pivot->SetLocalRotation(m_PivotTargetRot);
+  return pivot && cam;
+}
+
+bool DFreeLookCamera::CameraUnderGround() const {
+  const Vec3 at = cam->Position();
+  PhysicsHit hit;
+  const uint32_t ground = 1u << Layers::NameToLayer("Ground");
+  return Physics::Raycast(at + math::kUp * kGroundProbe, -math::kUp, hit, kGroundProbe + kGroundClearance,
+                          ground);
 }
 
 void DFreeLookCamera::RecoverShiJiao() {

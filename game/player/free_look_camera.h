@@ -22,6 +22,8 @@ class DFreeLookCamera : public UpdateFromEx {
   static_assert(EnumRowsDense(kUpdateTypeNames));
   static constexpr float kTapSeconds = 0.2f;  // a press shorter than this never turns
   static constexpr float kTiltLimit = 60;
+  // The camera keeps this far above the ground below it, looked for from this high above the camera.
+  static constexpr float kGroundClearance = 0.3f, kGroundProbe = 30;
   inline static const Vec3 kPivotPosition{0, 1.1f, 1.3f};
 
   static void Describe(Type<DFreeLookCamera>& type);
@@ -62,6 +64,8 @@ class DFreeLookCamera : public UpdateFromEx {
  private:
   void Follow(float dt);
   void TurnByTouch(int index);
+  bool ApplyTilt();  // puts the pivot at the tilt; false without a pivot and camera
+  bool CameraUnderGround() const;
 };
 
 }  // namespace stagor

@@ -36,12 +36,12 @@ bool Grabbable::CanGrab() const {
 }
 
 void Grabbable::GrabbedStart() {
-  if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = true;
+  if (EnemyController* enemy = _enemyController.Get()) enemy->GrabbedStart();
   onGrabbed.Invoke();
 }
 
 void Grabbable::GrabbedFinish() {
-  if (EnemyController* enemy = _enemyController.Get()) enemy->Grabbed = false;
+  if (EnemyController* enemy = _enemyController.Get()) enemy->GrabbedFinish();
   onReleased.Invoke();
 }
 

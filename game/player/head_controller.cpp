@@ -12,6 +12,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_mgr_helper.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/stagor_setting.h"
@@ -20,6 +21,7 @@
 #include "game/player/deer_hook.h"
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
+#include "game/world/bread/d_bread.h"
 #include "kits/animal/animal_locomotion.h"
 #include "kits/animal/look_at.h"
 #include "kits/ragdoll/puppet.h"
@@ -168,6 +170,9 @@ void HeadController::GetButtonDown_Jump() {
 
 void HeadController::GetButtonDown_Neck() {
   if (isStuck_ || !RayCTRL || !RayCTRL->IsStickable()) return;
+  // A loaf has no neck to shoot.
+  StagorManager* hub = StagorManager::Instance();
+  if (DBread* bread = hub ? hub->GetComponent<DBread>() : nullptr; bread && bread->DeerIsBread) return;
   AntlersStuck(RayCTRL->stickPosi, RayCTRL->stickObj.Get(), false);
 }
 
@@ -311,8 +316,10 @@ void HeadController::ActivateRagDoll(bool isDead) {
   }
   if (animal) animal->Jump();
   SetBodyControl(false);
-  if (!isDead)
+  if (!isDead) {
     if (StagorManager* hub = StagorManager::Instance()) hub->CurrentSTATE.SetValueIfNotEqual(DSTATE::Ragdoll);
+    AdMgrHelper::ShowAD(2);
+  }
   if (rig) rig->SetUseGravity(false);
   if (headTransform) headTransform->SetLocalPosition(headPosi_original);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_instance.h"
@@ -142,12 +143,17 @@ void StagorManager::OnCreate() {
     for (int part = 0; part < 3; ++part)
       if (Transform* found = self.Find(std::string(kBodyPaths[body]) + kParts[part]))
         *renderers[body][part] = found->Owner().GetComponent<SkinnedMeshRenderer>();
+  // The antlers are a mesh of the deer's model, made only now: the gun worn on the head hides them.
+  if (DEquipChecker* equip = DEquipCheckerScript.Get(); equip && !equip->AntlersParent)
+    equip->AntlersParent = self.Find(std::string(kBodyPaths[0]) + "Antlers");
   AssetRef<MaterialAsset>* materials[6] = {&Deer1, &Deer2, &Deer3, &Deer4, &Deer5, &Deer6};
   for (int i = 0; i < 6; ++i) {
     std::string path = "materials/deer/Deer" + std::to_string(i + 1) + ".json";
     if (Content::Exists(path)) *materials[i] = Assets::Load<MaterialAsset>(path);
   }
   if (inPauseCollider) inPauseCollider->SetEnabled(false);
+  // The manager container made before it holds the loading screens to 45; play runs at 60.
+  Application::SetTargetFrameRate(kFrameRate);
   PoolManager::Initialize();
   ProjectileManager::Initialize();
   ImpactManager::Initialize();

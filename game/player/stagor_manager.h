@@ -41,6 +41,8 @@ class Transform;
 class StagorManager : public SingletonBehaver<StagorManager> {
  public:
   static void Describe(Type<StagorManager>& type);
+  /// The frame rate of play, set over the manager container's 45 when the hub is created.
+  static constexpr int kFrameRate = 60;
 
   // ---- Static accessors ------------------------------------------------------------------------------
   /// The current form; Normal without a hub.

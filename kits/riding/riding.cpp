@@ -60,6 +60,26 @@ bool MRider::MountButton() {
   return true;
 }
 
+bool MRider::DismountNow() {
+  if (!CanDismount()) return false;
+  BeginHop(false);
+  Mount& mount = *Montura;
+  Rigidbody& rb = *body;
+  rb.GetTransform().SetPositionAndRotation(hopTo_, math::Euler(0, mount.Seat().EulerAngles().y, 0));
+  IsMountingDismounting = false;
+  EndDismount(mount, rb);
+  return true;
+}
+
+void MRider::EndDismount(Mount& mount, Rigidbody& rb) {
+  IsRiding = false;
+  mount.mounted = false;
+  rb.SetKinematic(false);
+  rb.SetVelocity(Vec3{0});
+  if (AnimalLocomotion* own = locomotion.Get()) own->SetEnabled(true);
+  mount.CanBeMounted.Raise(MountTrigger.Get() != nullptr);
+}
+
 void MRider::BeginHop(bool up) {
   Mount& mount = *Montura;
   Rigidbody& rb = *body;
@@ -115,14 +135,7 @@ void MRider::OnLateFrame() {
     t.SetPositionAndRotation(at, glm::slerp(hopFromRotation_, facing, share));
     if (share < 1) return;
     IsMountingDismounting = false;
-    if (!hopUp_) {
-      IsRiding = false;
-      mount->mounted = false;
-      rb->SetKinematic(false);
-      rb->SetVelocity(Vec3{0});
-      if (AnimalLocomotion* own = locomotion.Get()) own->SetEnabled(true);
-      mount->CanBeMounted.Raise(MountTrigger.Get() != nullptr);
-    }
+    if (!hopUp_) EndDismount(*mount, *rb);
     return;
   }
   if (IsRiding) t.SetPositionAndRotation(seat.Position(), seat.Rotation());

@@ -60,6 +60,8 @@ class MRider : public Behaviour {
   bool CanDismount() const;
   /// Mounts the touched animal or dismounts the ridden one; true when it did either.
   bool MountButton();
+  /// Gets off the ridden mount at once, without the hop, standing beside the seat; true when it did.
+  bool DismountNow();
   /// Steers the ridden mount: a world direction (length up to 1).
   void Steer(const Vec3& direction);
   /// The ridden mount jumps.
@@ -69,6 +71,7 @@ class MRider : public Behaviour {
 
  private:
   void BeginHop(bool up);
+  void EndDismount(Mount& mount, Rigidbody& rb);
   Vec3 hopFrom_{0};
   Quat hopFromRotation_{1, 0, 0, 0};
   Vec3 hopTo_{0};

@@ -107,7 +107,7 @@ void CityComing::OnStart() {
   Skin = Control<ui::Button>(root, "Advertising/Skin");
   Armor = Control<ui::Button>(root, "Advertising/Armor");
   Weapon = Control<ui::Button>(root, "Advertising/Weapon");
-  if (Price && Preferences::GetInt("PriceShow") == 1) Price->Owner().SetActive(false);
+  HideClaimedPrize();
   // A shortcut shows its window's "bg"; the windows are the scene's single instances.
   auto shortcut = [this](const Ref<ui::Button>& button, auto window) {
     if (button) button->onClick.AddListener(this, [window] { ShowWindow(window()); });
@@ -138,7 +138,14 @@ Routine CityComing::CloseTip() {
   if (Tip) Tip->Owner().SetActive(false);
 }
 
+// A claimed prize has no shortcut any more, also when it is claimed while the panel is up.
+void CityComing::HideClaimedPrize() {
+  if (Price && Price->Owner().ActiveSelf() && Preferences::GetInt("PriceShow") == 1)
+    Price->Owner().SetActive(false);
+}
+
 void CityComing::OnFrame() {
+  HideClaimedPrize();
   const std::optional<double> start = ParseTime(Preferences::GetString(kStartKey));
   if (!start) {
     GetFutureTime();

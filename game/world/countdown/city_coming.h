@@ -41,6 +41,7 @@ class CityComing : public Behaviour {
   void GetFutureTime();
   void OnStart() override;
   void OnFrame() override;
+  void HideClaimedPrize();
 
  private:
   void Trip(const char* sceneName);

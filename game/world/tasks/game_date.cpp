@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/controls/button_panel.h"
 #include "game/screens/ui_animation.h"
@@ -15,36 +16,31 @@ namespace stagor {
 
 namespace {
 
-// The control panel's task controls, below its object.
-constexpr const char* kTaskTipPath = "Keyboard/Task/Taskword";
-constexpr const char* kTaskNum1Path = "Keyboard/Task/TaskNum1";
-constexpr const char* kTaskNum2Path = "Keyboard/Task/TaskNum2";
-constexpr const char* kTaskOverPath = "Keyboard/TaskOver";
-constexpr const char* kBuySucessPath = "Keyboard/BuySucess";
-constexpr const char* kCoverMaskPath = "Keyboard/CoverMask";
-constexpr const char* kNoCoverPath = "Keyboard/NoCover";
-
 constexpr float kCloseFirstWait = 3, kCloseSecondWait = 5;  // game seconds
 constexpr int kTaskOverMark = 99;
 
-SceneObject* PanelChild(const char* path) {
-  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
-  if (!panel) return nullptr;
-  Transform* found = panel->Owner().GetTransform().Find(path);
-  return found ? &found->Owner() : nullptr;
-}
+// The control panel's task line, below its object.
+constexpr const char* kTaskTipPath = "Keyboard/Task/Taskword";
+constexpr const char* kTaskNum1Path = "Keyboard/Task/TaskNum1";
+constexpr const char* kTaskNum2Path = "Keyboard/Task/TaskNum2";
 
 ui::Text* PanelText(const char* path) {
-  SceneObject* object = PanelChild(path);
-  return object ? object->GetComponent<ui::Text>() : nullptr;
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  Transform* found = panel ? panel->Owner().GetTransform().Find(path) : nullptr;
+  return found ? found->Owner().GetComponent<ui::Text>() : nullptr;
 }
 
 void SetPanelText(const char* path, const std::string& value) {
   if (ui::Text* text = PanelText(path)) text->SetText(value);
 }
 
-void SetPanelActive(const char* path, bool active) {
-  if (SceneObject* object = PanelChild(path)) object->SetActive(active);
+// The panel's popups are its own widgets, which it finds when it is made: the routines outlive scenes
+// and panels, so each step asks again and skips what is gone.
+using PanelObject = Ref<SceneObject> ButtonPanelManngers::*;
+
+void SetPanelActive(PanelObject field, bool active) {
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (SceneObject* object = panel ? (panel->*field).Get() : nullptr) object->SetActive(active);
 }
 
 /// Element `index` of "TaskShow" split at every ";"; empty when the list is shorter.
@@ -166,10 +162,9 @@ void GameDate::Task() {
 // With every task of the chain done, the blanked task line gets the HUD's own line back, so that the
 // panel never stands empty.
 void GameDate::ShowIdleLine() {
-  SceneObject* tip = PanelChild(kTaskTipPath);
-  ui::Text* text = tip ? tip->GetComponent<ui::Text>() : nullptr;
+  ui::Text* text = PanelText(kTaskTipPath);
   if (!text || !text->text.empty()) return;
-  if (auto* line = tip->GetComponent<LocalizedText>()) line->Refresh();
+  if (auto* line = text->Owner().GetComponent<LocalizedText>()) line->Refresh();
 }
 
 void GameDate::StartClose() { StartRoutine(CloseRoutine()); }
@@ -181,29 +176,30 @@ Routine GameDate::CloseRoutine() {
   for (const char* path : {kTaskTipPath, kTaskNum1Path, kTaskNum2Path}) SetPanelText(path, "");
   if (UIManager* hud = UIManager::Instance(); hud && hud->TaskOver) hud->TaskOver->SetActive(true);
   co_await Seconds(kCloseSecondWait);
-  SetPanelActive(kTaskOverPath, false);
+  SetPanelActive(&ButtonPanelManngers::TaskOver, false);
 }
 
 void GameDate::CloseBuySucess() { StartRoutine(CloseBuySucessRoutine()); }
 Routine GameDate::CloseBuySucessRoutine() {
   Log::Info("播放弹窗222");
   co_await RealSeconds(2);
-  SetPanelActive(kBuySucessPath, false);
+  SetPanelActive(&ButtonPanelManngers::BuySucess, false);
 }
 
 void GameDate::CloseCover() { StartRoutine(CloseCoverRoutine()); }
 Routine GameDate::CloseCoverRoutine() {
   co_await RealSeconds(3);
-  SetPanelActive(kNoCoverPath, true);
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (ui::Button* button = panel ? panel->NoCover.Get() : nullptr) button->Owner().SetActive(true);
 }
 
 void GameDate::OpenCoverMask() { StartRoutine(OpenCoverMaskRoutine()); }
 Routine GameDate::OpenCoverMaskRoutine() {
   Log::Info("播放弹窗111");
   co_await RealSeconds(0.5f);
-  SetPanelActive(kCoverMaskPath, true);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, true);
   co_await Seconds(1);
-  SetPanelActive(kCoverMaskPath, false);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, false);
 }
 
 void GameDate::Close() { StartRoutine(CloseLaterRoutine()); }
@@ -211,9 +207,9 @@ Routine GameDate::CloseLaterRoutine() {
   co_await RealSeconds(5);
   if (!CoverPlayer) co_return;
   CoverPlayer = false;
-  SetPanelActive(kCoverMaskPath, false);
+  SetPanelActive(&ButtonPanelManngers::CoverMask, false);
 }
 
-void GameDate::ChangeOther(const std::string&) { SetPanelActive(kCoverMaskPath, false); }
+void GameDate::ChangeOther(const std::string&) { SetPanelActive(&ButtonPanelManngers::CoverMask, false); }
 
 }  // namespace stagor

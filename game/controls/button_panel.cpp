@@ -414,9 +414,9 @@ void ButtonPanelManngers::StartAD() {
   if (Alive(slider)) slider->valueChanged.Connect(this, [](float value) { DFreeLookCamera::xSpeed = value; });
   onClick(HelpBtn, [this] {
     AdMgrHelper::ShowAD(4);
-    if (Alive(HelpPanel)) HelpPanel->SetActive(true);
+    OpenHelpPanel();
   });
-  onClick(HelpPanelClose, [this] { Hide(HelpPanel); });
+  onClick(HelpPanelClose, [this] { CloseHelpPanel(); });
   onClick(Recover, [this] {
     Log::Info("comingTime");
     if (Alive(changeEyes)) changeEyes->Owner().SetActive(!changeEyes->Owner().ActiveSelf());
@@ -445,6 +445,20 @@ void ButtonPanelManngers::CloseTipPanel() {
   TimeScaleManager::ToOne();
   Hide(Tip);
 }
+
+void ButtonPanelManngers::OpenHelpPanel() {
+  if (!Alive(HelpPanel)) return;
+  TimeScaleManager::ToZero();
+  HelpPanel->SetActive(true);
+}
+
+void ButtonPanelManngers::CloseHelpPanel() {
+  if (!IsHelpOpen()) return;
+  TimeScaleManager::ToOne();
+  Hide(HelpPanel);
+}
+
+bool ButtonPanelManngers::IsHelpOpen() const { return Alive(HelpPanel) && HelpPanel->ActiveInHierarchy(); }
 
 void ButtonPanelManngers::ToPonit(int point) {
   StagorManager* hub = StagorManager::Instance();

@@ -252,11 +252,12 @@ TEST_F(PlayThrough, FromConsentThroughATaskAPurchaseARiotAndARevivalToARestartTh
   EXPECT_TRUE((*pistol)["active"]) << "the pistol is handed over";
   EXPECT_EQ(bought["timeScale"], 1.0) << "closing the shop resumes the game";
 
-  // The disaster level by destruction: a hundred buildings, trees and parked cars kicked until they fall
-  // (some 130 thrill, past B's 100 and short of A's 160); the shop comes on the way and is closed. Then
-  // the deer stands in the plaza among the level's wave until it is knocked out, and the revive panel's
-  // video brings it back in the same city.
+  // The disaster level by destruction: after a minute of looking round the quiet plaza, a hundred
+  // buildings, trees and parked cars kicked until they fall (some 130 thrill, past B's 100 and short of
+  // A's 160); the shop comes on the way and is closed. Then the deer stands in the plaza among the level's
+  // wave until it is knocked out, and the revive panel's video brings it back in the same city.
   TimedScript riot = FromTheTitle();
+  riot.Wait(60);
   EXPECT_EQ(Wreck(riot, city, "Building", 30), 30);
   EXPECT_EQ(Wreck(riot, city, "DeerAttacker", 10), 10);
   EXPECT_EQ(Wreck(riot, city, "Tree", 60), 60);

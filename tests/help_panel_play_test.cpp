@@ -1,5 +1,5 @@
-// The help window in the city behaves as the other windows: it pauses the game while it shows, and
-// "Menu" (Tab) or the back key (Escape) closes it and resumes, without the pause menu opening over it.
+// The help window in the city: the back key (Escape) closes it, and "Menu" (Tab) opens the pause menu
+// in its place rather than on top of it. Game time keeps running while it shows.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ class HelpPanelPlay : public ScenePlay {
  protected:
   HelpPanelPlay() : ScenePlay("Main") {}
 
-  bool Open(const json& dump, const std::string& path) {
+  bool Shown(const json& dump, const std::string& path) {
     const json* object = Object(dump, path);
     return object && bool(object->at("active"));
   }
@@ -27,28 +27,30 @@ class HelpPanelPlay : public ScenePlay {
 constexpr const char* kHelp = "HUD/Keyboard/HelpPanel";
 constexpr const char* kOpenHelp = "click \"Keyboard/HelpBtn/Keyboard\"\nwait 0.3\n";
 
-TEST_F(HelpPanelPlay, ItPausesAndTabOrEscapeClosesItWithoutThePauseMenu) {
+TEST_F(HelpPanelPlay, EscapeClosesItAndTabOpensThePauseMenuInItsPlace) {
   // The menu takes Tab only after the first seconds: the wait makes Tab a real menu key here.
-  std::string script = std::string("wait 4\n") + kOpenHelp + "dump %/open.json\nkey Tab tap\nwait 0.3\n" +
-                       "dump %/tab.json\n" + kOpenHelp + "key Escape tap\nwait 0.3\ndump %/escape.json\n" +
-                       "key Tab tap\nwait 0.3\ndump %/menu.json\n";
+  std::string script = std::string("wait 4\n") + kOpenHelp + "dump %/open.json\nkey Escape tap\nwait 0.3\n" +
+                       "dump %/escape.json\n" + kOpenHelp +
+                       "key Tab tap\nwait 0.3\ndump %/menu.json\nclick \"Menu/bg/Help\"\nwait 0.5\n" +
+                       "dump %/from_menu.json\n";
   ASSERT_EQ(Play(script), 0);
 
   json open = Dump("open.json");
-  EXPECT_TRUE(Open(open, kHelp));
-  EXPECT_EQ(open["timeScale"], 0.0) << "the help window pauses the game";
+  EXPECT_TRUE(Shown(open, kHelp));
+  EXPECT_EQ(open["timeScale"], 1.0) << "the help window does not pause the game";
 
-  for (const char* closed : {"tab.json", "escape.json"}) {
-    SCOPED_TRACE(closed);
-    json dump = Dump(closed);
-    EXPECT_FALSE(Open(dump, kHelp));
-    EXPECT_EQ(dump["timeScale"], 1.0) << "closing it resumes the game";
-    EXPECT_EQ(MenuAlpha(dump), 0) << "the pause menu stays shut";
-  }
+  json escape = Dump("escape.json");
+  EXPECT_FALSE(Shown(escape, kHelp)) << "Escape closes it";
+  EXPECT_EQ(MenuAlpha(escape), 0) << "and opens no menu";
 
   json menu = Dump("menu.json");
-  EXPECT_GT(MenuAlpha(menu), 0) << "with the help window shut, Tab opens the pause menu again";
-  EXPECT_EQ(menu["timeScale"], 0.0);
+  EXPECT_FALSE(Shown(menu, kHelp)) << "the pause menu does not open on top of it";
+  EXPECT_GT(MenuAlpha(menu), 0);
+  EXPECT_EQ(menu["timeScale"], 0.0) << "the pause menu pauses";
+
+  json fromMenu = Dump("from_menu.json");
+  EXPECT_TRUE(Shown(fromMenu, kHelp)) << "the menu's own help row opens it as the menu closes";
+  EXPECT_EQ(MenuAlpha(fromMenu), 0);
 }
 
 }  // namespace

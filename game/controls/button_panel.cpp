@@ -414,9 +414,9 @@ void ButtonPanelManngers::StartAD() {
   if (Alive(slider)) slider->valueChanged.Connect(this, [](float value) { DFreeLookCamera::xSpeed = value; });
   onClick(HelpBtn, [this] {
     AdMgrHelper::ShowAD(4);
-    OpenHelpPanel();
+    if (Alive(HelpPanel)) HelpPanel->SetActive(true);
   });
-  onClick(HelpPanelClose, [this] { CloseHelpPanel(); });
+  onClick(HelpPanelClose, [this] { Hide(HelpPanel); });
   onClick(Recover, [this] {
     Log::Info("comingTime");
     if (Alive(changeEyes)) changeEyes->Owner().SetActive(!changeEyes->Owner().ActiveSelf());
@@ -445,20 +445,6 @@ void ButtonPanelManngers::CloseTipPanel() {
   TimeScaleManager::ToOne();
   Hide(Tip);
 }
-
-void ButtonPanelManngers::OpenHelpPanel() {
-  if (!Alive(HelpPanel)) return;
-  TimeScaleManager::ToZero();
-  HelpPanel->SetActive(true);
-}
-
-void ButtonPanelManngers::CloseHelpPanel() {
-  if (!IsHelpOpen()) return;
-  TimeScaleManager::ToOne();
-  Hide(HelpPanel);
-}
-
-bool ButtonPanelManngers::IsHelpOpen() const { return Alive(HelpPanel) && HelpPanel->ActiveInHierarchy(); }
 
 void ButtonPanelManngers::ToPonit(int point) {
   StagorManager* hub = StagorManager::Instance();

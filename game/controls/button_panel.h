@@ -120,10 +120,6 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
   void StartAD();
   void CloseShopPanel();
   void CloseTipPanel();
-  /// The help window pauses the game while it shows, like the map and the shop.
-  void OpenHelpPanel();
-  void CloseHelpPanel();
-  bool IsHelpOpen() const;
   /// Teleports the player to map point `point` (1 to 12), closes the map and resumes.
   void ToPonit(int point);
   void ToPonit1(const std::string&) { ToPonit(1); }

@@ -138,11 +138,6 @@ void DInputManager::UpdateInput() {
   // Settings and menu: "Menu" closes an open settings screen, which takes all input while open; then,
   // once the first seconds are over, it opens or closes the menu.
   bool menuPressed = InputUtility::GetButtonDown("Menu");
-  // The help window, like the settings, takes the input while open: "Menu" or the back key closes it.
-  if (panel && panel->IsHelpOpen()) {
-    if (menuPressed || Input::GetKeyDown("Escape")) panel->CloseHelpPanel();
-    return;
-  }
   if (SettingsGUIManager* settings = SettingsGUIManager::Instance();
       settings && SettingsGUIManager::IsOpen()) {
     if (menuPressed) settings->DoSettings(false);

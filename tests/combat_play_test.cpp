@@ -64,6 +64,9 @@ TEST_F(CombatPlay, TheDeersAttackBreaksATreeAndABuildingThatDropsAPickup) {
   ASSERT_NE(building, nullptr);
   EXPECT_FALSE(bool(building->at("active")));
   EXPECT_GT(CountNamed(after, "Pickup "), CountNamed(broken, "Pickup "));
+  // In its place the building comes down in dust and rubble; a tree brings no such show.
+  EXPECT_EQ(CountNamed(broken, "Building Collapse/Rain"), 0);
+  EXPECT_EQ(CountNamed(after, "Building Collapse/Rain"), 1);
 }
 
 TEST_F(CombatPlay, APistolPickedUpWithMountStaysWornAndFiresWhileTheAttackIsHeld) {

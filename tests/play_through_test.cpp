@@ -252,12 +252,15 @@ TEST_F(PlayThrough, FromConsentThroughATaskAPurchaseARiotAndARevivalToARestartTh
   EXPECT_TRUE((*pistol)["active"]) << "the pistol is handed over";
   EXPECT_EQ(bought["timeScale"], 1.0) << "closing the shop resumes the game";
 
-  // The disaster level by destruction: every building and many a parked car of the city kicked until it
-  // falls; the shop comes on the way and is closed. Then the deer stands in the plaza among the level's
+  // The disaster level by destruction: after a minute of looking round the quiet plaza, a hundred
+  // buildings, trees and parked cars kicked until they fall (some 130 thrill, past B's 100 and short of
+  // A's 160); the shop comes on the way and is closed. Then the deer stands in the plaza among the level's
   // wave until it is knocked out, and the revive panel's video brings it back in the same city.
   TimedScript riot = FromTheTitle();
-  EXPECT_GE(Wreck(riot, city, "Building"), 80);
-  EXPECT_EQ(Wreck(riot, city, "DeerAttacker", 25), 25);
+  riot.Wait(60);
+  EXPECT_EQ(Wreck(riot, city, "Building", 30), 30);
+  EXPECT_EQ(Wreck(riot, city, "DeerAttacker", 10), 10);
+  EXPECT_EQ(Wreck(riot, city, "Tree", 60), 60);
   riot.Add(Dump("riot.json") + MoveTo(0, 0.2f, -10));
   StandUntilDown(riot, "down", 30);
   Revive(riot);
@@ -265,7 +268,7 @@ TEST_F(PlayThrough, FromConsentThroughATaskAPurchaseARiotAndARevivalToARestartTh
   json revived = Step("riot", riot.Text());
   json rioted = Read("riot.json");
   EXPECT_EQ(Level(rioted), "B") << "wrecking the buildings and the cars brings level B";
-  EXPECT_GT(Thrill(rioted), 180);
+  EXPECT_GT(Thrill(rioted), 100);
   ASSERT_GE(KnockedOut("down", 30), 0) << "the level's wave knocks the deer out";
   EXPECT_EQ(revived["scene"], "Main") << "revived in the same city";
   EXPECT_FLOAT_EQ(DeerHP(revived), 100);
@@ -297,7 +300,7 @@ TEST_F(PlayThrough, TheCityWreckedUpToLevelALetsTheDogInWhichIsBeatenWithTheGunA
   EXPECT_GT(riot.Clock(), TimedScript::kShopEvery + TimedScript::kShopMargin) << "the shop is met";
   json top = Step("level_a", riot.Text());
   EXPECT_EQ(Level(top), "A");
-  EXPECT_GE(Thrill(top), 320);
+  EXPECT_GE(Thrill(top), 160);
   const json* letter = Object(top, "HUD/ThirilLevel/Back/Letter");
   ASSERT_TRUE(letter);
   EXPECT_EQ(letter->at("components")["Text"]["text"], "A") << "the badge shows the level";

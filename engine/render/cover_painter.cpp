@@ -8,6 +8,9 @@ namespace stagor {
 
 namespace {
 constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
+// The strip at 720 lines: under the lowest row of a window (which ends 24 px above the bottom) and
+// between the stick's corner and the action buttons' (which leave the middle 420 px of 1280 free).
+constexpr float kStripWidth = 420, kStripHeight = 24;
 
 // 5x7 block glyphs, one byte a row, the top row first, bit 4 the left column.
 struct Glyph {
@@ -77,15 +80,29 @@ PixelRect CoverPainter::ControlRect(const ScreenCover& cover, int width, int hei
   return {float(width) - w - 24 * scale, 24 * scale, w, h};
 }
 
+PixelRect CoverPainter::StripRect(const ScreenCover& cover, int width, int height) {
+  if (cover.full) return {};
+  float scale = std::max(1.0f, float(height) / 720);
+  float w = std::min(kStripWidth * scale, float(width)), h = kStripHeight * scale;
+  return {(float(width) - w) / 2, float(height) - h, w, h};
+}
+
 void CoverPainter::Paint(ScreenCover& cover, Overlay& overlay, int width, int height) {
   if (!cover.active) return;
   float scale = std::max(1.0f, float(height) / 720);
   float w = float(width), h = float(height);
   if (!cover.full) {
-    float stripHeight = 72 * scale;
-    overlay.Rect({0, h - stripHeight, w, stripHeight}, kStrip);
-    Text(overlay, cover.title, w / 2, h - stripHeight + 14 * scale, 3 * scale, kAccent);
-    Text(overlay, cover.detail, w / 2, h - stripHeight + 44 * scale, 2 * scale, kInk);
+    // One line, the title and then the detail, centred together.
+    PixelRect strip = StripRect(cover, width, height);
+    float cell = 2 * scale, gap = 6 * cell;
+    float titleWidth = TextWidth(cover.title, cell),
+          lineWidth = titleWidth + gap + TextWidth(cover.detail, cell);
+    float left = strip.x + (strip.width - lineWidth) / 2,
+          top = strip.y + (strip.height - kGlyphHeight * cell) / 2;
+    overlay.Rect(strip, kStrip);
+    Text(overlay, cover.title, left + titleWidth / 2, top, cell, kAccent);
+    Text(overlay, cover.detail, left + titleWidth + gap + (lineWidth - titleWidth - gap) / 2, top, cell,
+         kInk);
     return;
   }
   overlay.Rect({0, 0, w, h}, kPanel);

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
+#include "game/combat/building_collapse.h"
 #include "game/combat/health_bar_manager.h"
 #include "game/combat/item_drop_manager.h"
 #include "game/framework/data_assets.h"
@@ -163,6 +164,7 @@ void ObjectHasHealthBar::Destroy() {
   if (self.CompareTag("Building")) {
     TaskProgress("Build", "任务：摧毁五栋建筑;");
     target->SetActive(false);
+    PlayBuildingCollapse(*target);
     return;
   }
   AddBursterOption();

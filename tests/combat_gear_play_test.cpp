@@ -43,9 +43,12 @@ TEST_F(GearPlay, BootsAndLegJetsPutOnWithMountShowOnTheDeerAndTheJetsBurstOnAJum
 TEST_F(GearPlay, TheKatanaFromItsCrateIsSwungByTheHumanFormAndBreaksATree) {
   // The human stands within the blade's reach of the trunk by (13, -13).
   ASSERT_EQ(
-      Play(std::string("wait 2\nmove \"") + kDeer + "\" -3 0.3 -0.2\nwait 0.5\nkey \"Left Shift\" tap\n" +
-           "wait 1.5\ndump %/held.json\nmove \"" + kHuman + "\" 13 0.2 -13.6\nwait 0.5\nkey E tap\nwait 1\n" +
-           "dump %/swung.json\nkey R tap\nwait 1.5\ndump %/released.json\n"),
+      Play(
+          std::string("wait 2\nmove \"") + kDeer + "\" -3 0.3 -0.2\nwait 0.5\nkey \"Left Shift\" tap\n" +
+          "wait 1.5\ndump %/held.json\nmove \"" + kHuman + "\" 13 0.2 -13.6\nwait 0.5\n" +
+          // One swing lands one blow of the blade (no second hit from the deer's own volume): a few break it.
+          "key E tap\nwait 0.9\nkey E tap\nwait 0.9\nkey E tap\nwait 0.9\nkey E tap\nwait 1\n" +
+          "dump %/swung.json\nkey R tap\nwait 1.5\ndump %/released.json\n"),
       0);
   json held = Dump("held.json");
   EXPECT_FALSE((*Object(held, "Katana Pickup"))["active"]);

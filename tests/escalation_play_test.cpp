@@ -31,8 +31,9 @@ class EscalationPlay : public ScenePlay {
     for (const json& object : dump["objects"]) {
       const json& components = object["components"];
       auto kind = kicks.find(object["tag"].get<std::string>());
+      // Traffic drives on along its path: a walker wrecks what stands still.
       if (kind == kicks.end() || !object["active"] || !components.contains("ObjectHasHealthBar") ||
-          components["ObjectHasHealthBar"]["isInvincible"])
+          components["ObjectHasHealthBar"]["isInvincible"] || components.contains("CarPath"))
         continue;
       float depth = 0.4f;  // from the middle to the front face
       if (components.contains("BoxCollider"))
@@ -42,6 +43,12 @@ class EscalationPlay : public ScenePlay {
       targets.push_back({object["position"][0], float(object["position"][2]) - depth - 1.2f, kind->second});
     }
     return targets;
+  }
+  static float Thrill(const json& dump) {
+    for (const json& object : dump["objects"])
+      if (object["components"].contains("ThrillManager"))
+        return object["components"]["ThrillManager"].value("CurrentThrill", -1.0f);
+    return -1;
   }
   static std::string Level(const json& dump) {
     for (const json& object : dump["objects"])
@@ -78,7 +85,7 @@ TEST_F(EscalationPlay, AWalkingWreckerReachesLevelDInAboutTwoMinutes) {
   }
   ASSERT_EQ(Play(script), 0);
   EXPECT_EQ(Level(Dump("at0.json")), "E") << "a minute of wrecking is not yet enough";
-  EXPECT_EQ(Level(Dump("at1.json")), "D") << "some two minutes are";
+  EXPECT_EQ(Level(Dump("at1.json")), "D") << "some two minutes are; thrill " << Thrill(Dump("at1.json"));
 }
 
 }  // namespace

@@ -222,7 +222,8 @@ TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterIt
   ASSERT_GE(came, 0) << "the robot came";
   ASSERT_GE(died, 0) << "and was shot down";
   json fallen = Dump("burst" + std::to_string(died) + ".json");
-  EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1);
+  EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1)
+      << "tasks: " << fallen["prefs"].value("TaskShow", "") << " now " << fallen["prefs"].value("NowTask", 0);
   EXPECT_GT(DeerHP(fallen), 0);
   const float deathBefore = Seconds(fallen), deathAfter = deathBefore - 4.5f;
 

@@ -50,7 +50,7 @@ TEST(AdNetworksPlay, EveryNetworkShowsThroughTheHubWithTheConfigurationThatNames
   int status = testing::RunProgram(
       "stagor",
       {"--headless", "--size", "640x360", "--profile", (folder / "profile").string(), "--scene", "Main",
-       "--config-url", base, "--script", (folder / "script.txt").string()},
+       "--config-url", base, "--script", (folder / "script.txt").string(), "--seed", "0"},
       log.string());
   std::stringstream text;
   text << std::ifstream(log).rdbuf();

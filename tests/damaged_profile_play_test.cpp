@@ -59,10 +59,10 @@ TEST(DamagedProfilePlay, EveryDamagedStoreIsSetAsideAndTheGameStartsFromTheLastG
     c.save(profile / "save.json");
     fs::path script = folder / "script.txt", dump = folder / "dump.json", log = folder / "log.txt";
     Write(script, "wait 0.2\ndump " + dump.string() + "\n");
-    int status = testing::RunProgram(
-        "stagor",
-        {"--headless", "--profile", profile.string(), "--scene", "Title", "--script", script.string()},
-        log.string());
+    int status = testing::RunProgram("stagor",
+                                     {"--headless", "--profile", profile.string(), "--scene", "Title",
+                                      "--script", script.string(), "--seed", "0"},
+                                     log.string());
     std::stringstream text;
     text << std::ifstream(log).rdbuf();
     ASSERT_EQ(status, 0) << text.str().substr(0, 4000);

@@ -27,9 +27,9 @@ TEST(InputThroughTheWindow, ScriptedClicksAndDragsMoveWidgets) {
                                           "dump "
                                        << dump.string() << "\n";
   setenv("STAGOR_TEST_CONTENT", "1", 1);
-  int status = testing::RunProgram(
-      "stagor", {"--headless", "--scene", "ui_demo", "--size", "1280x720", "--script",
-                 (folder / "script.txt").string(), "--profile", (folder / "profile").string()});
+  int status = testing::RunProgram("stagor", {"--headless", "--scene", "ui_demo", "--size", "1280x720",
+                                              "--script", (folder / "script.txt").string(), "--profile",
+                                              (folder / "profile").string(), "--seed", "0"});
   ASSERT_EQ(status, 0);
 
   auto state = nlohmann::json::parse(std::ifstream(dump), nullptr, false);

@@ -52,10 +52,10 @@ class PlayThrough : public ::testing::Test {
   json Step(const std::string& name, const std::string& script, const std::string& size = "640x360") {
     fs::path file = folder / (name + ".txt"), dump = folder / (name + ".json");
     std::ofstream(file) << script << "dump " << dump.string() << "\n";
-    int status = RunProgram(
-        "stagor",
-        {"--headless", "--size", size, "--profile", (folder / "profile").string(), "--script", file.string()},
-        (folder / (name + ".log")).string());
+    int status = RunProgram("stagor",
+                            {"--headless", "--size", size, "--profile", (folder / "profile").string(),
+                             "--script", file.string(), "--seed", "0"},
+                            (folder / (name + ".log")).string());
     std::stringstream log;
     log << std::ifstream(folder / (name + ".log")).rdbuf();
     EXPECT_EQ(status, 0) << name << "\n"

@@ -222,8 +222,13 @@ TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterIt
   ASSERT_GE(came, 0) << "the robot came";
   ASSERT_GE(died, 0) << "and was shot down";
   json fallen = Dump("burst" + std::to_string(died) + ".json");
-  EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1)
-      << "tasks: " << fallen["prefs"].value("TaskShow", "") << " now " << fallen["prefs"].value("NowTask", 0);
+  // Its task is on the list; it counts at once only when no task came before it (a burst that breaks a
+  // traffic car on the way puts the car task first).
+  const std::string tasks = fallen["prefs"].value("TaskShow", "");
+  EXPECT_NE(tasks.find("任务：击败高达一个"), std::string::npos) << tasks;
+  if (tasks.rfind("任务：击败高达一个", 0) == 0) {
+    EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1);
+  }
   EXPECT_GT(DeerHP(fallen), 0);
   const float deathBefore = Seconds(fallen), deathAfter = deathBefore - 4.5f;
 

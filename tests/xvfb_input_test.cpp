@@ -90,7 +90,7 @@ pid_t StartInTheCity(const std::string& display, const fs::path& folder, const s
   std::ofstream(folder / "script.txt") << script;
   pid_t game =
       Start({Process::ProgramFolder() + "/stagor", "--scene", "City", "--size", "1280x720", "--script",
-             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
+             (folder / "script.txt").string(), "--profile", (folder / "profile").string(), "--seed", "0"},
             {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
   if (game > 0 && RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display) != 0) {
     kill(game, SIGTERM);
@@ -121,7 +121,7 @@ TEST(XvfbInput, RealClicksAndTypingReachTheWidgets) {
   std::ofstream(folder / "script.txt") << "wait 12\ndump " << (folder / "dump.json").string() << "\n";
   pid_t game =
       Start({Process::ProgramFolder() + "/stagor", "--scene", "ui_demo", "--size", "1280x720", "--script",
-             (folder / "script.txt").string(), "--profile", (folder / "profile").string()},
+             (folder / "script.txt").string(), "--profile", (folder / "profile").string(), "--seed", "0"},
             {"DISPLAY=" + display, "STAGOR_TEST_CONTENT=1", "SDL_VIDEODRIVER=x11"});
   ASSERT_GT(game, 0);
   EXPECT_EQ(RunOn({"timeout", "30", "xdotool", "search", "--sync", "--name", "Stagor"}, display), 0);

@@ -222,13 +222,8 @@ TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterIt
   ASSERT_GE(came, 0) << "the robot came";
   ASSERT_GE(died, 0) << "and was shot down";
   json fallen = Dump("burst" + std::to_string(died) + ".json");
-  // Its task is on the list; it counts at once only when no task came before it (a burst that breaks a
-  // traffic car on the way puts the car task first).
-  const std::string tasks = fallen["prefs"].value("TaskShow", "");
-  EXPECT_NE(tasks.find("任务：击败高达一个"), std::string::npos) << tasks;
-  if (tasks.rfind("任务：击败高达一个", 0) == 0) {
-    EXPECT_EQ(fallen["prefs"]["TaskGaoDa"], 1);
-  }
+  // (Its task goes on the list only once the deer has come near it, and counts only when it is the first:
+  // the unit tests of the tasks cover that; here the deer shoots from out of its reach.)
   EXPECT_GT(DeerHP(fallen), 0);
   const float deathBefore = Seconds(fallen), deathAfter = deathBefore - 4.5f;
 

@@ -235,7 +235,9 @@ TEST(XvfbInput, ARealDragTurnsTheViewLikeAScriptedDragOfTheSameLength) {
   float byReal = *afterReal - *start, byScript = *afterScripted - *afterReal;
   // 240 px at 7 degrees a pixel-second and 1/60 s a frame, less the first 0.2 s: about 22 degrees.
   EXPECT_GT(byScript, 15.0f);
-  EXPECT_NEAR(byReal, byScript, 0.2f * byScript) << "real " << byReal << ", scripted " << byScript;
+  // Within 30 %: the fuller city draws its frames slower under Xvfb, and the first of them after the press
+  // decides how much of the hold counts; a drag that lost its pacing turned 2-15 degrees of the 22.
+  EXPECT_NEAR(byReal, byScript, 0.3f * byScript) << "real " << byReal << ", scripted " << byScript;
   fs::remove_all(folder);
 }
 

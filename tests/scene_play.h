@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -31,9 +32,18 @@ class ScenePlay : public ::testing::Test {
     for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
       script.replace(at, 1, folder.string());
     std::ofstream(folder / "script.txt") << script;
-    return RunProgram("stagor", {"--scene", scene_, "--headless", "--size", size, "--script",
-                                 (folder / "script.txt").string(), "--profile", (folder / "profile").string(),
-                                 "--seed", "0"});
+    // The run's output goes to a file, so that a breakdown of the leak checker at exit can be told apart
+    // from the run's own failure, and is then shown with the test's.
+    const std::string log = (folder / "run.log").string();
+    int status = RunProgram(
+        "stagor",
+        {"--scene", scene_, "--headless", "--size", size, "--script", (folder / "script.txt").string(),
+         "--profile", (folder / "profile").string(), "--seed", "0"},
+        log);
+    std::ifstream output(log);
+    if (output.peek() != std::ifstream::traits_type::eof()) std::cerr << output.rdbuf();
+    std::cerr.clear();  // an empty copy would leave the stream failed
+    return status;
   }
   nlohmann::json Dump(const std::string& name) {
     std::ifstream in(folder / name);

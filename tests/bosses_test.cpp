@@ -21,6 +21,7 @@
 #include "game/world/switches/switches.h"
 #include "kits/bars/value_bar.h"
 #include "kits/state_graph/state_graph.h"
+#include "tests/enemy_data_fixture.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -118,6 +119,11 @@ class DogTest : public BossTest {
     SceneObject& body = World::CreateObject("Boss Dog");
     enemy = body.AddComponent<EnemyController>();
     enemy->enemyType = EnemyType::BossDog;
+    auto data = std::make_shared<EnemyDataScriptable>();
+    data->EnemyList.resize(size_t(EnemyType::BossDog) + 1);
+    data->EnemyList[size_t(EnemyType::BossDog)].deathTask = TaskKind::KeJi;
+    data->EnemyList[size_t(EnemyType::BossDog)].deathTaskStep = DeathTaskStep::Count;
+    ServeEnemyData(World::CreateObject("Data"), data);
     enemy->isBoss = true;
     enemy->Durability = 1;
     graph = body.AddComponent<StateGraph>();

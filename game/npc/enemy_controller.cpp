@@ -289,22 +289,8 @@ Routine EnemyController::RemoveLater(Ref<SceneObject> target) {
 void EnemyController::Die(bool thrillUp) {
   if (diedThisLife_ && HP <= 0) return;  // this life has already ended
   diedThisLife_ = true;
-  switch (enemyType) {
-    case EnemyType::Sheep:
-      GameDate::TaskEvent(TaskKind::SLM);
-      break;
-    case EnemyType::Car_Panda:
-      GameDate::TaskEvent(TaskKind::Panda);
-      break;
-    case EnemyType::Koala_Big:
-      GameDate::TaskCount(TaskKind::DaShe);
-      break;
-    case EnemyType::BossDog:
-      GameDate::TaskCount(TaskKind::KeJi);
-      break;
-    default:
-      break;
-  }
+  if (enemy && enemy->deathTaskStep == DeathTaskStep::Event) GameDate::TaskEvent(enemy->deathTask);
+  if (enemy && enemy->deathTaskStep == DeathTaskStep::Count) GameDate::TaskCount(enemy->deathTask);
   DInputManager::Vibrate(1, 1, 0.1f);
   HP = 0;
   PublishLife();
@@ -334,7 +320,7 @@ void EnemyController::LeaveBody() {
     for (int slider : kStripOrder)
       if (BossBarLinks::sliderShown && BossBarLinks::sliderShown(slider) && BossBarLinks::hideSlider)
         BossBarLinks::hideSlider(slider);
-    if (enemyType == EnemyType::Koala_Big || enemyType == EnemyType::BigSaru) return;  // they keep their body
+    if (enemy->keepsBody) return;
     Transform& at =
         HPBarAndRagdollPosition ? *HPBarAndRagdollPosition : GetTransform();  // killed before its start
     SceneObject& corpse = World::Instantiate(*enemy->DeadRagdoll, at.Position(), at.Rotation());

@@ -12,6 +12,7 @@
 #include "engine/platform/save_file.h"
 #include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/update_manager.h"
@@ -77,6 +78,26 @@ TEST_F(PlayerTest, WithoutAHubTheAccessorsAnswerDefaults) {
   EXPECT_EQ(StagorManager::DPosition(), Vec3(0));
   Time::SetScale(0);
   EXPECT_EQ(StagorManager::MoveInput(), Vec2(0));
+}
+
+TEST_F(PlayerTest, TheNarrowLinkAnswersForTheScenesHubAndDefaultsWithoutOne) {
+  EXPECT_EQ(PlayerLink::HurtBox(), nullptr);
+  EXPECT_EQ(PlayerLink::Position(), Vec3(0));
+  EXPECT_EQ(PlayerLink::Form(), DSTATE::Normal);
+  EXPECT_FALSE(PlayerLink::Health());
+  PlayerLink::AddHealthLevels(-1);  // nothing to hurt
+  StagorManager& hub = MakeHub();
+  hub.DStatusScript = status;
+  hitbox->GetTransform().SetPosition({1, 2, 3});
+  EXPECT_EQ(PlayerLink::HurtBox(), &hitbox->GetTransform());
+  EXPECT_EQ(PlayerLink::Position(), Vec3(1, 2, 3));
+  EXPECT_TRUE(PlayerLink::IsHurtBox(hitbox->Owner()));
+  EXPECT_FALSE(PlayerLink::IsHurtBox(hub.Owner()));
+  const float before = *PlayerLink::Health();
+  PlayerLink::AddHealthLevels(-1);
+  EXPECT_LT(*PlayerLink::Health(), before);
+  hub.CurrentSTATE.Value(DSTATE::Human);
+  EXPECT_EQ(PlayerLink::Form(), DSTATE::Human);
 }
 
 TEST_F(PlayerTest, TheHubRaisesTheContainersFrameRateToSixty) {

@@ -1,4 +1,5 @@
 #include "game/npc/enemy_controller.h"
+#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -17,7 +18,6 @@
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_manager.h"
-#include "game/player/d_input_manager.h"
 #include "game/vehicles/car_path.h"
 #include "game/world/tasks/game_date.h"
 #include "kits/ragdoll/puppet.h"
@@ -125,7 +125,7 @@ void EnemyController::GetDamage(float damage) {
   if (HP <= 0) {
     Die(true);
   } else {
-    DInputManager::Vibrate(0, 0.5f, 0.1f);
+    PlayerLink::Vibrate(0, 0.5f, 0.1f);
     if (animator && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
     Voice_Damaged();
     if (enemyType == EnemyType::Deer_Future && !isBoss) {
@@ -291,7 +291,7 @@ void EnemyController::Die(bool thrillUp) {
   diedThisLife_ = true;
   if (enemy && enemy->deathTaskStep == DeathTaskStep::Event) GameDate::TaskEvent(enemy->deathTask);
   if (enemy && enemy->deathTaskStep == DeathTaskStep::Count) GameDate::TaskCount(enemy->deathTask);
-  DInputManager::Vibrate(1, 1, 0.1f);
+  PlayerLink::Vibrate(1, 1, 0.1f);
   HP = 0;
   PublishLife();
   if (enemyType == EnemyType::Deer_Future) {

@@ -1,4 +1,5 @@
 #include "game/npc/minor_bosses.h"
+#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -12,8 +13,6 @@
 #include "game/combat/destructible.h"
 #include "game/framework/effect_manager.h"
 #include "game/npc/enemy_controller.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
 #include "game/world/scene_helpers/scene_variety.h"
 
 namespace stagor {
@@ -64,8 +63,7 @@ void JiJiaMangger::OnTriggerEnter(Collider&) {
 
 void JiJiaMangger::OnFixedStep() {
   if (!IsComing) return;
-  StagorManager* hub = StagorManager::Instance();
-  Target = hub && hub->DHitboxScript ? &hub->DHitboxScript->GetTransform() : nullptr;
+  Target = PlayerLink::HurtBox();
   if (Target && nav && nav->IsOnNavMesh()) nav->SetDestination(Target->Position());
 }
 

@@ -1,4 +1,5 @@
 #include "game/npc/bosses/enemy_gun_without_hit.h"
+#include "game/framework/player_link.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -6,7 +7,6 @@
 #include "game/framework/effect_manager.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_hit_volumes.h"
-#include "game/player/stagor_manager.h"
 
 namespace stagor {
 
@@ -50,7 +50,7 @@ void EnemyGunWithoutHit::Shot() {
   if (EffectDataScriptable* effects = DatassetManager::EffectData();
       effects && size_t(gunType) < effects->EffectGunList.size())
     SoundManager::PlaySound(effects->EffectGunList[size_t(gunType)].FireSFX, 1, from);
-  ProjectileManager::AddProjectile(attack_, gunType, from, StagorManager::DPosition(), shotSpeed);
+  ProjectileManager::AddProjectile(attack_, gunType, from, PlayerLink::Position(), shotSpeed);
 }
 
 }  // namespace stagor

@@ -4,8 +4,8 @@
 // be-creature button turns it back.
 #include <vector>
 
+#include "game/framework/player_types.h"
 #include "game/framework/update_manager.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
 

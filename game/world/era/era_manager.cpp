@@ -1,4 +1,5 @@
 #include "game/world/era/era_manager.h"
+#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
@@ -8,7 +9,6 @@
 #include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"
 #include "game/framework/time_scale_manager.h"
-#include "game/player/d_input_manager.h"
 #include "game/screens/ui_manager.h"
 
 namespace stagor {
@@ -61,7 +61,7 @@ void EraManager::GoTo(const std::string& sceneName) {
   TimeScaleManager::ToZero();
   SaveFile::Main().Set<bool>(SaveKeyUtility::TimeTraveled, true);
   if (animator) animator->speed = 0;
-  if (DInputManager* input = DInputManager::Instance()) input->IsEnableInput = false;
+  PlayerLink::EnableInput(false);
   UIManager::CanvasEnabled(false);
   _IsTravering = true;
   StartRoutine(LoadLater(sceneName));

@@ -1,4 +1,5 @@
 #include "game/world/props/crowd.h"
+#include "game/framework/player_link.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -8,8 +9,6 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 
@@ -104,8 +103,7 @@ void DevelopingArea::Describe(Type<DevelopingArea>& type) {
 }
 
 void DevelopingArea::OnStart() {
-  if (StagorManager* hub = StagorManager::Instance(); hub && Alive(hub->DHitboxScript))
-    dHitBox = &hub->DHitboxScript->GetTransform();
+  if (Transform* hurtBox = PlayerLink::HurtBox()) dHitBox = hurtBox;
   r = GetTransform().LocalScale().x * 0.5f;
 }
 

@@ -68,6 +68,8 @@ ShaderProgram::ShaderProgram(uint32_t id, std::string key) : id_(id), key_(std::
     }
     slots_.push_back(slot);
   }
+  receiveShadows_ = Location("uReceiveShadows");
+  bones_ = Location("uBones");
   GLuint block = glGetUniformBlockIndex(id, "Frame");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kFrameBlockBinding);
 }

@@ -84,6 +84,8 @@ int RunGame(int argc, char** argv) {
   CLI::Option* seed =
       cli.add_option("--seed", settings.seed, "Seed of the random numbers; without it, a fresh one");
   cli.add_option("--stats", stats, "Write frame statistics here at the end");
+  cli.add_option("--record-audio", settings.recordAudio,
+                 "Mix into this WAV file (32-bit float stereo, 48 kHz) instead of the speakers");
   cli.add_option("--describe", describe,
                  "Print a type's header, topic document, fields and methods, then quit");
   try {
@@ -137,6 +139,7 @@ int RunGame(int argc, char** argv) {
     });
     RegisterInputCommands();
     RegisterUiCommands();
+    RegisterAudioCommands();
     RandomPlayer::Register();
     RegisterCheckCommand();
     Layers::Load();

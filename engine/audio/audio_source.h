@@ -28,7 +28,9 @@ class Audio {
   static bool SetMixerFloat(const std::string& name, float decibels);
   static bool GetMixerFloat(const std::string& name, float& decibels);
 
-  static void Start(bool silent);
+  /// Starts the engine: silent, or on the system's output. With a `recordPath` the mix goes to a loopback
+  /// device instead and is recorded into that WAV file, written at Stop.
+  static void Start(bool silent, const std::string& recordPath = "");
   static void Stop();
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/content.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/physics_queries.h"
@@ -20,13 +19,7 @@ void CameraClearView::Describe(Type<CameraClearView>& type) {
       .Field("maxSize", &CameraClearView::maxSize);
 }
 
-void CameraClearView::OnStart() {
-  mask_ = 0;
-  for (const std::string& name : layerNames) {
-    int layer = Layers::NameToLayer(name);
-    if (layer >= 0) mask_ |= 1u << layer;
-  }
-}
+void CameraClearView::OnStart() { mask_ = LayerMaskOf(layerNames); }
 
 void CameraClearView::OnDisable() {
   UpdateFromEx::OnDisable();

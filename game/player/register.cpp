@@ -7,6 +7,7 @@
 #include "game/framework/stagor_setting.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
+#include "game/player/camera_clear_view.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/civil_checker.h"
 #include "game/player/d_attack.h"
@@ -115,6 +116,7 @@ void RegisterGamePlayer() {
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
+  Types::Register<CameraClearView>("CameraClearView");
   Types::Register<CamQ>("CamQ");
   Types::Register<DFreeLookCamera>("DFreeLookCamera");
   Types::Register<FootAttackState>("FootAttackState");

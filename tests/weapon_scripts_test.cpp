@@ -2,7 +2,10 @@
 // bullet, the boss gun's bursts and the bread's bending chains.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/core/asset.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_library.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider_components.h"
@@ -10,12 +13,15 @@
 #include "engine/render/renderers.h"
 #include "engine/render/scene_view.h"
 #include "game/combat/anim_effects.h"
+#include "game/combat/item_drop_manager.h"
 #include "game/combat/particle_homing.h"
 #include "game/combat/projectiles.h"
 #include "game/combat/weapon_scripts.h"
 #include "game/controls/button_panel.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/bosses/enemy_gun_without_hit.h"
+#include "game/player/stagor_manager.h"
+#include "game/vehicles/solid_controller.h"
 #include "game/world/bread/d_bread.h"
 #include "kits/chain_ik/chain_ik.h"
 #include "tests/framework_fixture.h"
@@ -302,6 +308,39 @@ TEST_F(WeaponScriptsTest, TheLoafsChainsReachForTheTargetsOfTheForm) {
                  Case{DSTATE::Ragdoll, "Hoof"}}) {
     info.SetInfo(c.state);
     EXPECT_EQ(chain->target->Owner().name, c.target) << int(c.state);
+  }
+}
+
+TEST_F(WeaponScriptsTest, TheItemListLoadsWithItsPickups) {
+  auto items = Assets::Load<ItemScriptable>("data/items.json");
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->DEquipments.size(), 5u);
+  EXPECT_EQ(items->DEquipments[1].Type, DEquipType::AK47);
+  EXPECT_EQ(items->DEquipments[1].Stencil->name, "Pickup AK47");
+}
+
+TEST_F(WeaponScriptsTest, ADrivenCarsHopPlaysItsClipWithDustAndSound) {
+  StagorManager* hub = World::CreateObject("Player").AddComponent<StagorManager>();
+  Frame();
+  hub->CurrentSTATE.SetValueWithoutCallback(DSTATE::Ride);  // a drivable copy lives only while ridden
+  for (const char* name : {"city/drive_car_sedan", "city/drive_truck", "city/drive_plane_jet"}) {
+    SceneObject& car = World::Instantiate(TemplateLibrary::Get(name));
+    Ref<SceneObject> held = &car;
+    Frame();
+    ASSERT_TRUE(Alive(held)) << name;
+    auto* solid = car.GetComponent<Tallridge::Lanecraft::SolidController>();
+    ASSERT_NE(solid, nullptr) << name;
+    Wait(0.6f);
+    EXPECT_TRUE(solid->Jump()) << name << ": an animator took the trigger";
+    Frame();
+    Frame();
+    EXPECT_EQ(car.GetComponent<Animator>()->GetCurrentStateInfo(0).shortName, "Jump") << name;
+    SceneObject* dust =
+        car.GetTransform().Find("Jump Dust") ? &car.GetTransform().Find("Jump Dust")->Owner() : nullptr;
+    ASSERT_NE(dust, nullptr) << name;
+    EXPECT_TRUE(dust->GetComponent<ParticleSystem>()->IsPlaying()) << name;
+    World::Destroy(&car);
+    Frame();
   }
 }
 

@@ -75,6 +75,8 @@ void RegisterGameCombat() {
   Types::Register<particleHomingMultiTarget>("particleHomingMultiTarget");
   Types::Register<P01>("P01");
   Types::Register<ImpactData>("ImpactData");
+  Types::Register<ItemScriptable::DEquipInfo>("ItemScriptable.DEquipInfo");
+  Types::Register<ItemScriptable>("ItemScriptable");
 
   RegisterEnumTable<DEquipType>("DEquipType", kDEquipTypeNames);
   Types::Register<DEquipChanger>("DEquipChanger");

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
 #include "game/combat/damage_manager.h"
+#include "game/combat/projectiles.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/bosses/boss_deer.h"
@@ -407,6 +408,30 @@ TEST_F(DeerTest, AGunDropsOnceAndTheSensorMakesTheDeerDodgeOutsideItsAttacks) {
   EXPECT_FALSE(sensor.ActiveSelf());
   deer.statraFSM->JumpTo("Walk");
   EXPECT_TRUE(sensor.ActiveSelf());
+}
+
+TEST_F(DeerTest, ABulletThatReachesTheDodgeSensorFliesOnWhileTheDeerDodges) {
+  BossDeer& deer = *deers[0];
+  SceneObject& sensor = *deer.hitChecker;
+  sensor.tag = BossDeerHitChecker::kTag;
+  sensor.layer = 19;
+  sensor.GetTransform().SetPosition(Vec3(0, 0, 5));
+  BoxCollider* box = sensor.AddComponent<BoxCollider>();
+  box->isTrigger = true;
+  box->size = Vec3(3, 3, 1);
+  sensor.AddComponent<BossDeerHitChecker>()->bossDeer = &deer;
+  Frame();
+
+  SceneObject& bullet = World::CreateObject("Bullet");
+  Ref<SceneObject> held = &bullet;
+  auto data = std::make_shared<ProjectileData>();
+  data->HitLayerMask = ProjectileManager::hitLayerMask_FromDeer;
+  data->direction = Vec3(0, 0, 1);
+  bullet.AddComponent<DefaultBullet>()->Initialize(data);
+  for (int frame = 0; frame < 12; ++frame) Frame();  // 50 m/s: 10 m in 12 frames
+  EXPECT_EQ(deer.statraFSM->CurrentName(), "Dodge");
+  ASSERT_TRUE(Alive(held));
+  EXPECT_GT(bullet.GetTransform().Position().z, 8);
 }
 
 TEST_F(DeerTest, AWalkGoesOnByPhaseAndTheGateFollowsTheFuturesLevelA) {

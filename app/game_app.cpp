@@ -128,7 +128,8 @@ int RunGame(int argc, char** argv) {
       return 0;
     }
     RegisterCoreCommands();
-    DesktopAds::SetInputRelease(&Input::ReleaseAll);
+    // What the cover took (its control's key or click) never reaches the game under it.
+    DesktopAds::SetInputRelease(&Input::ReleaseAndForget);
     // The cover reads the input's own state, which made events reach as real ones do.
     DesktopAds::SetControlInput([](const float* r) {
       Vec2 at = Input::MousePositionLive();

@@ -1,5 +1,4 @@
 #include "game/npc/agent_glue.h"
-#include "game/framework/player_link.h"
 
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
+#include "game/framework/player_link.h"
 #include "kits/state_graph/agent_controller.h"
 
 namespace stagor {

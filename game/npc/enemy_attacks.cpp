@@ -1,5 +1,4 @@
 #include "game/npc/enemy_attacks.h"
-#include "game/framework/player_link.h"
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -15,6 +14,7 @@
 #include "game/combat/damage_manager.h"
 #include "game/combat/projectiles.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_hit_volumes.h"
 #include "game/vehicles/car_path.h"

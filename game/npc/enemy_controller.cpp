@@ -1,5 +1,4 @@
 #include "game/npc/enemy_controller.h"
-#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -15,6 +14,7 @@
 #include "game/framework/bgm_manager.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_manager.h"

@@ -1,5 +1,4 @@
 #include "game/npc/enemy_states.h"
-#include "game/framework/player_link.h"
 
 #include <glm/gtx/norm.hpp>
 
@@ -11,6 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/timer.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_controller.h"
 #include "kits/animal/look_at.h"

@@ -1,5 +1,4 @@
 #include "game/npc/minor_bosses.h"
-#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/destructible.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/world/scene_helpers/scene_variety.h"
 

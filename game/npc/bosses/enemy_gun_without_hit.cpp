@@ -4,9 +4,9 @@
 #include "engine/core/transform.h"
 #include "game/combat/projectiles.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_hit_volumes.h"
-#include "game/framework/player_link.h"
 
 namespace stagor {
 

@@ -1,5 +1,4 @@
 #include "game/npc/roaming/free_boss.h"
-#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -9,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider_components.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/roaming/roaming_boss.h"
 #include "game/screens/ui_manager.h"

@@ -1,5 +1,4 @@
 #include "game/npc/roaming/giants.h"
-#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +12,7 @@
 #include "game/combat/beams.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/roaming/roaming_boss.h"
 #include "game/screens/ui_manager.h"

@@ -1,5 +1,4 @@
 #include "game/npc/roaming/roaming_boss.h"
-#include "game/framework/player_link.h"
 
 #include <limits>
 
@@ -8,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/enemy_manager.h"
 

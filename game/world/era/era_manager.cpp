@@ -1,10 +1,10 @@
 #include "game/world/era/era_manager.h"
-#include "game/framework/player_link.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/save_file.h"
 #include "game/framework/bgm_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"

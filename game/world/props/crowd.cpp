@@ -1,5 +1,4 @@
 #include "game/world/props/crowd.h"
-#include "game/framework/player_link.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
+#include "game/framework/player_link.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 

@@ -1,5 +1,4 @@
 #include "game/world/thrill/city_timeline_manager.h"
-#include "game/framework/player_link.h"
 
 #include "engine/core/log.h"
 #include "engine/core/registration.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/save_file.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"

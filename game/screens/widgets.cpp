@@ -36,6 +36,7 @@ void XPButton::Describe(Type<XPButton>& type) {
   type.Field("_tips", &XPButton::_tips);
   type.Field("scaleShrink", &XPButton::scaleShrink);
   type.Field("scaleActionTime", &XPButton::scaleActionTime);
+  type.Field("OnClick", &XPButton::OnClick);
 }
 
 bool XPButton::IsTap(float distanceSquared, float seconds) {
@@ -109,7 +110,7 @@ void XPButton::OnPointerExit(const PointerEvent&) {
 
 void XPButton::onClick() {
   if (OnAnyClick) OnAnyClick();
-  if (OnClick) OnClick();
+  OnClick.Invoke();
 }
 
 // ---- InputName ---------------------------------------------------------------------------------------

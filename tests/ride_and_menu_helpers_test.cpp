@@ -8,6 +8,7 @@
 #include "game/framework/update_manager.h"
 #include "game/player/ray_controller.h"
 #include "game/screens/menu_bar.h"
+#include "game/screens/pointer_behaviours.h"
 #include "game/vehicles/car_audio.h"
 #include "game/vehicles/parked_helpers.h"
 #include "game/vehicles/vehicle_input.h"
@@ -153,6 +154,19 @@ TEST_F(TabBar, AClickShowsItsTabAloneAndTheNextPressWrapsToTheFirst) {
   EXPECT_EQ(Shown(), 3);
   bar->Selected(labels[1]);  // not a tab
   EXPECT_EQ(Shown(), 3);
+}
+
+TEST_F(TabBar, TheGesturesSwitchFollowsItsToggle) {
+  SceneObject& box = Box("Switch", *canvasObject, Vec2(0), {200, 200}, {120, 60});
+  auto* toggle = box.AddComponent<ui::Toggle>();
+  toggle->isOn = false;
+  auto* gestures = box.AddComponent<UICompatibility>();
+  Frames({});
+  for (bool expected : {true, false}) {
+    Tap(0, {200, 720 - 200});
+    EXPECT_EQ(UICompatibility::Enabled(), expected);
+  }
+  gestures->SetCompatibility(false);
 }
 
 }  // namespace

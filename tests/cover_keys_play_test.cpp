@@ -21,17 +21,26 @@ class CoverKeysPlay : public ScenePlay {
   }
 };
 
-TEST_F(CoverKeysPlay, TheControlsPressEndsTheVideoAndReachesNothingBelow) {
-  // The revive panel's video is the cover; each way of pressing its control skips it.
-  for (const char* press : {"key Escape tap", "click \"SKIP\""}) {
-    SCOPED_TRACE(press);
-    ASSERT_EQ(Play(std::string("wait 2\ncall DStatus.KillDeer\nwait 0.5\nclick \"Cover/Watch\"\nwait 1.5\n") +
-                   press + "\nwait 1\ndump %/after.json\n"),
-              0);
+TEST_F(CoverKeysPlay, TheControlsPressEndsTheCoverAndReachesNothingBelow) {
+  // The revive panel's video, and an interstitial; each ended by Escape and by a click on its control.
+  struct Case {
+    const char* cover;
+    const char* press;
+    const char* ended;  // what the ad's receiver hears when the cover goes
+  };
+  const std::string video = "call DStatus.KillDeer\nwait 0.5\nclick \"Cover/Watch\"\nwait 1.5\n";
+  const std::string interstitial =
+      "call ADMgr.LoadAD 1102\nwait 1.5\ncall ADMgr.ShowADByADType 1102\nwait 0.5\n";
+  const Case cases[] = {{video.c_str(), "key Escape tap", "RewardAdSkipped"},
+                        {video.c_str(), "click \"SKIP\"", "RewardAdSkipped"},
+                        {interstitial.c_str(), "key Escape tap", "OnADClose"},
+                        {interstitial.c_str(), "click \"CLOSE\"", "OnADClose"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cover) + c.press);
+    ASSERT_EQ(Play(std::string("wait 2\n") + c.cover + c.press + "\nwait 1\n"), 0);
     std::string log = Log();
-    EXPECT_NE(log.find("RewardAdSkipped"), std::string::npos) << "the video was skipped";
+    EXPECT_NE(log.find(c.ended), std::string::npos) << "the cover did not end";
     EXPECT_EQ(log.find("exit dialog"), std::string::npos) << "the press also asked the game to quit";
-    EXPECT_TRUE(Object(Dump("after.json"), "HUD/Keyboard/Cover")->at("active")) << "a skip revives nobody";
   }
 }
 

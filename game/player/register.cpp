@@ -86,6 +86,7 @@ void RegisterGamePlayer() {
     StagorManager* hub = StagorManager::Instance();
     if (hub && hub->DEnemyCheckerScript) hub->DEnemyCheckerScript->EnemyIn();
   };
+  Types::Register<RayController::Marks>("RayController.Marks");
   Types::Register<RayController>("RayController");
   Types::Register<CharacterMove>("CharacterMove");
   Types::Register<GravityController>("GravityController");

@@ -190,13 +190,14 @@ void SelectableButtonParent::Close() {
     group->interactable = false;
     group->blocksRaycasts = false;
   }
-  registered_ = false;
-  SelectableButtonManager::RemoveButtons(SelectableButtonList);
+  ClearButtons();
 }
 
 void SelectableButtonParent::OnEnable() { SetActive(acitvateWhenStart); }
 
-void SelectableButtonParent::OnDisable() {
+void SelectableButtonParent::OnDisable() { ClearButtons(); }
+
+void SelectableButtonParent::ClearButtons() {
   registered_ = false;
   SelectableButtonManager::RemoveButtons(SelectableButtonList);
 }

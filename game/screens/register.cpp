@@ -2,7 +2,9 @@
 #include "engine/core/registration.h"
 #include "game/screens/controller_type.h"
 #include "game/screens/credits.h"
+#include "game/screens/menu_bar.h"
 #include "game/screens/menus.h"
+#include "game/screens/pointer_behaviours.h"
 #include "game/screens/prize_window.h"
 #include "game/screens/star_window.h"
 #include "game/screens/title.h"
@@ -20,6 +22,9 @@ void RegisterGameScreens() {
   RegisterEnumTable<CTRLType>("CTRLType", kCTRLTypeNames);
   Types::Register<ZoneImage>("ZoneImage");
   Types::Register<UIAnimation>("UIAnimation");
+  Types::Register<UICompatibility>("UICompatibility");
+  Types::Register<UIPointerAnimation>("UIPointerAnimation");
+  Types::Register<MenuBar>("MenuBar");
   Types::Register<SelectableButton>("SelectableButton");
   Types::Register<SelectableButtonManager>("SelectableButtonManager");
   Types::Register<SelectableButtonParent>("SelectableButtonParent");

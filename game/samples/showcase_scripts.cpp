@@ -28,8 +28,12 @@ Quat Nlerp(const Quat& from, Quat to, float t) {
   return glm::normalize(from * (1 - t) + to * t);
 }
 
-/// A whole number of degrees, halves to the even neighbour.
-std::string Degrees(float value) { return std::to_string(int(std::nearbyint(value))); }
+/// A whole number of degrees, halves to the even neighbour. The angle comes back from the camera's
+/// rotation with the noise of single precision (3.5 as 3.4999998), so it is first held to a thousandth.
+std::string Degrees(float value) {
+  constexpr float kKept = 1000;
+  return std::to_string(int(std::nearbyint(std::round(value * kKept) / kKept)));
+}
 
 }  // namespace
 

@@ -25,7 +25,7 @@ TEST_F(ShowcasePlay, TheNameTypesInAndOutTheBarsFollowTheSliderAndTheCameraOrbit
            "dump %/typing.json\nwait 0.3\ndump %/typed.json\n"
            "drag 350 243 220 243 0.3\ndrag 640 420 652 412 0.5\nwheel 2\nwait 0.5\n"
            "pointer 1190 280\nwait 0.05\nclick \"Sample HUD/Hide Name\"\nwait 0.15\ndump %/erasing.json\n"
-           "wait 0.5\ndump %/after.json\n",
+           "wait 0.5\ndump %/after.json\nwait 2.5\ndump %/later.json\n",
            "1280x720"),
       0);
   const nlohmann::json typing = Dump("typing.json"), typed = Dump("typed.json");
@@ -55,6 +55,17 @@ TEST_F(ShowcasePlay, TheNameTypesInAndOutTheBarsFollowTheSliderAndTheCameraOrbit
   // The dials show whole degrees of the camera's angles, the one named for y the yaw.
   EXPECT_NE(Text(after, "Sample HUD/Dial Y/Value"), "270");
   EXPECT_EQ(Text(after, "Sample HUD/Dial Y/Value").find('.'), std::string::npos);
+
+  // The monkey claps for 2 s, then rests 2.4 s: one laugh in the rest, the clash again after it.
+  const nlohmann::json later = Dump("later.json");
+  const nlohmann::json& resting = Component(after, "Cymbal Monkey", "CymbalSound");
+  EXPECT_TRUE(resting["laughOnce"].get<bool>());
+  EXPECT_TRUE(Component(after, "Cymbal Monkey", "AudioSource")["clip"].get<std::string>().starts_with(
+      "sounds/monkey_laugh"));
+  EXPECT_FALSE(Component(later, "Cymbal Monkey", "CymbalSound")["laughOnce"].get<bool>());
+  EXPECT_EQ(Component(later, "Cymbal Monkey", "AudioSource")["clip"], "sounds/cymbal_clash.wav");
+  EXPECT_EQ(Component(later, "Cymbal Monkey Legacy", "AudioSource")["clip"], "sounds/cymbal_clash.wav")
+      << "the legacy one only ever clashes";
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "game/controls/input_utility.h"
-#include "game/samples/arc_ball_fields.h"
 #include "game/samples/sample_materials.h"
 
 namespace stagor {
@@ -385,10 +384,7 @@ void ArcBall::OnFrame() {
   const Vec2 stick = InputUtility::RightStick();
   mouseX = stick.x;
   mouseZ = stick.y;
-  newPosition =
-      math::Normalize(self.Position() + right * mouseX * radius / 4.0f - up * mouseZ * radius / 4.0f);
-  right = math::Normalize(glm::cross(up, newPosition));
-  up = math::Normalize(glm::cross(newPosition, right));
+  Turn(self);
 
   const float wheel = Input::MouseScrollDelta().y;
   const float delta = Time::Delta();
@@ -401,8 +397,7 @@ void ArcBall::OnFrame() {
     targetRadius = std::min(targetRadius * (1 + delta), maxRadius);
   radius += (targetRadius - radius) * std::min(delta * 10, 1.0f);
 
-  self.SetPosition(math::Normalize(newPosition) * radius);
-  self.LookAt(Vec3(0), up);
+  Place(self);
 }
 
 }  // namespace stagor

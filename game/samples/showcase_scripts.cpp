@@ -13,7 +13,6 @@
 #include "engine/platform/application.h"
 #include "engine/render/scene_view.h"
 #include "engine/ui/utf8.h"
-#include "game/samples/arc_ball_fields.h"
 
 namespace stagor {
 
@@ -286,10 +285,7 @@ void Lab::ArcBall::OnFrame() {
     mouseX = math::Lerp(mouseX, 0, 0.2f);
     mouseZ = math::Lerp(mouseZ, 0, 0.2f);
   }
-  newPosition =
-      math::Normalize(self.Position() + right * mouseX * radius / 4.0f - up * mouseZ * radius / 4.0f);
-  right = math::Normalize(glm::cross(up, newPosition));
-  up = math::Normalize(glm::cross(newPosition, right));
+  Turn(self);
 
   const float wheel = Input::MouseScrollDelta().y;
   if (wheel > 0)
@@ -298,8 +294,7 @@ void Lab::ArcBall::OnFrame() {
     targetRadius = std::min(targetRadius * 1.1f, maxRadius);
   radius = math::Lerp(radius, targetRadius, 0.1f);
 
-  self.SetPosition(math::Normalize(newPosition) * radius);
-  self.LookAt(Vec3(0), up);
+  Place(self);
 }
 
 void Lab::CameraShake::Describe(Type<CameraShake>& type) {

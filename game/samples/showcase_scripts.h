@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/samples/arc_ball_fields.h"
 
 namespace stagor {
 
@@ -120,19 +121,11 @@ class ChangeButtonText : public stagor::ChangeButtonText {
 
 /// The mouse form of the orbit camera: it circles the world origin while the left button is held and
 /// zooms by the wheel.
-class ArcBall : public Behaviour {
+class ArcBall : public Behaviour, public ArcBallOrbit {
  public:
   static void Describe(Type<ArcBall>& type);
   void OnStart() override;
   void OnFrame() override;
-  float radius = 5, minRadius = 1.5f, maxRadius = 10;
-  float scale = 0.002f;
-  Ref<SceneObject> target;
-  float targetRadius = 8;
-  float mouseX = 0, mouseZ = 0;
-  Vec3 up{0, 1, 0};
-  Vec3 right{0, 0, 1};
-  Vec3 newPosition{0};
 };
 
 /// Shakes the camera by a trigger of its animator.

@@ -6,6 +6,7 @@
 #include "engine/core/content_json.h"
 #include "engine/render/cube_map.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/shapes.h"
 
 namespace stagor {
 
@@ -63,6 +64,12 @@ std::shared_ptr<Asset> LoadMaterial(const std::string& path) {
 }
 
 std::shared_ptr<Asset> LoadMesh(const std::string& path) {
+  if (path == kBoxMeshPath) {
+    auto box = std::make_shared<MeshAsset>();
+    box->name = "Box";
+    box->data = BoxMesh(Vec3(1));
+    return box;
+  }
   auto hash = path.find('#');
   std::string file = path.substr(0, hash);
   auto model = std::static_pointer_cast<ModelAsset>(Assets::LoadOrThrow(typeid(ModelAsset), file));

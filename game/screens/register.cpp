@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/screens/controller_type.h"
 #include "game/screens/credits.h"
+#include "game/screens/menu_hint.h"
 #include "game/screens/menus.h"
 #include "game/screens/prize_window.h"
 #include "game/screens/star_window.h"
@@ -27,6 +28,7 @@ void RegisterGameScreens() {
   Types::Register<UIManager>("UIManager");
   Types::Register<MenuManager>("MenuManager");
   Types::Register<UiSound>("UiSound");
+  Types::Register<MenuHint>("MenuHint");
   Types::Register<TutorialManager>("TutorialManager");
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");

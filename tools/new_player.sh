@@ -65,6 +65,13 @@ look() {  # look DX: drag the view sideways with the left button, from the middl
   sleep 0.5
 }
 
+map_to() {  # map_to X Y: open the map and tap the point drawn there; the deer is taken to it
+  click 1052 60 1.5 && click "$1" "$2" 3
+}
+# Wreck what stands beside the deer: run a moment each way (into a wall or a tree, if there is one, where
+# the deer stops facing it) and kick.
+sweep() { for way in w d s a; do hold $way "${1:-1}" && kicks "${2:-4}"; done; }
+
 # The way in: consent, the title, the city.
 sleep 8 && shot consent
 click 810 530 6 && shot title
@@ -73,40 +80,41 @@ xdotool mousemove 640 360
 
 # The first task: the coins in a trail ahead and in a ring round it.
 hold w 3 && shot coins_trail
-hold a 1.2 && hold w 1.5 && shot coins_ring
-# A plaza tree, then the bakery on the plaza's east side: the first building.
-hold d 2.5 && kicks 4 && shot tree
-hold d 5 && shot bakery_front
-kicks 10 && shot building_kicked
-kicks 6 && sleep 2 && shot building_wrecked
-# More along the shops east of the plaza, towards level D.
-for round in 1 2 3 4 5 6; do
-  hold s 1.2 && kicks 6 && hold d 1 && kicks 6
-  shot "wrecking_$round"
-done
-# The pause menu and the help, then back.
+hold a 1.2 && hold w 1.5 && hold d 1 && hold s 1.5 && shot coins_ring
+# A plaza tree: run to the plaza's east side, turn to the tree on the left and kick it.
+hold d 2.5 && hold a 0.6 && kicks 4 && shot tree
+# The pause menu and the help, then back; the map, closed again.
 tap Tab 1 && shot pause_menu
 tap Tab 1
 click 966 60 1.5 && shot help && tap Escape 1
-# The map.
-click 1052 60 1.5 && shot map && tap Escape 1
+click 1052 60 1.5 && shot map && click 1045 75 1
+# A building: the bakery by the map, then the police station, the school and the towers.
+map_to 505 427 && shot bakery
+sweep 1.2 8 && shot bakery_wrecking
+map_to 385 437 && shot police_station
+sweep 1.2 8 && shot police_wrecking
+map_to 380 511 && sweep 1.2 6 && shot school_wrecking
+map_to 380 322 && sweep 1.2 6 && shot towers_wrecking
 # Back to the plaza for a gun: the TAKE button shows beside one, F takes it.
-hold a 6 && shot plaza_back
-for try in 1 2 3 4; do hold w 0.6 && tap f 1; done
+map_to 445 443 && shot plaza_back
+for _ in 1 2 3 4 5 6; do hold w 0.5 && tap f 0.8; done
 shot gun && kicks 4 && shot gun_fired
-# A car: RIDE shows beside a parked one, F gets in, W drives, F gets out.
-hold s 4 && hold a 2 && tap f 1.5 && shot car_near
-hold w 4 && shot driving && look 200 && shot driving_turned
+# A car: south to the street, where RIDE shows beside a parked car; F gets in, W drives, F gets out.
+map_to 445 443 && hold s 3 && shot street
+for _ in 1 2 3 4; do tap f 1; hold a 0.4; done
+shot car && hold w 4 && shot driving && look 200 && hold w 2 && shot driving_turned
 tap f 2 && shot got_out
-# The shop.
+# The shop: the coins' balance and what they buy.
 click 50 200 1.5 && shot shop && click 1032 204 1
-# On wrecking, level by level, until the fifteen minutes are up.
-end=$((SECONDS + 420))
+# On wrecking round the city, place by place, until the fifteen minutes are up.
+end=$((SECONDS + 540))
+places=("505 427" "385 437" "380 511" "380 322" "445 537" "575 317" "315 322")
 round=0
 while ((SECONDS < end)); do
+  read -r x y <<<"${places[round % ${#places[@]}]}"
   round=$((round + 1))
-  hold w 2 && kicks 5 && look 120 && hold d 1 && kicks 5
-  ((round % 6 == 0)) && shot "later_$round"
+  map_to "$x" "$y" && sweep 1.5 6
+  shot "round_$round"
 done
 shot last
 kill -0 $game 2>/dev/null && echo "the game ran to the end" || echo "the game stopped early; see $folder/log.txt"

@@ -3,6 +3,7 @@
 // one-shots from its object's place through a mixer group; AudioListener hears for the player. The one
 // engine is made at start-up (silent in headless runs) and reached through Audio::Engine().
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/component.h"
@@ -86,6 +87,12 @@ class AudioSource : public Component {
 class AudioListener : public Component {
  public:
   void OnLateFrame() override;
+  /// The spectrum of what it hears (AudioEngine::Spectrum); zeros without an engine or for a bad size
+  /// or channel, which is logged once.
+  void GetSpectrumData(std::span<float> bins, int channel);
+
+ private:
+  bool warned_ = false;
 };
 
 }  // namespace stagor

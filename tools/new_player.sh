@@ -66,7 +66,7 @@ look() {  # look DX: drag the view sideways with the left button, from the middl
 }
 
 map_to() {  # map_to X Y: open the map and tap the point drawn there; the deer is taken to it
-  click 1052 60 1.5 && click "$1" "$2" 3
+  click 1052 60 1.5 && click "$1" "$2" 6
 }
 # Wreck what stands beside the deer: run a moment each way (into a wall or a tree, if there is one, where
 # the deer stops facing it) and kick.
@@ -78,11 +78,12 @@ click 810 530 6 && shot title
 click 1023 245 14 && shot city_start
 xdotool mousemove 640 360
 
-# The first task: the coins in a trail ahead and in a ring round it.
-hold w 3 && shot coins_trail
-hold a 1.2 && hold w 1.5 && hold d 1 && hold s 1.5 && shot coins_ring
-# A plaza tree: run to the plaza's east side, turn to the tree on the left and kick it.
-hold d 2.5 && hold a 0.6 && kicks 4 && shot tree
+# The first task, the coins: a few in the trail ahead, the rest in the ring round the start on the way to
+# the first building, the shop south of the plaza (the one with the ladder), which the deer runs into and
+# kicks down.
+hold w 1 && shot coins_trail
+hold s 1 && hold d 1.5 && hold s 5.5 && shot shop_front
+kicks 10 && sleep 1 && shot building_wrecked
 # The pause menu and the help, then back; the map, closed again.
 tap Tab 1 && shot pause_menu
 tap Tab 1

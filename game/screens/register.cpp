@@ -3,6 +3,7 @@
 #include "game/screens/controller_type.h"
 #include "game/screens/credits.h"
 #include "game/screens/menu_bar.h"
+#include "game/screens/menu_hint.h"
 #include "game/screens/menus.h"
 #include "game/screens/pointer_behaviours.h"
 #include "game/screens/prize_window.h"
@@ -32,6 +33,7 @@ void RegisterGameScreens() {
   Types::Register<UIManager>("UIManager");
   Types::Register<MenuManager>("MenuManager");
   Types::Register<UiSound>("UiSound");
+  Types::Register<MenuHint>("MenuHint");
   Types::Register<TutorialManager>("TutorialManager");
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "game/framework/data_assets.h"
+#include "game/framework/sound_manager.h"
 
 namespace stagor {
 
@@ -32,10 +32,9 @@ void UiSound::OnFrame() {
 void UiSound::OnPointerClick(const PointerEvent&) { Play(click); }
 
 void UiSound::Play(int index) {
-  EffectDataScriptable* data = DatassetManager::EffectData();
   AudioSource* source = Owner().GetComponent<AudioSource>();
-  if (index < 0 || !data || size_t(index) >= data->SFXList.size() || !source) return;
-  source->PlayOneShot(data->SFXList[size_t(index)]);
+  const std::string* clip = index >= 0 ? SoundManager::ClipAt(index) : nullptr;
+  if (source && clip) source->PlayOneShot(*clip);
 }
 
 }  // namespace stagor

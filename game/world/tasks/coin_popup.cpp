@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-#include "game/framework/data_assets.h"
+#include "game/framework/sound_manager.h"
 
 namespace stagor {
 
@@ -31,10 +31,10 @@ void CoinPopup::OnFrame() {
 void CoinPopup::Show(int coins, bool ring) {
   if (Alive(balance)) balance->SetText(std::to_string(coins));
   shown_ = coins;
-  EffectDataScriptable* data = DatassetManager::EffectData();
+  if (!ring) return;
   AudioSource* source = Owner().GetComponent<AudioSource>();
-  if (!ring || !data || !source || sound < 0 || size_t(sound) >= data->SFXList.size()) return;
-  source->PlayOneShot(data->SFXList[size_t(sound)]);
+  const std::string* clip = sound >= 0 ? SoundManager::ClipAt(sound) : nullptr;
+  if (source && clip) source->PlayOneShot(*clip);
 }
 
 }  // namespace stagor

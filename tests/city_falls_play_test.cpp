@@ -1,5 +1,6 @@
-// A traffic car meeting the deer in its lane in the city's first seconds, while the deer's puppet is still
-// held kinematic: the blow lets the ragdoll go and throws it, and it comes down on the road, not under it.
+// The deer kept in the world: a traffic car meeting it in its lane in the city's first seconds, while its
+// puppet is still held kinematic, throws it and it comes down on the road, not under it; and a deer that
+// falls out of the world anyway starts the scene again.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,16 @@ TEST_F(TrafficBlowPlay, ACarInItsLaneThrowsTheDeerWhichLandsOnTheRoad) {
   const nlohmann::json* body = Object(last, "Player/Stagor Root/CharacterController");
   ASSERT_NE(body, nullptr);
   EXPECT_GT(float((*body)["position"][1]), -0.3f) << "on the road, not pressed under it";
+}
+
+TEST_F(TrafficBlowPlay, ADeerFallenOutOfTheWorldStartsTheSceneAgain) {
+  ASSERT_EQ(
+      Play("wait 2\nmove \"Player/Stagor Root/CharacterController\" 10 -60 10\nwait 3\ndump %/after.json\n"),
+      0);
+  nlohmann::json dump = Dump("after.json");
+  const nlohmann::json* body = Object(dump, "Player/Stagor Root/CharacterController");
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(float((*body)["position"][1]), -1) << "back at the start";
 }
 
 }  // namespace

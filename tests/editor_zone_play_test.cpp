@@ -24,7 +24,7 @@ TEST_P(EditorZonePlay, TheZoneOpensTheEditorOnceLevelBWasReached) {
   for (int i = 0; i < GetParam().steps; ++i)
     script += "call ThrillManager.AddThrill " + std::to_string(GetParam().thrill) + "\nwait 2\n";
   script +=
-      "wait 4\nmove \"Player/Stagor Root/CharacterController\" -39 0.3 4\nwait 1\nkey F tap\nwait 0.3\n"
+      "wait 4\nmove \"Player/Stagor Root/CharacterController\" -40.5 0.3 0\nwait 1\nkey F tap\nwait 0.3\n"
       "dump %/open.json\n";
   ASSERT_EQ(Play(script), 0);
   nlohmann::json dump = Dump("open.json");

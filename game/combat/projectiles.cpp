@@ -65,6 +65,7 @@ const ProjectileManager::Row& ProjectileManager::RowOf(GunType gunType) {
 
 void ProjectileManager::Initialize() {
   projectileCounter = 0;
+  projectileHolder = &World::CreateObject("Projectiles");
   for (const PoolSize& pool : kPools) PoolManager::CreatePool("Projectiles/", pool.name, pool.count);
 }
 

@@ -41,6 +41,10 @@ struct ProjectileData {
   float strength = 1, sourceStrength = 1;
   float lifetime = 3, sourceLifeTime = 3;  // seconds
   float lifePercentage = 1;
+  // Carried along and read by nothing: hits take their damage from the attack row or record.
+  float damage = 1;
+  std::string sound = "None", trail = "None", explosion = "None", areaDamage = "None";
+  Ref<SceneObject> target, sender;
 };
 
 /// A flight behaviour.
@@ -123,8 +127,9 @@ class ProjectileManager {
   static constexpr uint32_t hitLayerMask_FromDeer = (1u << 0) | (1u << 19) | (1u << 29);
   static constexpr uint32_t hitLayerMask_FromEnemy = (1u << 0) | (1u << 18) | (1u << 29);
   static inline int projectileLayer = 0;
-  static inline uint32_t projectileLayerMask = 0;  // what ends a grenade's flight on contact: nothing
-  static constexpr float kRayMargin = 0.1f;        // metres cast beyond a frame's travel
+  static inline Ref<SceneObject> projectileHolder;  // "Projectiles": nothing is placed under it
+  static inline uint32_t projectileLayerMask = 0;   // what ends a grenade's flight on contact: nothing
+  static constexpr float kRayMargin = 0.1f;         // metres cast beyond a frame's travel
 };
 
 }  // namespace stagor

@@ -167,6 +167,12 @@ bool Input::GetButton(const std::string& name) { return ButtonNamed(name).Held()
 bool Input::GetButtonDown(const std::string& name) { return ButtonNamed(name).Down(); }
 bool Input::GetButtonUp(const std::string& name) { return ButtonNamed(name).Up(); }
 float Input::GetAxis(const std::string& name) { return AxisValue(name, false); }
+
+bool Input::HasAxis(const std::string& name) {
+  for (const AxisEntry& axis : InputS().table.axes)
+    if (axis.name == name) return true;
+  return false;
+}
 float Input::GetAxisRaw(const std::string& name) { return AxisValue(name, true); }
 void Input::ResetAxes() {
   for (float& value : InputS().axes) value = 0;

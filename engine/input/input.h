@@ -52,6 +52,8 @@ class Input {
   static float GetAxis(const std::string& name);
   /// As GetAxis without the smoothing: -1, 0 or 1 from keys.
   static float GetAxisRaw(const std::string& name);
+  /// Whether the table has an axis of that name.
+  static bool HasAxis(const std::string& name);
   /// Zeroes the smoothed axes (after a menu, say).
   static void ResetAxes();
 

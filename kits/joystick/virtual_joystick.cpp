@@ -23,7 +23,8 @@ void VirtualJoystick::OnEnable() {
 void VirtualJoystick::OnDisable() { Release(); }
 
 void VirtualJoystick::OnFrame() {
-  if (finger_ >= 0 || echoX.empty() || echoY.empty()) return;
+  // A table without the echoed axes (a test's, or a scene with no movement keys) leaves the knob at rest.
+  if (finger_ >= 0 || !Input::HasAxis(echoX) || !Input::HasAxis(echoY)) return;
   ui::RectTransform* knob = handle.Get();
   if (!knob) return;
   Vec2 shown(Input::GetAxis(echoX), Input::GetAxis(echoY));

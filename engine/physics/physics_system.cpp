@@ -174,7 +174,7 @@ void PhysicsSystem::DeliverEvents() {
 }
 
 /// Calls `hook` on every live component of the collider's object, then of its body's object. The pair is
-/// looked up again after each call, since a hook may disable or destroy either side.
+/// looked up again before each call, since a hook may disable or destroy either side.
 template <class Hook>
 void PhysicsSystem::Send(ColliderId self, ColliderId other, const char* name, Hook&& hook) {
   Collider* own = ColliderOf(self);
@@ -183,16 +183,14 @@ void PhysicsSystem::Send(ColliderId self, ColliderId other, const char* name, Ho
   if (Rigidbody* body = own->AttachedRigidbody(); body && &body->Owner() != objects[0])
     objects[1] = &body->Owner();
   Ref<SceneObject> refs[2] = {Ref<SceneObject>(objects[0]), Ref<SceneObject>(objects[1])};
-  Collider* a = own;
-  Collider* b = ColliderOf(other);
   for (Ref<SceneObject>& ref : refs) {
     for (size_t i = 0; ref.Get() && i < ref->Components().size(); ++i) {
+      Collider* a = ColliderOf(self);
+      Collider* b = ColliderOf(other);
       if (!a || !b || !ref.Get()) return;
       Component* component = ref->Components()[i].get();
       if (!component->IsActiveAndEnabled()) continue;
       World::Guard(*component, name, [&] { hook(*component, *a, *b); });
-      a = ColliderOf(self);
-      b = ColliderOf(other);
     }
   }
 }

@@ -84,6 +84,8 @@ int RunGame(int argc, char** argv) {
   CLI::Option* seed =
       cli.add_option("--seed", settings.seed, "Seed of the random numbers; without it, a fresh one");
   cli.add_option("--stats", stats, "Write frame statistics here at the end");
+  cli.add_option("--record-audio", settings.recordAudio,
+                 "Mix into this WAV file (32-bit float stereo, 48 kHz) instead of the speakers");
   cli.add_option("--describe", describe,
                  "Print a type's header, topic document, fields and methods, then quit");
   try {
@@ -126,7 +128,8 @@ int RunGame(int argc, char** argv) {
       return 0;
     }
     RegisterCoreCommands();
-    DesktopAds::SetInputRelease(&Input::ReleaseAll);
+    // What the cover took (its control's key or click) never reaches the game under it.
+    DesktopAds::SetInputRelease(&Input::ReleaseAndForget);
     // The cover reads the input's own state, which made events reach as real ones do.
     DesktopAds::SetControlInput([](const float* r) {
       Vec2 at = Input::MousePositionLive();
@@ -137,6 +140,7 @@ int RunGame(int argc, char** argv) {
     });
     RegisterInputCommands();
     RegisterUiCommands();
+    RegisterAudioCommands();
     RandomPlayer::Register();
     RegisterCheckCommand();
     Layers::Load();

@@ -160,7 +160,13 @@ void Material::Bind(const ShaderProgram& program, const Texture* white) const {
       const Texture* texture =
           property && property->isTexture && property->texture ? property->texture : white;
       glActiveTexture(GL_TEXTURE0 + slot.textureUnit);
-      glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+      // A cube slot without a cube map samples black; a flat slot given a cube map samples white.
+      if (slot.glType == GL_SAMPLER_CUBE) {
+        glBindTexture(GL_TEXTURE_CUBE_MAP, texture && texture->IsCube() ? texture->Id() : 0);
+      } else {
+        if (texture && texture->IsCube()) texture = white;
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+      }
       continue;
     }
     if (!uniforms) continue;

@@ -6,6 +6,7 @@
 //                               "properties": {"_Color": [1, 0.5, 0.5, 1], "_Emission": 0.2,
 //                               "_MainTex": "textures/brick.png"}, "doubleSided": false, "sortOrder": 0}
 //   "textures/brick.png"        TextureAsset
+//   "cubemaps/dusk.json"        CubeMapAsset (engine/render/cube_map.h); a material property may name one
 // GPU objects are made on first use, so content loads without a drawing context.
 #include <memory>
 #include <string>

@@ -60,6 +60,10 @@ class Projectile : public UpdateFromEx, public IProjectile {
 
   std::shared_ptr<ProjectileData> projectileData;
   HitData hitData;
+
+ private:
+  /// The frame's travel and the ageing of the shot; the end of its life returns it.
+  void MoveOn(ProjectileData& data, float step);
 };
 
 class DefaultBullet : public Projectile {
@@ -70,6 +74,24 @@ class DefaultBullet : public Projectile {
 class RabbitGun : public Projectile {
  public:
   static void Describe(Type<RabbitGun>&) {}
+};
+
+/// A stop-and-go bullet: it flies for `stopTime`, hangs until `waitTime` and flies on. No gun type
+/// attaches it (P01 shots take the plain bullet at their own speed).
+class P01 : public Projectile {
+ public:
+  static void Describe(Type<P01>& type);
+  void Initialize(std::shared_ptr<ProjectileData> data) override;
+  void UpdateMe() override;
+  float stopTime = 0.1f, waitTime = 1;  // seconds after the shot
+  float firedTime = 0;
+};
+
+/// The record of one impact effect and its sound; nothing makes one yet.
+struct ImpactData {
+  static void Describe(Type<ImpactData>& type);
+  std::string stencil = "None";
+  std::string sound = "None";
 };
 
 class ProjectileManager {

@@ -13,6 +13,7 @@
 #include "game/samples/test_view.h"
 #include "game/samples/time_control.h"
 #include "game/samples/turret_range.h"
+#include "game/samples/wormhole.h"
 
 namespace stagor {
 
@@ -89,6 +90,9 @@ void RegisterGameSamples() {
   Types::Register<quitButton>("quitButton");
   Types::Register<limitFramerate>("limitFramerate");
   Types::Register<ArcBall>("ArcBall");
+  Types::Register<WormholeDemo>("WormholeDemo");
+  Types::Register<Wormhole>("Wormhole");
+  Types::Register<uSpectrumData>("uSpectrumData");
 }
 
 }  // namespace stagor

@@ -9,6 +9,7 @@
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/ui_sound.h"
 #include "game/screens/unlock_windows.h"
 #include "game/screens/widgets.h"
 
@@ -25,6 +26,7 @@ void RegisterGameScreens() {
   Types::Register<MenuManagerWithoutUIManager>("MenuManagerWithoutUIManager");
   Types::Register<UIManager>("UIManager");
   Types::Register<MenuManager>("MenuManager");
+  Types::Register<UiSound>("UiSound");
   Types::Register<TutorialManager>("TutorialManager");
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");

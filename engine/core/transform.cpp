@@ -12,11 +12,28 @@ namespace stagor {
 void Transform::Describe(Type<Transform>&) {}
 
 void Transform::MarkDirty() {
-  // Children of an already-dirty transform are dirty too, unless they were read since; walk them anyway
-  // so that every version moves.
-  dirty_ = true;
+  // Version() adds the parents' counts, so this one step moves every descendant's version too.
   ++version_;
-  for (Transform* child : children_) child->MarkDirty();
+  MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+  // A world pose is computed after its parent's, and marking marks a whole subtree: so every descendant
+  // of a dirty transform is dirty already, and the walk stops there.
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* child : children_) child->MarkSubtreeDirty();
+}
+
+uint64_t Transform::Version() const {
+  uint64_t version = version_;
+  for (const Transform* at = parent_; at; at = at->parent_) version += at->version_;
+  return version;
+}
+
+void Transform::KeepVersionRising() {
+  // Under another parent the sum starts from another base: it starts above every value it had before.
+  version_ = Version() + 1;
 }
 
 void Transform::UpdateWorld() const {
@@ -167,10 +184,12 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::Detach() {
   if (parent_) std::erase(parent_->children_, this);
+  KeepVersionRising();
   parent_ = nullptr;
 }
 
 void Transform::Attach(Transform* parent, int index) {
+  KeepVersionRising();
   parent_ = parent;
   auto& list = parent->children_;
   if (index < 0 || index >= int(list.size()))

@@ -69,15 +69,17 @@ class Transform final : public Component {
   bool IsChildOf(const Transform& ancestor) const;
   void DetachChildren();
 
-  /// Counts every change of this transform's world pose, its own or a parent's; bodies use it to notice
-  /// that code moved them.
-  uint64_t Version() const { return version_; }
+  /// Rises with every change of this transform's world pose, its own or a parent's, and never returns
+  /// to a value it had; bodies use it to notice that code moved them.
+  uint64_t Version() const;
 
  private:
   friend class SceneObject;
   friend class World;
   friend class SceneBuilder;
   void MarkDirty();
+  void MarkSubtreeDirty();
+  void KeepVersionRising();
   void UpdateWorld() const;
   void Attach(Transform* parent, int index);
   void Detach();
@@ -87,7 +89,7 @@ class Transform final : public Component {
   Vec3 localScale_{1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t version_ = 0;
+  uint64_t version_ = 0;  // this transform's own changes; Version() adds its parents'
   mutable bool dirty_ = true;
   mutable Mat4 world_{1};
   mutable Quat worldRotation_{1, 0, 0, 0};

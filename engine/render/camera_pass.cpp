@@ -147,6 +147,7 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   FrameBlock frame{};
   frame.shadowMatrix = Mat4(0);
   if (environment.shadows && camera.shadows) RenderShadows(camera, aspect, frame);
+  RunBetweenPasses();
 
   Mat4 view = camera.customMatrices ? camera.viewMatrix
                                     : glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));

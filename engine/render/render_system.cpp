@@ -111,9 +111,11 @@ void RenderSystem::Draw() {
   for (EffectRenderer* effect : EffectRenderer::All()) {
     if (effect->IsActiveAndEnabled()) effect->Submit(renderer);
   }
-  for (auto& drawer : overlayDrawers_) drawer(renderer);
-  CoverPainter::Paint(App::Cover(), renderer.Overlay(), window_->Width(), window_->Height());
-  renderer.Render();
+  // The overlay is built while the driver draws the shadows.
+  renderer.Render([&] {
+    for (auto& drawer : overlayDrawers_) drawer(renderer);
+    CoverPainter::Paint(App::Cover(), renderer.Overlay(), window_->Width(), window_->Height());
+  });
   FrameStats& stats = App::Stats();
   stats.drawCalls += int(renderer.Stats().drawCalls);
   stats.triangles += int64_t(renderer.Stats().triangles);
@@ -121,9 +123,19 @@ void RenderSystem::Draw() {
 
 void RenderSystem::OnRender() {
   if (window_->Headless()) return;
+  // The picture drawn last frame is shown only now, after this frame's simulation: its commands were
+  // handed to the driver at the end of that frame, so a driver that draws on threads of its own (software
+  // GL) draws it while this thread simulates, and the wait for it comes here. One frame more of latency.
+  if (pictureWaiting_) Show();
   Draw();
+  renderer_->Flush();
+  pictureWaiting_ = true;
+}
+
+void RenderSystem::Show() {
   renderer_->PresentTo(window_->Width(), window_->Height());
   window_->Present();
+  pictureWaiting_ = false;
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // Connects the renderer to the frame: opens the window at start-up, pumps its events, draws every
 // enabled camera with the scene's renderers and lights in the render phase, and takes screenshots.
-// Headless, it draws only for a screenshot.
+// A frame's picture reaches the window in the next frame's render phase. Headless, it draws only for a
+// screenshot.
 #include <functional>
 #include <memory>
 
@@ -45,12 +46,15 @@ class RenderSystem : public EngineSystem {
  private:
   RenderSystem() = default;
   void Pump();
+  /// Puts the picture drawn last into the window.
+  void Show();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::function<void(const void*)>> listeners_;
   std::vector<std::function<void(const void*)>> handedListeners_;
   std::vector<std::function<void(Renderer&)>> overlayDrawers_;
+  bool pictureWaiting_ = false;  // drawn and handed to the driver, not yet in the window
 };
 
 }  // namespace stagor

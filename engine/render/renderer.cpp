@@ -134,8 +134,19 @@ void Renderer::Discard() {
   r.overlay->Discard();
 }
 
-void Renderer::Render() {
+void Renderer::Impl::RunBetweenPasses() {
+  if (!betweenPasses) return;
+  const std::function<void()>* work = betweenPasses;
+  betweenPasses = nullptr;
+  if (!*work) return;
+  glFlush();
+  (*work)();
+  state.Reset();  // the work may have bound textures (uploads) or other state
+}
+
+void Renderer::Render(const std::function<void()>& betweenPasses) {
   Impl& r = *impl_;
+  r.betweenPasses = &betweenPasses;
   r.stats = {};
   r.state.Reset();
   std::stable_sort(r.cameras.begin(), r.cameras.end(),
@@ -148,6 +159,7 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const CameraView& camera : r.cameras) r.DrawCamera(camera);
+  r.RunBetweenPasses();  // without a camera
   r.picture = r.scene.get();
   bool scaled = r.sceneWidth != r.renderWidth || r.sceneHeight != r.renderHeight;
   if (r.grade.enabled || scaled) {
@@ -199,6 +211,7 @@ void Renderer::PresentTo(int windowWidth, int windowHeight) {
 }
 
 void Renderer::WaitIdle() { glFinish(); }
+void Renderer::Flush() { glFlush(); }
 
 Image Renderer::Capture() const {
   const Impl& r = *impl_;

@@ -3,6 +3,7 @@
 // and overlay triangles, then Render() draws every camera (in rising depth) into the picture at render
 // size or into its render texture, applies the colour grade and the overlay; PresentTo() scales the
 // picture into the window with bars. Submissions are forgotten after Render() or Discard().
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,14 +56,18 @@ class Renderer {
   /// The 2D layer in pixels of the render size.
   stagor::Overlay& Overlay();
 
-  /// Draws everything submitted since the last Render or Discard.
-  void Render();
+  /// Draws everything submitted since the last Render or Discard. `betweenPasses` runs once, after the
+  /// first camera's shadows are handed to the driver and before its main pass, so that this thread can
+  /// build the overlay while a driver with threads of its own draws the shadows.
+  void Render(const std::function<void()>& betweenPasses = {});
   /// Forgets what was submitted without drawing (headless frames without a screenshot).
   void Discard();
   /// Scales the last picture into the window's framebuffer; the caller then swaps buffers.
   void PresentTo(int windowWidth, int windowHeight);
   /// Waits until the GPU has finished all drawing (for timing).
   void WaitIdle();
+  /// Hands the commands given so far to the driver to draw, without waiting for them.
+  void Flush();
   /// The last picture, rows from the top.
   Image Capture() const;
 

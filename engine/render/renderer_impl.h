@@ -33,6 +33,9 @@ struct Renderer::Impl {
   explicit Impl(const std::string& shaderFolder);
 
   void DrawCamera(const CameraView& camera);
+  /// Runs the caller's work between the first shadows and the first main pass, once.
+  void RunBetweenPasses();
+  const std::function<void()>* betweenPasses = nullptr;
   void RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame);
   void FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame);
   void DrawSky();

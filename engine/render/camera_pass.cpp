@@ -77,6 +77,8 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
     view.receivers = box == 0 ? &receivers : &farReceivers;
     view.toSun = math::Normalize(environment.sunDirection);
     if (box == 1) view.skipInside = &nearInner;
+    // The far box's texels are large: its casters are drawn at their coarsest.
+    view.levelPick = box == 0 ? LevelPick::ByDistance : LevelPick::Coarsest;
     for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
       state.UseProgram(*program);
       glUniformMatrix4fv(program->Location("uLightProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
@@ -174,6 +176,8 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   pass.eye = camera.position;
   pass.cullingMask = camera.cullingMask;
   pass.smallObjectCulling = camera.smallObjectCulling;
+  // The camera that draws the picture keeps each item's level of detail from frame to frame.
+  pass.levelPick = camera.target ? LevelPick::ByDistance : LevelPick::Remembered;
   queue->DrawOpaque(pass, stats);
   DrawProjectors(pass);
 

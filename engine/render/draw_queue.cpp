@@ -61,7 +61,19 @@ void DrawQueue::Add(const DrawItem& source) {
             skinned ? source.boneCount : 0,
             1u << (source.layer & 31),
             source.castShadows,
-            source.receiveShadows};
+            source.receiveShadows,
+            {source.mesh},
+            {},
+            {},
+            std::min<uint32_t>(source.levelCount, kMaxDetailLevels),
+            source.levelMemory};
+  item.levelParts[0] = item.part;
+  for (uint32_t k = 0; k < item.levelCount; ++k) {
+    const DrawLevel& level = source.levels[k];
+    item.levelMeshes[k + 1] = level.mesh;
+    item.levelParts[k + 1] = level.mesh ? level.mesh->GetSubMesh(level.submesh) : SubMesh{};
+    item.levelDistances[k] = level.distance;
+  }
   if (item.part.indexCount == 0) return;
   for (uint32_t bone = 0; bone < item.boneCount; ++bone) {
     for (int row = 0; row < 3; ++row) boneRows_.push_back(glm::row(source.bones[bone], row));
@@ -69,7 +81,19 @@ void DrawQueue::Add(const DrawItem& source) {
   items_.push_back(item);
 }
 
+void DrawQueue::ChooseLevels(const PassView& view) {
+  for (Item& item : items_) {
+    if (item.levelCount == 0) continue;
+    float distance = glm::length(item.bounds.Center() - view.eye);
+    int level = PassDetailLevel(view.levelPick, std::span(item.levelDistances, item.levelCount), distance,
+                                item.levelMemory);
+    item.mesh = item.levelMeshes[level];
+    item.part = item.levelParts[level];
+  }
+}
+
 bool DrawQueue::Visible(const Item& item, const PassView& view) const {
+  if (!item.mesh || item.part.indexCount == 0) return false;
   if (!(item.layerBit & view.cullingMask)) return false;
   if (view.depthOnly && (!item.cast || item.material->Queue() != RenderQueue::Opaque)) return false;
   if (view.smallObjectCulling > 0) {
@@ -94,6 +118,7 @@ bool DrawQueue::SameRun(const Item& a, const Item& b) const {
 }
 
 void DrawQueue::DrawOpaque(const PassView& view, RenderStats& stats) {
+  ChooseLevels(view);
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
@@ -121,6 +146,7 @@ void DrawQueue::DrawOpaque(const PassView& view, RenderStats& stats) {
 }
 
 void DrawQueue::DrawWith(const PassView& view, RenderStats& stats) {
+  ChooseLevels(view);
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
@@ -149,6 +175,7 @@ void DrawQueue::DrawWith(const PassView& view, RenderStats& stats) {
 
 void DrawQueue::DrawTransparent(const PassView& view, const std::vector<ExtraDraw>& extras,
                                 const std::function<void(uint32_t)>& drawExtra, RenderStats& stats) {
+  ChooseLevels(view);
   sorted_.clear();
   const uint32_t kExtraBit = 0x80000000u;
   for (uint32_t i = 0; i < items_.size(); ++i) {

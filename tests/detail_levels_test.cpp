@@ -1,0 +1,113 @@
+// Levels of detail: the baker's coarser meshes of the shipped models, and the renderer's choice among
+// them by distance, with its margin against flicker.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/platform/process.h"
+#include "engine/render/detail_levels.h"
+#include "engine/render/model_asset.h"
+#include "tests/render_fixture.h"
+
+namespace stagor {
+namespace {
+
+TEST(DetailLevels, TheLevelChangesOnlyPastTheEdgeAndItsMargin) {
+  const std::vector<float> edges = {60, 100};
+  struct Case {
+    float distance;
+    int previous, level;
+  } cases[] = {
+      {10, 0, 0},  {58, 0, 0},  {62, 0, 0}, {64, 0, 1},  // going out, the edge is passed by 5 %
+      {62, 1, 1},  {58, 1, 1},  {56, 1, 0},              // coming in, likewise
+      {104, 1, 1}, {106, 1, 2}, {96, 2, 2}, {94, 2, 1},  // the second edge
+      {200, 0, 2}, {10, 2, 0},                           // a jump passes every edge at once
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PickDetailLevel(edges, c.distance, c.previous), c.level)
+        << c.distance << " m, drawn at level " << c.previous;
+  EXPECT_EQ(PickDetailLevel({}, 500, 0), 0) << "a mesh without levels";
+}
+
+TEST(DetailLevels, PassesPickRememberOrTakeTheCoarsest) {
+  const std::vector<float> edges = {60, 100};
+  uint8_t memory = 0;
+  EXPECT_EQ(PassDetailLevel(LevelPick::ByDistance, edges, 80, &memory), 1);
+  EXPECT_EQ(memory, 0) << "only the picture's camera remembers";
+  EXPECT_EQ(PassDetailLevel(LevelPick::Remembered, edges, 80, &memory), 1);
+  EXPECT_EQ(memory, 1);
+  EXPECT_EQ(PassDetailLevel(LevelPick::ByDistance, edges, 58, &memory), 1) << "held within the margin";
+  EXPECT_EQ(PassDetailLevel(LevelPick::Coarsest, edges, 5, &memory), 2);
+  EXPECT_EQ(PassDetailLevel(LevelPick::Remembered, edges, 80, nullptr), 1) << "no memory: by distance";
+}
+
+/// The triangles of submesh `part` of `mesh`.
+size_t Triangles(const MeshData& mesh, size_t part) {
+  return mesh.submeshes.empty() ? mesh.indices.size() / 3 : mesh.submeshes[part].indexCount / 3;
+}
+
+TEST(DetailLevels, ShippedModelsHaveCoarserLevelsOfTheSameShape) {
+  // A building, a car's body, a person (skinned) and a coin.
+  struct Case {
+    const char *model, *mesh;
+  } cases[] = {{"city/house", "House"}, {"car_sedan", "Body"}, {"civilian_a", "Body"}, {"coin", "Coin"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    auto model = ModelAsset::LoadFile(Process::ProgramFolder() + "/baked/models/" + c.model + ".glb");
+    int index = model->FindMesh(c.mesh);
+    ASSERT_GE(index, 0);
+    const MeshAsset& mesh = *model->meshes[size_t(index)];
+    ASSERT_FALSE(mesh.levels.empty());
+    const MeshLevel& first = mesh.levels.front();
+    EXPECT_FLOAT_EQ(first.distance, 60);
+    ASSERT_TRUE(first.mesh);
+    size_t authored = mesh.data.indices.size() / 3, coarse = first.mesh->data.indices.size() / 3;
+    EXPECT_LE(coarse, authored * 0.6) << "about half the triangles from 60 m";
+    if (mesh.levels.size() > 1 && mesh.levels[1].mesh) {
+      EXPECT_LE(mesh.levels[1].mesh->data.indices.size() / 3, authored * 0.35) << "a quarter from 100 m";
+    }
+    // The same shape: its box differs from the authored one by less than a pixel at 60 m.
+    Bounds a = mesh.data.ComputeBounds(), b = first.mesh->data.ComputeBounds();
+    EXPECT_LT(glm::length(a.min - b.min) + glm::length(a.max - b.max), 0.15f);
+    // Every submesh finds its material's part, and a skinned level moves with the same joints.
+    ASSERT_EQ(first.submeshes.size(), mesh.materials.size());
+    for (size_t part = 0; part < first.submeshes.size(); ++part) {
+      ASSERT_GE(first.submeshes[part], 0);
+      EXPECT_EQ(first.mesh->materials[size_t(first.submeshes[part])], mesh.materials[part]);
+      EXPECT_GT(Triangles(first.mesh->data, size_t(first.submeshes[part])), 0u);
+    }
+    EXPECT_EQ(first.mesh->data.Skinned(), mesh.data.Skinned());
+    EXPECT_EQ(first.mesh->bindPoses.size(), mesh.bindPoses.size());
+  }
+}
+
+TEST_F(RenderTest, TheCameraDrawsTheLevelItsDistancePicks) {
+  Mesh fine(SphereMesh(24, 12)), coarse(BoxMesh(Vec3(1)));
+  Material white("lit");
+  uint8_t memory = 0;
+  auto draw = [&](float distance, bool item) {
+    DrawItem sphere{.mesh = &fine, .material = &white, .castShadows = false};
+    sphere.levels[0] = {&coarse, 0, 60};
+    sphere.levels[1] = {nullptr, 0, 100};  // nothing from 100 m on
+    sphere.levelCount = 2;
+    sphere.levelMemory = &memory;
+    if (item) renderer->Submit(sphere);
+    CameraView camera;
+    camera.position = Vec3(0, 0, -distance);
+    camera.smallObjectCulling = 0;
+    renderer->AddCamera(camera);
+    renderer->Render();
+    return renderer->Stats().triangles;
+  };
+  uint64_t sky = draw(30, false);
+  auto trianglesFrom = [&](float distance) { return draw(distance, true) - sky; };
+  uint64_t near = trianglesFrom(30);
+  EXPECT_EQ(near, fine.Data().indices.size() / 3);
+  EXPECT_EQ(trianglesFrom(70), 12u);
+  EXPECT_EQ(trianglesFrom(58), 12u) << "held within the margin";
+  EXPECT_EQ(trianglesFrom(50), near);
+  EXPECT_EQ(trianglesFrom(150), 0u);
+}
+
+}  // namespace
+}  // namespace stagor

@@ -50,7 +50,7 @@ void DrawQueue::Add(const DrawItem& source) {
     throw std::invalid_argument(
         fmt::format("a skinned draw has {} bones; at most {} are drawn", source.boneCount, kMaxBones));
   }
-  bool skinned = source.boneCount > 0 && source.mesh->Data().Skinned();
+  bool skinned = source.boneCount > 0 && source.mesh->Skinned();
   Item item{source.mesh,
             source.material,
             &source.material->Program(shaders_, skinned),

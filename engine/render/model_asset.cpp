@@ -284,7 +284,9 @@ Mat4 FlipHandedness(const Mat4& m) {
 }
 
 Mesh& MeshAsset::Gpu() {
-  if (!gpu_) gpu_ = std::make_unique<Mesh>(keepArrays ? data : std::move(data));
+  if (gpu_) return *gpu_;
+  gpu_ = std::make_unique<Mesh>(keepArrays ? data : std::move(data));
+  if (!keepArrays) gpu_->ReleaseArrays();
   return *gpu_;
 }
 

@@ -36,8 +36,8 @@ class MeshAsset : public Asset {
   std::vector<Bounds> boneBounds;
   /// Coarser versions by rising distance; empty for a mesh that has none.
   std::vector<MeshLevel> levels;
-  /// False for a mesh that nothing reads or changes once drawn (a coarser level): its arrays move into
-  /// the GPU copy rather than being kept twice.
+  /// False for a mesh that nothing reads or changes once drawn (a coarser level): its arrays are let go
+  /// once the GPU copy is made.
   bool keepArrays = true;
 
   Mesh& Gpu();

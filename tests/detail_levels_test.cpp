@@ -109,5 +109,31 @@ TEST_F(RenderTest, TheCameraDrawsTheLevelItsDistancePicks) {
   EXPECT_EQ(trianglesFrom(150), 0u);
 }
 
+TEST_F(RenderTest, ShadowCastersAreDrawnOnceAMeshWhateverTheirMaterialsAndParts) {
+  // Two boxes of one mesh in two parts, painted the other way round: depth needs neither paint nor part.
+  MeshData data = BoxMesh(Vec3(1));
+  uint32_t half = uint32_t(data.indices.size() / 2);
+  data.submeshes = {{0, half}, {half, half}};
+  Mesh box(data);
+  Material red("lit"), blue("lit");
+  red.SetColor("_Color", Color(1, 0, 0, 1));
+  blue.SetColor("_Color", Color(0, 0, 1, 1));
+  auto draw = [&](bool second) {
+    for (int i = 0; i < (second ? 2 : 1); ++i) {
+      Mat4 world = math::TRS(Vec3(float(i) * 3 - 1.5f, 0.5f, 0), Quat(1, 0, 0, 0), Vec3(1));
+      renderer->Submit({.mesh = &box, .submesh = 0, .material = i ? &blue : &red, .world = world});
+      renderer->Submit({.mesh = &box, .submesh = 1, .material = i ? &red : &blue, .world = world});
+    }
+    renderer->AddCamera(FrontCamera());
+    renderer->Render();
+    return renderer->Stats();
+  };
+  RenderStats one = draw(false);
+  EXPECT_EQ(one.triangles, draw(true).triangles - 12 - 12) << "each box casts and shows its 12";
+  RenderStats two = draw(true);
+  EXPECT_EQ(two.shadowDraws, one.shadowDraws) << "the second box joins the first one's draw";
+  EXPECT_EQ(one.shadowDraws, 1u) << "one box, one shadow box that holds it, one draw";
+}
+
 }  // namespace
 }  // namespace stagor

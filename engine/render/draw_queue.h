@@ -90,10 +90,12 @@ class DrawQueue {
   bool Visible(const Item& item, const PassView& view) const;
   /// Sets each item's mesh and part to the level of detail the view draws.
   void ChooseLevels(const PassView& view);
-  void BuildRuns(const std::vector<uint32_t>& order);
+  void BuildRuns(const std::vector<uint32_t>& order, bool depth = false);
+  /// Depth passes: the parts of one object that follow on in its mesh become one part.
+  void MergeParts();
   void DrawRuns(const PassView& view, const std::vector<ExtraDraw>* extras,
                 const std::function<void(uint32_t)>* drawExtra, RenderStats& stats);
-  bool SameRun(const Item& a, const Item& b) const;
+  bool SameRun(const Item& a, const Item& b, bool depth) const;
 
   ShaderLibrary& shaders_;
   GlState& state_;

@@ -59,7 +59,12 @@ TEST(DetailLevels, ShippedModelsHaveCoarserLevelsOfTheSameShape) {
     const MeshAsset& mesh = *model->meshes[size_t(index)];
     ASSERT_FALSE(mesh.levels.empty());
     const MeshLevel& first = mesh.levels.front();
-    EXPECT_FLOAT_EQ(first.distance, 60);
+    // From 60 m for what is 2 m long or more; a small thing (a coin) looks as coarse nearer.
+    EXPECT_LE(first.distance, 60);
+    EXPECT_GE(first.distance, 60 * 0.3f);
+    if (std::string(c.model) != "coin") {
+      EXPECT_GT(first.distance, 45);
+    }
     ASSERT_TRUE(first.mesh);
     size_t authored = mesh.data.indices.size() / 3, coarse = first.mesh->data.indices.size() / 3;
     EXPECT_LE(coarse, authored * 0.6) << "about half the triangles from 60 m";

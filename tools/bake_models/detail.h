@@ -25,8 +25,9 @@ struct DetailLevel {
 };
 
 /// The levels worth keeping beyond the authored model, nearest first: each aims at a share of the
-/// authored triangles (about a half from 60 m, a quarter from 100 m) with the mildest coarsening that
-/// reaches it; a level that saves little over the one before is dropped.
+/// authored triangles (about a half from 60 m, a quarter from 100 m, nearer in proportion for a model
+/// shorter than 2 m) with the mildest coarsening that reaches it; a level that saves little over the
+/// one before is dropped.
 std::vector<DetailLevel> BuildDetailLevels(const Json& recipe, const Model& authored);
 
 }  // namespace stagor::bake

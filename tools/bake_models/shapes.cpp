@@ -10,7 +10,6 @@ namespace {
 // A coarser bake keeps round shapes at least this round: a lofted limb four sides, a wheel or a trunk
 // six, a ball or a crown six sides and four bands (fewer reads as a diamond), a ring six segments.
 constexpr int kFewestSides = 4, kFewestRoundSides = 6, kFewestBands = 4, kFewestSegments = 6;
-constexpr float kPanelPixels = 1.5f;
 
 void ReadCaps(Fields& part, LoftOptions& options) {
   std::string caps = part.Text("caps", "both");
@@ -88,9 +87,9 @@ Faces BoxShape(Fields& part, glm::vec3 color, const Detail& detail) {
   LoftOptions options;
   options.up = glm::vec3(0, 0, 1);
   Faces faces = Loft(rings, options);
-  // A box whose edges are at most a pixel and a half wide at the level's distance is a panel from afar.
+  // A box whose edges are less than a pixel wide at the level's distance is a panel from afar.
   int thin = int(std::min_element(&size.x, &size.x + 3) - &size.x);
-  if (size[thin] < kPanelPixels * detail.smallest && bevel <= 0) {
+  if (size[thin] < detail.smallest && bevel <= 0) {
     std::erase_if(faces, [thin](const Face& face) { return std::abs(Normal(face)[thin]) < 0.5f; });
   }
   // The shift shears the box, so that its top and bottom stay level; lofting along a slanted path would

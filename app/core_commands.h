@@ -9,6 +9,8 @@ void RegisterCoreCommands();
 void RegisterInputCommands();
 /// click.
 void RegisterUiCommands();
+/// mixer: a mixer group's level in decibels.
+void RegisterAudioCommands();
 /// A script's number; throws std::invalid_argument naming the word.
 float ScriptNumber(const std::string& word);
 

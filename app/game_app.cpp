@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/core_commands.h"
+#include "app/frame_statistics.h"
 #include "app/random_player.h"
 #include "app/run_checks.h"
 #include "app/script.h"
@@ -65,29 +66,6 @@ int PrintSampleScenes() {
 // Real time, because the chain waits for downloads that scripted frames do not hurry.
 constexpr double kStartUpSeconds = 60;
 
-// Frame work times since the last mark, for --stats.
-struct Statistics {
-  std::vector<double> frameMs;
-  int drawCalls = 0;
-  int64_t triangles = 0;
-
-  void Write(const std::string& path) const {
-    std::vector<double> sorted = frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) {
-      return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))];
-    };
-    nlohmann::ordered_json json;
-    json["frames"] = sorted.size();
-    json["frame_ms"] = {
-        {"median", at(0.5)}, {"p99", at(0.99)}, {"max", sorted.empty() ? 0.0 : sorted.back()}};
-    json["draw_calls"] = drawCalls;
-    json["triangles"] = triangles;
-    json["peak_rss_mb"] = Process::PeakResidentMb();
-    std::ofstream(path) << json.dump(1) << "\n";
-  }
-};
-
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -106,6 +84,8 @@ int RunGame(int argc, char** argv) {
   CLI::Option* seed =
       cli.add_option("--seed", settings.seed, "Seed of the random numbers; without it, a fresh one");
   cli.add_option("--stats", stats, "Write frame statistics here at the end");
+  cli.add_option("--record-audio", settings.recordAudio,
+                 "Mix into this WAV file (32-bit float stereo, 48 kHz) instead of the speakers");
   cli.add_option("--describe", describe,
                  "Print a type's header, topic document, fields and methods, then quit");
   try {
@@ -148,7 +128,8 @@ int RunGame(int argc, char** argv) {
       return 0;
     }
     RegisterCoreCommands();
-    DesktopAds::SetInputRelease(&Input::ReleaseAll);
+    // What the cover took (its control's key or click) never reaches the game under it.
+    DesktopAds::SetInputRelease(&Input::ReleaseAndForget);
     // The cover reads the input's own state, which made events reach as real ones do.
     DesktopAds::SetControlInput([](const float* r) {
       Vec2 at = Input::MousePositionLive();
@@ -159,6 +140,7 @@ int RunGame(int argc, char** argv) {
     });
     RegisterInputCommands();
     RegisterUiCommands();
+    RegisterAudioCommands();
     RandomPlayer::Register();
     RegisterCheckCommand();
     Layers::Load();
@@ -180,7 +162,7 @@ int RunGame(int argc, char** argv) {
     return 1;
   }
 
-  Statistics statistics;
+  FrameStatistics statistics;
   double last = Process::SteadySeconds();
   bool arrived = settings.startScene.empty() || World::ActiveScene().name == settings.startScene;
   double startUpBegan = Process::SteadySeconds();
@@ -208,9 +190,7 @@ int RunGame(int argc, char** argv) {
       World::Frame(dt);
     }
     double work = Process::SteadySeconds() - begin;
-    statistics.frameMs.push_back(work * 1000.0);
-    statistics.drawCalls = App::Stats().drawCalls;
-    statistics.triangles = App::Stats().triangles;
+    statistics.Add(work * 1000.0, App::Stats().drawCalls, App::Stats().triangles);
     if (player) {
       player->FrameDone();
     } else {

@@ -54,7 +54,7 @@ Options Parse(int argc, char** argv) {
     else if (arg == "--instanced")
       options.instanced = true;
     else if (arg == "--frames")
-      options.frames = std::atoi(next());
+      options.frames = std::max(1, std::atoi(next()));
     else if (arg == "--shadow")
       options.shadow = std::atoi(next());
     else if (arg == "--screenshot")
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
   fmt::print("boxes {} ({} triangles each){}, shadow {}: {} draws ({} shadow), {} triangles drawn\n",
              options.boxes, 12 * cuts * cuts, options.instanced ? ", instanced" : "", options.shadow,
              stats.drawCalls, stats.shadowDraws, stats.triangles);
-  fmt::print("ms per frame: median {:.2f}, p90 {:.2f}, min {:.2f}\n", times[times.size() / 2],
-             times[times.size() * 9 / 10], times.front());
+  fmt::print("ms per frame: median {:.2f}, p99 {:.2f}, p90 {:.2f}, min {:.2f}\n", times[times.size() / 2],
+             times[std::min(times.size() - 1, times.size() * 99 / 100)], times[times.size() * 9 / 10],
+             times.front());
   return 0;
 }

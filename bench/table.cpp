@@ -1,6 +1,7 @@
 // The game's benchmark table: launch, a city load, walking the city drawn, a level-B fight drawn and
-// headless, four times its enemies headless, and memory over scene changes, each against its target;
-// then the bare render loop as a reference for how busy the machine was.
+// headless, four times its enemies headless, and memory over scene changes, each against its target.
+// Each drawn case is judged as a ratio to the bare render loop run just before and just after it, so
+// that a busy machine moves both alike.
 // The game runs in processes of its own under the script driver, so that each case starts afresh;
 // the scene changes run in a child of this program that drives the game's world itself.
 //
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -209,15 +211,60 @@ struct Row {
 
 std::string Frames(const Run& run) {
   if (run.status != 0 || !run.stats.is_object()) return fmt::format("failed (status {})", run.status);
-  return fmt::format("median {:.1f} ms, p99 {:.1f} ms ({} draws, {}k triangles)", FrameMs(run, "median"),
-                     FrameMs(run, "p99"), run.stats["draw_calls"].get<int>(),
-                     run.stats["triangles"].get<int64_t>() / 1000);
+  auto meanMax = [&](const char* key, double unit) {
+    const nlohmann::json& value = run.stats[key];
+    if (!value.is_object()) return std::string("?");
+    return fmt::format("{:.0f}/{:.0f}", value["mean"].get<double>() / unit,
+                       value["max"].get<double>() / unit);
+  };
+  return fmt::format("median {:.1f} ms, p99 {:.1f} ms ({} draws, {}k triangles, mean/max)",
+                     FrameMs(run, "median"), FrameMs(run, "p99"), meanMax("draw_calls", 1),
+                     meanMax("triangles", 1000));
 }
 
 bool Under(const Run& run, double median, double p99) {
   return run.status == 0 && FrameMs(run, "median") > 0 && FrameMs(run, "median") < median &&
          FrameMs(run, "p99") < p99;
 }
+
+/// One run of the bare render loop: its median and p99 frame in milliseconds, 0 when it failed.
+struct Bare {
+  double median = 0, p99 = 0;
+  std::string line;
+};
+
+Bare RunBare(const Bench& bench, int index) {
+  fs::path log = bench.Folder() / fmt::format("bare{}.log", index);
+  Bare bare;
+  if (testing::RunProgram("bench_render_boxes", {"--frames", "120"}, log.string()) != 0) return bare;
+  for (std::ifstream in(log); std::getline(in, bare.line);)
+    if (bare.line.rfind("ms per frame", 0) == 0) break;
+  if (std::sscanf(bare.line.c_str(), "ms per frame: median %lf, p99 %lf", &bare.median, &bare.p99) != 2)
+    bare = {};
+  return bare;
+}
+
+/// A drawn case beside the bare loop: its median and p99 over the mean of the bare loop's median and p99
+/// in the runs just before and just after it.
+struct Drawn {
+  Run run;
+  Bare before, after;
+  double Median() const { return Ratio("median", before.median + after.median); }
+  double P99() const { return Ratio("p99", before.p99 + after.p99); }
+  bool Within(double median, double p99) const {
+    return run.status == 0 && Median() > 0 && Median() <= median && P99() > 0 && P99() <= p99;
+  }
+  std::string Measured() const {
+    return fmt::format("{:.2f} / {:.2f} times; {}; bare {:.1f}/{:.1f} ms before, {:.1f}/{:.1f} after",
+                       Median(), P99(), Frames(run), before.median, before.p99, after.median, after.p99);
+  }
+
+ private:
+  double Ratio(const char* which, double bareSum) const {
+    bool measured = before.median > 0 && after.median > 0 && FrameMs(run, which) > 0;
+    return measured ? FrameMs(run, which) / (bareSum / 2) : 0;
+  }
+};
 
 int Table() {
   // Without a display the drawn cases draw into an off-screen context.
@@ -239,17 +286,31 @@ int Table() {
   rows.push_back({"loading a city", "under 1.5 s", load > 0 ? fmt::format("{:.2f} s", load / 1000) : "failed",
                   load > 0 && load < 1500});
 
-  Run walk = bench.Play("walk", kWalk, "City", false);
-  rows.push_back({"walking the city, 1280x720 with shadows", "median < 14 ms, p99 < 25", Frames(walk),
-                  Under(walk, 14, 25)});
-  Run fight = bench.Play("fight", Fight(1), "City", false);
-  rows.push_back({"level-B fight with guns and traffic", "median < 20 ms, p99 < 33", Frames(fight),
-                  Under(fight, 20, 33)});
+  // The drawn cases one after another, the bare loop run between each two and at both ends.
+  std::vector<Bare> bares{RunBare(bench, 0)};
+  auto drawn = [&](const std::string& name, const std::string& script, const std::string& scene) {
+    Drawn result{bench.Play(name, script, scene, false), bares.back(), {}};
+    bares.push_back(RunBare(bench, int(bares.size())));
+    result.after = bares.back();
+    return result;
+  };
+  Drawn walk = drawn("walk", kWalk, "City");
+  Drawn fight = drawn("fight", Fight(1), "City");
+  Drawn reversi = drawn("reversi", FullReversiBoard(), "Reversi");
+  Drawn cube = drawn("cube", kCubeShuffle, "Animal Cube");
+  std::vector<Drawn> miniGames;
+  for (const MiniGame& game : kMiniGames) miniGames.push_back(drawn(game.name, game.script, game.scene));
+
+  rows.push_back({"walking the city, 1280x720 with shadows", "bare loop times: median <= 1.0, p99 <= 1.6",
+                  walk.Measured(), walk.Within(1.0, 1.6)});
+  rows.push_back({"level-B fight with guns and traffic", "bare loop times: median <= 1.25, p99 <= 1.9",
+                  fight.Measured(), fight.Within(1.25, 1.9)});
   Run idle = bench.Play("city_headless", kCityIdle, "City", true);
   rows.push_back({"the city with its animals and villagers, headless", "median < 2.6 ms, p99 < 5",
                   Frames(idle), Under(idle, 2.6, 5)});
   Run headless = bench.Play("fight_headless", Fight(1), "City", true);
-  rows.push_back({"that fight headless", "median < 4 ms, p99 < 8", Frames(headless), Under(headless, 4, 8)});
+  rows.push_back({"that fight headless", "median at most 3 ms, p99 < 8", Frames(headless),
+                  Under(headless, std::nextafter(3.0, 4.0), 8)});
   Run crowd = bench.Play("crowd_headless", Fight(4), "City", true);
   double ratio = FrameMs(headless, "median") > 0 ? FrameMs(crowd, "median") / FrameMs(headless, "median") : 0;
   rows.push_back({"four times the enemies, headless", "at most 4.5 times the cost",
@@ -259,18 +320,18 @@ int Table() {
   std::vector<double> resident;
   if (changes.stats.is_object() && changes.stats.contains("resident_mb"))
     resident = changes.stats["resident_mb"].get<std::vector<double>>();
-  double peak = std::max(walk.stats.is_object() ? walk.stats.value("peak_rss_mb", 0.0) : 0.0,
+  double peak = std::max(walk.run.stats.is_object() ? walk.run.stats.value("peak_rss_mb", 0.0) : 0.0,
                          changes.stats.is_object() ? changes.stats.value("peak_rss_mb", 0.0) : 0.0);
   // Level: the last changes hold no more than the early ones plus a small margin.
   constexpr double kLevelMarginMb = 10;
   bool level = resident.size() >= 4 && resident.back() <= resident[2] + kLevelMarginMb;
-  rows.push_back({"peak memory, drawn", "under 300 MB, level over 20 scene changes",
+  rows.push_back({"peak memory, drawn", "under 250 MB, level over 20 scene changes",
                   resident.empty()
                       ? "failed"
                       : fmt::format("peak {:.0f} MB; after change 3 {:.0f} MB, after {} {:.0f} MB", peak,
                                     resident[std::min<size_t>(2, resident.size() - 1)], resident.size(),
                                     resident.back()),
-                  !resident.empty() && peak < 300 && level});
+                  !resident.empty() && peak < 250 && level});
 
   // The fires and the plaza's crowd, measured by a program of their own in a bare world.
   fs::path props = bench.Folder() / "world_props.log";
@@ -284,42 +345,44 @@ int Table() {
                     propsStatus == 0 && propsLine.ends_with(" met")});
   }
 
-  // The bare loop that the frame budgets were planned on: on a quiet machine of 8 cores 58,000 triangles
-  // in 300 draws took 10 ms. Far above that, the machine is busy and every drawn figure grows with it.
-  fs::path reference = bench.Folder() / "reference.log";
-  int referenceStatus = testing::RunProgram("bench_render_boxes", {"--frames", "120"}, reference.string());
-  std::string referenceLine;
-  for (std::ifstream in(reference); std::getline(in, referenceLine);)
-    if (referenceLine.rfind("ms per frame", 0) == 0) break;
+  // The bare loop's runs: how busy the machine was. On a quiet machine of 8 cores its 58,000 triangles in
+  // 300 draws took 10 ms; far above that, every drawn figure grows with it.
+  std::vector<double> bareMedians;
+  for (const Bare& bare : bares)
+    if (bare.median > 0) bareMedians.push_back(bare.median);
+  std::sort(bareMedians.begin(), bareMedians.end());
   rows.push_back({"reference: bare loop, 58k triangles, 300 draws", "10 ms on a quiet machine",
-                  referenceStatus == 0 ? referenceLine : "failed", true, false});
+                  bareMedians.size() == bares.size()
+                      ? fmt::format("median {:.1f} ms over {} runs ({:.1f} to {:.1f})", Median(bareMedians),
+                                    bares.size(), bareMedians.front(), bareMedians.back())
+                      : "failed",
+                  true, false});
 
-  // The mini-game scenes, drawn, each against the bare loop run beside it.
-  double bare = 0;
-  std::sscanf(referenceLine.c_str(), "ms per frame: median %lf", &bare);
-  auto againstBare = [&](const char* label, const Run& run) {
-    double share = bare > 0 ? FrameMs(run, "median") / bare : 0;
-    rows.push_back({label, "median at most 0.8 times the bare loop",
-                    fmt::format("{:.2f} times ({})", share, Frames(run)),
-                    run.status == 0 && share > 0 && share <= kMiniGameShare});
+  // The mini-game scenes, drawn, each against the bare loop run around it.
+  auto againstBare = [&](const char* label, const Drawn& game) {
+    rows.push_back(
+        {label, "median at most 0.8 times the bare loop", game.Measured(), game.Within(kMiniGameShare, 1e9)});
   };
-  againstBare("reversi, full board and the last effects, 1280x720",
-              bench.Play("reversi", FullReversiBoard(), "Reversi", false));
-  againstBare("animal cube shuffling, 1280x720", bench.Play("cube", kCubeShuffle, "Animal Cube", false));
-  for (const MiniGame& game : kMiniGames)
-    againstBare(game.label, bench.Play(game.name, game.script, game.scene, false));
+  againstBare("reversi, full board and the last effects, 1280x720", reversi);
+  againstBare("animal cube shuffling, 1280x720", cube);
+  for (size_t i = 0; i < std::size(kMiniGames); ++i) againstBare(kMiniGames[i].label, miniGames[i]);
 
   std::ifstream loadAverage("/proc/loadavg");
   std::string busy;
   std::getline(loadAverage, busy);
   fmt::print("Stagor benchmarks: {} hardware threads, load average {}\n\n",
              std::thread::hardware_concurrency(), busy.substr(0, busy.find(' ')));
-  fmt::print("{:<46} {:<44} {:<70} {}\n", "case", "to reach", "measured", "");
+  // The verdict comes first, so that the long measurements may run on past the line's end.
+  fmt::print("{:<6} {:<52} {:<44} {}\n", "", "case", "to reach", "measured");
   for (const Row& row : rows)
-    fmt::print("{:<46} {:<44} {:<70} {}\n", row.name, row.target, row.measured,
+    fmt::print("{:<6} {:<52} {:<44} {}\n",
                !row.judged ? ""
                : row.met   ? "met"
-                           : "SHORT");
+                           : "SHORT",
+               row.name, row.target, row.measured);
+  fmt::print(
+      "\nA drawn case's times are its median and p99 frame over the bare loop's median and p99, each "
+      "the mean of the runs just before and just after it.\n");
   return 0;
 }
 

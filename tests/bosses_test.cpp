@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
 #include "game/combat/damage_manager.h"
+#include "game/combat/projectiles.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/update_manager.h"
 #include "game/npc/bosses/boss_deer.h"
@@ -21,6 +22,7 @@
 #include "game/world/switches/switches.h"
 #include "kits/bars/value_bar.h"
 #include "kits/state_graph/state_graph.h"
+#include "tests/enemy_data_fixture.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -118,6 +120,11 @@ class DogTest : public BossTest {
     SceneObject& body = World::CreateObject("Boss Dog");
     enemy = body.AddComponent<EnemyController>();
     enemy->enemyType = EnemyType::BossDog;
+    auto data = std::make_shared<EnemyDataScriptable>();
+    data->EnemyList.resize(size_t(EnemyType::BossDog) + 1);
+    data->EnemyList[size_t(EnemyType::BossDog)].deathTask = TaskKind::KeJi;
+    data->EnemyList[size_t(EnemyType::BossDog)].deathTaskStep = DeathTaskStep::Count;
+    ServeEnemyData(World::CreateObject("Data"), data);
     enemy->isBoss = true;
     enemy->Durability = 1;
     graph = body.AddComponent<StateGraph>();
@@ -401,6 +408,30 @@ TEST_F(DeerTest, AGunDropsOnceAndTheSensorMakesTheDeerDodgeOutsideItsAttacks) {
   EXPECT_FALSE(sensor.ActiveSelf());
   deer.statraFSM->JumpTo("Walk");
   EXPECT_TRUE(sensor.ActiveSelf());
+}
+
+TEST_F(DeerTest, ABulletThatReachesTheDodgeSensorFliesOnWhileTheDeerDodges) {
+  BossDeer& deer = *deers[0];
+  SceneObject& sensor = *deer.hitChecker;
+  sensor.tag = BossDeerHitChecker::kTag;
+  sensor.layer = 19;
+  sensor.GetTransform().SetPosition(Vec3(0, 0, 5));
+  BoxCollider* box = sensor.AddComponent<BoxCollider>();
+  box->isTrigger = true;
+  box->size = Vec3(3, 3, 1);
+  sensor.AddComponent<BossDeerHitChecker>()->bossDeer = &deer;
+  Frame();
+
+  SceneObject& bullet = World::CreateObject("Bullet");
+  Ref<SceneObject> held = &bullet;
+  auto data = std::make_shared<ProjectileData>();
+  data->HitLayerMask = ProjectileManager::hitLayerMask_FromDeer;
+  data->direction = Vec3(0, 0, 1);
+  bullet.AddComponent<DefaultBullet>()->Initialize(data);
+  for (int frame = 0; frame < 12; ++frame) Frame();  // 50 m/s: 10 m in 12 frames
+  EXPECT_EQ(deer.statraFSM->CurrentName(), "Dodge");
+  ASSERT_TRUE(Alive(held));
+  EXPECT_GT(bullet.GetTransform().Position().z, 8);
 }
 
 TEST_F(DeerTest, AWalkGoesOnByPhaseAndTheGateFollowsTheFuturesLevelA) {

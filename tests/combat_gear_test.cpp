@@ -174,6 +174,11 @@ TEST_F(GearTest, TheRhinoSplitsFiveTimesEachTougherAndTheLastLeavesALightsaber) 
   ASSERT_EQ(spawn.ChildCount(), 1u);
   EXPECT_NE(spawn.Child(0)->Owner().GetComponent<Lightsaber>(), nullptr)
       << "the last one leaves a lightsaber";
+  // It hangs at the height of the human form's hand, at its own size, however small the last rhino is.
+  const Transform& saber = *spawn.Child(0);
+  EXPECT_NEAR(saber.Position().y - spawn.Position().y, RhinoHasHealthBar::kSaberHeight, 1e-3f);
+  EXPECT_NEAR(saber.LossyScale().x,
+              TemplateLibrary::Get("combat/pickup_lightsaber").GetTransform().LocalScale().x, 1e-4f);
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -88,7 +88,7 @@ class Walk {
       bool heard = false;
       // A clip shared by several characters may carry events that only some of them take; an event that
       // no type takes at all is a broken name.
-      for (const TypeInfo* type : Types::All()) heard = heard || type->FindMethod(event.name);
+      for (const TypeInfo* type : Types::All()) heard = heard || event.Receiver(*type);
       if (!heard)
         Problem(animator.Path(),
                 "clip \"" + clip.name + "\" event \"" + event.name + "\" names no method of any type");

@@ -32,6 +32,7 @@
 #include "game/world/thrill/thrill_manager.h"
 #include "kits/ragdoll/puppet.h"
 #include "kits/state_graph/state_graph.h"
+#include "tests/enemy_data_fixture.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -44,7 +45,6 @@ struct Enemies : FrameworkTest {
     Preferences::DeleteAll();
     SceneObject& managers = World::CreateObject("Managers");
     managers.AddComponent<UpdateManager>();
-    DatassetManager* assets = managers.AddComponent<DatassetManager>();
     data = std::make_shared<EnemyDataScriptable>();
     data->EnemyList.resize(size_t(EnemyType::JiJia) + 1);
     corpse = &World::CreateObject("Corpse Stencil");
@@ -64,9 +64,7 @@ struct Enemies : FrameworkTest {
     for (auto* waves : {&data->EnemySpawnList, &data->EnemySpawnList_Future})
       (*waves)[size_t(DisasterLevel::C)].EnemySpawnCountList = {{EnemyType::Police, 3},
                                                                 {EnemyType::Soldier, 2}};
-    const TypeInfo* type = Types::Of<DatassetManager>();
-    *static_cast<AssetRef<EnemyDataScriptable>*>(type->FindField("EnemyData")->address(type->cast(assets))) =
-        data;
+    ServeEnemyData(managers, data);
 
     SceneObject& folders = World::CreateObject("Spawn Folders");
     auto* spawn = folders.AddComponent<SpawnParentManager>();
@@ -215,6 +213,25 @@ TEST_F(Enemies, DeathCountsOncePerLifeAndTheLastWaveEnemyRaisesTheBanner) {
   EXPECT_EQ(EnemyManager::FormatElapsed(75), "0:01:15");
   EXPECT_EQ(EnemyManager::FormatElapsed(3725), "1:02:05");
   EXPECT_EQ(EnemyManager::FormatElapsed(25 * 3600 + 5), "1:00:05");
+}
+
+TEST_F(Enemies, ADeathWritesTheTaskItsKindsRecordNamesInTheWayItNames) {
+  // The sheep counts and enters its task; the panda only counts, and never enters the chain; the
+  // officer's record names no task.
+  Record(EnemyType::Sheep).deathTask = TaskKind::SLM;
+  Record(EnemyType::Sheep).deathTaskStep = DeathTaskStep::Event;
+  Record(EnemyType::Car_Panda).deathTask = TaskKind::Panda;
+  Record(EnemyType::Car_Panda).deathTaskStep = DeathTaskStep::Count;
+  Character(EnemyType::Police, 0).Die(true);
+  EXPECT_EQ(Preferences::GetInt("TaskRank"), 0);
+  Character(EnemyType::Car_Panda, 0).Die(true);
+  EXPECT_EQ(Preferences::GetInt("TaskPandaTime"), 0);
+  EXPECT_EQ(Preferences::GetInt("TaskRank"), 0);
+  Character(EnemyType::Sheep, 0).Die(true);
+  EXPECT_EQ(Preferences::GetInt("TaskSLMTime"), 1);
+  EXPECT_EQ(Preferences::GetInt("NowTask"), 1) << "the first task entered becomes current";
+  Character(EnemyType::Sheep, 0).Die(true);
+  EXPECT_EQ(Preferences::GetInt("TaskSLM"), 2) << "counted at each death";
 }
 
 TEST_F(Enemies, CorpseKindsSwapInABodyAndTheCityKeepsTheLastFour) {

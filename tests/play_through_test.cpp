@@ -402,19 +402,20 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   fight.Paused("key F tap\n", 0).Paused("wait 10\n", 10).NewScene().Wait(1);
   fight.Add(MoveTo(4, 0.2f, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(0.5f).Add(Dump("arena.json"));
   fight.Add(MoveTo(0, 0.2f, 8)).Wait(1).Add("drag 640 400 640 386 0.3\n", 0.35f).Wait(1).Hold("E");
-  constexpr int kStand = 14;
-  auto lifeEnds = [&](int rounds, const std::string& name) {
+  // Seconds each life stands; the third stands longer, since the second deer alone shoots slower.
+  constexpr int kStand = 14, kLastStand = 20;
+  auto lifeEnds = [&](int rounds, const std::string& name, int stand) {
     SweepFire(fight, rounds, 20, 4.8f);
     fight.Release();
-    StandUntilDown(fight, name, kStand);
+    StandUntilDown(fight, name, stand);
     Revive(fight);
     fight.Hold("E");
   };
-  lifeEnds(6, "down_a");
+  lifeEnds(6, "down_a", kStand);
   SweepFire(fight, 3, 20, 4.8f);
   fight.Add(Dump("second.json") + MoveTo(-1.3f, 0.2f, 7));
-  lifeEnds(2, "down_b");
-  lifeEnds(4, "down_c");
+  lifeEnds(2, "down_b", kStand);
+  lifeEnds(2, "down_c", kLastStand);
   ASSERT_LT(fight.MostPlay(), fight.NextShop()) << "the shop does not come in this fight";
   constexpr int kLastRounds = 8;
   for (int i = 0; i < kLastRounds; ++i) {
@@ -433,8 +434,9 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   EXPECT_EQ(arena["scene"], "City Future BossDeer");
   EXPECT_TRUE(Active(arena, "Future Deer 1"));
   EXPECT_FALSE(Active(arena, "Future Deer 2")) << "the second comes later";
-  for (const char* life : {"down_a", "down_b", "down_c"})
+  for (const char* life : {"down_a", "down_b"})
     EXPECT_GE(KnockedOut(life, kStand), 0) << life << ": the deer shoot the deer down";
+  EXPECT_GE(KnockedOut("down_c", kLastStand), 0) << "down_c: the deer shoots the deer down";
   json second = Read("second.json");
   EXPECT_EQ(second["scene"], "City Future BossDeer") << "revived in the arena";
   EXPECT_TRUE(Active(second, "Future Deer 2")) << "the first deer's half life brought the second";

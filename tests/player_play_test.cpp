@@ -138,15 +138,18 @@ TEST_F(CityPlay, LookingUpAsFarAsItGoesKeepsTheCameraAboveTheGround) {
   EXPECT_GT(height, 0.4f) << "above the plaza's paving, not under it";
 }
 
-TEST_F(CityPlay, AClaimedPrizeLeavesTheOpenTripsPanelWithoutItsShortcut) {
+TEST_F(CityPlay, AClaimedPrizeLeavesNoShortcutToIt) {
   ASSERT_EQ(Play("wait 1\nclick \"Future Trips/Open\"\nwait 0.3\ndump %/open.json\ncall PriceWindows.Claim\n"
                  "wait 0.2\ndump %/claimed.json\n",
                  "640x360"),
             0);
-  const std::string shortcut = "Future Trips Window/Panel/Advertising/Price";
   json open = Dump("open.json"), claimed = Dump("claimed.json");
-  EXPECT_TRUE((*Object(open, shortcut))["active"]);
-  EXPECT_FALSE((*Object(claimed, shortcut))["active"]);
+  // The open trips panel's and the HUD's.
+  for (const char* shortcut : {"Future Trips Window/Panel/Advertising/Price", "Rewards/Prize"}) {
+    SCOPED_TRACE(shortcut);
+    EXPECT_TRUE((*Object(open, shortcut))["active"]);
+    EXPECT_FALSE((*Object(claimed, shortcut))["active"]);
+  }
 }
 
 }  // namespace

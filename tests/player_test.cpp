@@ -12,9 +12,11 @@
 #include "engine/platform/save_file.h"
 #include "engine/render/renderers.h"
 #include "game/controls/button_panel.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/update_manager.h"
+#include "game/player/camera_clear_view.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/d_attack.h"
 #include "game/player/d_hitbox.h"
@@ -77,6 +79,26 @@ TEST_F(PlayerTest, WithoutAHubTheAccessorsAnswerDefaults) {
   EXPECT_EQ(StagorManager::DPosition(), Vec3(0));
   Time::SetScale(0);
   EXPECT_EQ(StagorManager::MoveInput(), Vec2(0));
+}
+
+TEST_F(PlayerTest, TheNarrowLinkAnswersForTheScenesHubAndDefaultsWithoutOne) {
+  EXPECT_EQ(PlayerLink::HurtBox(), nullptr);
+  EXPECT_EQ(PlayerLink::Position(), Vec3(0));
+  EXPECT_EQ(PlayerLink::Form(), DSTATE::Normal);
+  EXPECT_FALSE(PlayerLink::Health());
+  PlayerLink::AddHealthLevels(-1);  // nothing to hurt
+  StagorManager& hub = MakeHub();
+  hub.DStatusScript = status;
+  hitbox->GetTransform().SetPosition({1, 2, 3});
+  EXPECT_EQ(PlayerLink::HurtBox(), &hitbox->GetTransform());
+  EXPECT_EQ(PlayerLink::Position(), Vec3(1, 2, 3));
+  EXPECT_TRUE(PlayerLink::IsHurtBox(hitbox->Owner()));
+  EXPECT_FALSE(PlayerLink::IsHurtBox(hub.Owner()));
+  const float before = *PlayerLink::Health();
+  PlayerLink::AddHealthLevels(-1);
+  EXPECT_LT(*PlayerLink::Health(), before);
+  hub.CurrentSTATE.Value(DSTATE::Human);
+  EXPECT_EQ(PlayerLink::Form(), DSTATE::Human);
 }
 
 TEST_F(PlayerTest, TheHubRaisesTheContainersFrameRateToSixty) {
@@ -320,6 +342,44 @@ TEST_F(PlayerTest, CameraCoverHidesWallsBetweenItAndThePlayerAndTheOneItIsIn) {
   Frame();
   EXPECT_TRUE(between->Enabled());
   EXPECT_TRUE(around->Enabled());
+}
+
+// The camera 8 m behind the player along -z. Slim things near the line or beside the camera hide and
+// show again once the camera has moved; a building, the player's own parts and what stands clear stay.
+TEST_F(PlayerTest, CameraClearViewHidesSlimThingsNearTheLineAndLeavesBuildings) {
+  SceneObject& player = World::CreateObject("Player");
+  SceneObject& subject = World::CreateObject("Cam Anchor", &player.GetTransform());
+  subject.GetTransform().SetPosition(Vec3(0, 1, 0));
+  SceneObject& camera = World::CreateObject("Camera");
+  camera.GetTransform().SetPosition(Vec3(0, 2, -8));
+  auto* clear = camera.AddComponent<CameraClearView>();
+  clear->subject = &subject.GetTransform();
+  auto thing = [](const char* name, Vec3 at, Vec3 size, Transform* parent = nullptr) {
+    SceneObject& object = World::CreateObject(name, parent);
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<BoxCollider>()->size = size;
+    return World::CreateObject("Mesh", &object.GetTransform()).AddComponent<MeshRenderer>();
+  };
+  const Vec3 post(0.3f, 6, 0.3f);
+  struct Case {
+    const char* name;
+    MeshRenderer* renderer;
+    bool hidden;
+  } cases[] = {
+      {"a lamp beside the line", thing("Lamp", Vec3(0.8f, 3, -4), post), true},
+      {"a tree by the camera", thing("Tree", Vec3(-1.5f, 3, -8.5f), Vec3(2, 6, 2)), true},
+      {"a lamp well clear", thing("Far Lamp", Vec3(4, 3, -4), post), false},
+      {"a lamp behind the player", thing("Behind", Vec3(0, 3, 3), post), false},
+      {"a building on the line", thing("Hall", Vec3(0, 5, -5), Vec3(30, 10, 1)), false},
+      {"the player's own part", thing("Antler", Vec3(0, 1.5f, -1), post, &player.GetTransform()), false},
+  };
+  Frame();
+  Frame();
+  for (const Case& c : cases) EXPECT_EQ(!c.renderer->Enabled(), c.hidden) << c.name;
+  camera.GetTransform().SetPosition(Vec3(8, 2, 0));
+  Frame();
+  Frame();
+  for (const Case& c : cases) EXPECT_TRUE(c.renderer->Enabled()) << c.name << " shows again";
 }
 
 TEST_F(PlayerTest, RopeSagsWithSlackAndHangsTautWithout) {

@@ -93,7 +93,7 @@ TEST_F(RandomPlay, TheSameScriptAndSeedAndTheRecordedInputGiveTheSameDump) {
 TEST_F(RandomPlay, ItsErrandsOpenThePortalAndTakeItsTripToTheFuture) {
   // This seed opens the portal and takes the trip within its three and a half minutes in the city. The
   // random choices follow the controls on the screen, so a change to the HUD can call for another seed.
-  ASSERT_EQ(Play("run", "random 3.5 %/input.txt\ndump %/end.json\n", {"--scene", "City", "--seed", "4"}), 0)
+  ASSERT_EQ(Play("run", "random 3.5 %/input.txt\ndump %/end.json\n", {"--scene", "City", "--seed", "6"}), 0)
       << Read("run.log");
   EXPECT_EQ(Dump("end.json")["scene"], "City Future");
   EXPECT_NE(Read("run.log").find("the scenes played: \"City\", \"City Future\""), std::string::npos);

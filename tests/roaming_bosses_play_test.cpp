@@ -7,7 +7,6 @@
 #include <string>
 
 #include "tests/scene_play.h"
-#include "tests/timed_script.h"
 
 namespace stagor::testing {
 namespace {
@@ -180,74 +179,67 @@ TEST_F(MonkeyPlay, APlayerWhoStandsStillIsSpatDown) {
   EXPECT_LE(LowestHP(14), 0);
 }
 
-// In the present city itself: the robot comes 400 s into the game, falls to rifle bursts, and the monkey
-// comes 400 s after its death and fights.
+// In the present city itself: the robot, called in at once (the 400 s waits before each boss are the
+// unit tests'), falls to rifle bursts; the monkey, called in after it, walks up to the deer and fights.
 class CityBossesPlay : public RoamingBossPlay {
  protected:
   CityBossesPlay() : RoamingBossPlay("City") {}
 
-  static float Seconds(const json& dump) { return float(dump["frame"]) / 60; }
   static const json* Boss(const json& dump, const char* name) {
     return Object(dump, std::string("Roaming Bosses/") + name);
   }
 };
 
-TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterItsDeathAndFights) {
-  TimedScript script;
-  script.Wait(1).Add(MovePlayer(-4, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(393);
-  script.Add("dump %/before.json\n").Wait(5.5f);
+TEST_F(CityBossesPlay, TheRobotCalledInIsShotDownAndTheMonkeyCalledInAfterItFights) {
+  constexpr int kBursts = 26;
+  // The shop stays away for the whole run, so that nothing pauses it.
+  std::string script = "call ButtonPanelManngers.PostponeShop 900\n" + TakeRifle(-4, -4.5f);
+  script += "dump %/before.json\ncall EnemyManager.RoamingBossCome\nwait 0.5\n";
   // South of the fairground, facing it; the robot is put back now and then, as a player running off
-  // would leave it, so that it walks into the bursts.
-  script.Add(MovePlayer(0, -150));
-  for (int i = 0; i < 36; ++i) {
-    if (i == 8) script.Hold("E");
-    script.Wait(4.5f).Add("dump %/burst" + std::to_string(i) +
-                          ".json\nmove \"Roaming Bosses/Robot\" 0 0.15 -105\n");
+  // would leave it, so that it walks into the bursts, and the deer, knocked off its spot by a blow, gets up
+  // and comes back to shoot on.
+  script += MovePlayer(0, -150);
+  for (int i = 0; i < kBursts; ++i) {
+    if (i == 8) script += "key E down\n";
+    script +=
+        "wait 4.5\ndump %/burst" + std::to_string(i) + ".json\nmove \"Roaming Bosses/Robot\" 0 0.15 -105\n";
+    if (i >= 8) script += "key Space tap\nwait 0.3\n" + MovePlayer(0, -150) + "key E up\nkey E down\n";
   }
-  script.Release();
-  for (int i = 0; i < 44; ++i) {
-    script.Wait(10).Add("dump %/later" + std::to_string(i) + ".json\n");
-    if (i == 30) script.Add("key Space tap\n");            // up from the robot's last blow
-    if (i == 39) script.Add("screenshot %/monkey.png\n");  // its spit landing on the deer
+  script += "key E up\nwait 2\nkey Space tap\nwait 3\n";  // up from the robot's last blow
+  script += "dump %/called.json\ncall EnemyManager.RoamingBossCome\n";
+  for (int i = 0; i < 10; ++i) {
+    script += "wait 8\ndump %/later" + std::to_string(i) + ".json\n";
+    if (i == 7) script += "screenshot %/monkey.png\n";  // its spit landing on the deer
   }
-  ASSERT_EQ(Play(script.Text(), "640x360"), 0);
+  ASSERT_EQ(Play(script, "640x360"), 0);
 
-  EXPECT_FALSE(bool(Boss(Dump("before.json"), "Robot")->at("active"))) << "not before 400 s";
+  EXPECT_FALSE(bool(Boss(Dump("before.json"), "Robot")->at("active"))) << "it waits until it is called";
   int came = -1, died = -1;
-  for (int i = 0; i < 36 && died < 0; ++i) {
+  for (int i = 0; i < kBursts && died < 0; ++i) {
     const bool active = Boss(Dump("burst" + std::to_string(i) + ".json"), "Robot")->at("active");
     if (active && came < 0) came = i;
     if (!active && came >= 0) died = i;
   }
-  ASSERT_GE(came, 0) << "the robot came";
+  ASSERT_EQ(came, 0) << "the robot came when called";
   ASSERT_GE(died, 0) << "and was shot down";
-  json fallen = Dump("burst" + std::to_string(died) + ".json");
   // (Its task goes on the list only once the deer has come near it, and counts only when it is the first:
   // the unit tests of the tasks cover that; here the deer shoots from out of its reach.)
-  EXPECT_GT(DeerHP(fallen), 0);
-  const float deathBefore = Seconds(fallen), deathAfter = deathBefore - 4.5f;
+  EXPECT_GT(DeerHP(Dump("burst" + std::to_string(died) + ".json")), 0);
 
-  int arrived = -1;
-  for (int i = 0; i < 44 && arrived < 0; ++i) {
-    json later = Dump("later" + std::to_string(i) + ".json");
-    if (bool(Boss(later, "BigSaru")->at("active")))
-      arrived = i;
-    else
-      EXPECT_LT(Seconds(later), deathBefore + 400 + 2 * TimedScript::kShopMargin) << "the monkey is late";
-  }
-  ASSERT_GE(arrived, 0) << "the monkey came";
-  EXPECT_GE(Seconds(Dump("later" + std::to_string(arrived) + ".json")), deathAfter + 400);
+  json called = Dump("called.json");
+  EXPECT_FALSE(bool(Boss(called, "BigSaru")->at("active"))) << "the monkey waits until it is called";
   // It walks up to the deer and spits at it.
-  float lowest = 100;
+  float lowest = DeerHP(called);
   std::string seen;
-  for (int i = arrived; i < 44; ++i) {
+  for (int i = 0; i < 10; ++i) {
     json later = Dump("later" + std::to_string(i) + ".json");
+    EXPECT_TRUE(bool(Boss(later, "BigSaru")->at("active"))) << "the monkey came at dump " << i;
     lowest = std::min(lowest, DeerHP(later));
     const json& at = Boss(later, "BigSaru")->at("position");
     seen += " " + std::to_string(int(DeerHP(later))) + "@" + std::to_string(int(at[0])) + "," +
             std::to_string(int(at[2]));
   }
-  EXPECT_LT(lowest, 100) << "the monkey fights; arrived at dump " << arrived << ":" << seen;
+  EXPECT_LT(lowest, DeerHP(called)) << "the monkey fights:" << seen;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/screens/ui_manager.h"
 #include "game/world/era/era_manager.h"
 #include "game/world/tasks/game_date.h"
+#include "tests/enemy_data_fixture.h"
 #include "tests/framework_fixture.h"
 
 namespace stagor::testing {
@@ -500,10 +501,7 @@ TEST_F(SheepFight, SummonsWaitForRoomAmongTheCountedEnemies) {
   auto data = std::make_shared<EnemyDataScriptable>();
   data->EnemyList.resize(size_t(EnemyType::Sheep) + 1);
   data->EnemyList[size_t(EnemyType::Sheep)].EnemyStencil = &sheepTemplate;
-  auto* assets = World::CreateObject("Data").AddComponent<DatassetManager>();
-  const TypeInfo* type = Types::Of<DatassetManager>();
-  *static_cast<AssetRef<EnemyDataScriptable>*>(type->FindField("EnemyData")->address(type->cast(assets))) =
-      data;
+  ServeEnemyData(World::CreateObject("Data"), data);
   auto* manager = World::CreateObject("Enemy Manager").AddComponent<EnemyManager>();
   sheep->sheepSpawnTransform = &World::CreateObject("Summon Point").GetTransform();
   Frame();

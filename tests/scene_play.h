@@ -9,6 +9,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/run_program.h"
 
@@ -27,19 +28,28 @@ class ScenePlay : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   // Runs the scene with a script; `%` in it stands for this test's folder. `size` is the window's, in
-  // whose pixels the script's drags are.
-  int Play(std::string script, const std::string& size = "320x180") {
+  // whose pixels the script's drags are. `extra` adds options to the run's command line.
+  int Play(std::string script, const std::string& size = "320x180",
+           const std::vector<std::string>& extra = {}) {
     for (size_t at = script.find('%'); at != std::string::npos; at = script.find('%', at))
       script.replace(at, 1, folder.string());
     std::ofstream(folder / "script.txt") << script;
     // The run's output goes to a file, so that a breakdown of the leak checker at exit can be told apart
     // from the run's own failure, and is then shown with the test's.
     const std::string log = (folder / "run.log").string();
-    int status = RunProgram(
-        "stagor",
-        {"--scene", scene_, "--headless", "--size", size, "--script", (folder / "script.txt").string(),
-         "--profile", (folder / "profile").string(), "--seed", "0"},
-        log);
+    std::vector<std::string> arguments = {"--scene",
+                                          scene_,
+                                          "--headless",
+                                          "--size",
+                                          size,
+                                          "--script",
+                                          (folder / "script.txt").string(),
+                                          "--profile",
+                                          (folder / "profile").string(),
+                                          "--seed",
+                                          "0"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    int status = RunProgram("stagor", arguments, log);
     std::ifstream output(log);
     if (output.peek() != std::ifstream::traits_type::eof()) std::cerr << output.rdbuf();
     std::cerr.clear();  // an empty copy would leave the stream failed

@@ -11,6 +11,8 @@
 #include "engine/physics/collider_components.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/save_file.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/time_scale_manager.h"
@@ -19,6 +21,7 @@
 #include "game/world/bread/d_bread.h"
 #include "game/world/countdown/city_coming.h"
 #include "game/world/era/era_manager.h"
+#include "game/world/era/wormhole_tunnel.h"
 #include "game/world/promo/promo.h"
 #include "game/world/switches/switches.h"
 #include "game/world/tasks/game_date.h"
@@ -182,6 +185,42 @@ TEST_F(WorldSystemsTest, TravelFreezesTheGameAndSavesAtOnce) {
   EXPECT_TRUE(EraManager::IsTravering());
   EXPECT_EQ(TimeScaleManager::TimeScale(), 0);
   EXPECT_TRUE(SaveFile::Main().Get<bool>(SaveKeyUtility::TimeTraveled, false));
+}
+
+// The warp runs on real time while the trip holds game time at 0: its backdrop covers the screen, its
+// rings grow outward with the widest drawn first, and the flash rises only at the end.
+TEST_F(WorldSystemsTest, TheWarpCoversTheScreenRushesOutwardAndEndsInAFlash) {
+  SceneObject& root = World::CreateObject("Wormhole");
+  root.SetActive(false);
+  root.AddComponent<ui::RectTransform>()->sizeDelta = Vec2(1280, 720);
+  auto image = [&root](const char* name, Transform* parent = nullptr) {
+    SceneObject& object = World::CreateObject(name, parent ? parent : &root.GetTransform());
+    object.AddComponent<ui::RectTransform>();
+    return object.AddComponent<ui::Image>();
+  };
+  auto* tunnel = root.AddComponent<WormholeTunnel>();
+  tunnel->backdrop = image("Backdrop");
+  SceneObject& rings = World::CreateObject("Rings", &root.GetTransform());
+  tunnel->ring = &image("Ring", &rings.GetTransform())->Owner();
+  tunnel->star = &image("Star")->Owner();
+  tunnel->flash = image("Flash");
+  tunnel->ringCount = 6;
+  TimeScaleManager::ToZero();
+  root.SetActive(true);
+  ASSERT_EQ(rings.GetTransform().ChildCount(), 6u);
+  auto across = [&rings](size_t i) {
+    return rings.GetTransform().Child(i)->Owner().GetComponent<ui::RectTransform>()->sizeDelta.x;
+  };
+  Frames(30);
+  EXPECT_FLOAT_EQ(tunnel->backdrop->color.a, 1) << "nothing of the city or the HUD shows through";
+  EXPECT_FLOAT_EQ(tunnel->flash->color.a, 0);
+  float narrowest = across(5);
+  Frames(1);
+  EXPECT_GT(across(5), narrowest) << "the rings rush outward";
+  for (size_t i = 1; i < 6; ++i) EXPECT_GT(across(i - 1), across(i)) << "widest first, ring " << i;
+  Frames(int((tunnel->flashAt + tunnel->flashLength) * 60));
+  EXPECT_FLOAT_EQ(tunnel->flash->color.a, 1);
+  TimeScaleManager::ToOne();
 }
 
 TEST_F(WorldSystemsTest, StoryRequestsGiveTheGameBackAndTheDogEntersItsTaskOnce) {

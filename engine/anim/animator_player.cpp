@@ -270,7 +270,7 @@ void AnimatorPlayer::FireEvents(int layer, const StatePlay& play) {
       for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
         const TypeInfo* type = component->GetType();
-        const MethodInfo* method = type ? type->FindMethod(event.name) : nullptr;
+        const MethodInfo* method = type ? event.Receiver(*type) : nullptr;
         if (!method || component->IsDoomed()) continue;
         received = true;
         Argument argument;
@@ -298,7 +298,8 @@ void AnimatorPlayer::FireEvents(int layer, const StatePlay& play) {
       }
       // Once per clip and event in the run, not once per character playing it.
       static std::set<std::string> warned;
-      if (!received && warned.insert(clip->name + "/" + event.name).second)
+      bool aimed = event.name.find('.') != std::string::npos;
+      if (!received && !aimed && warned.insert(clip->name + "/" + event.name).second)
         Log::Warn("{}: clip \"{}\" event \"{}\" has no receiver", animator_.Path(), clip->name, event.name);
     }
   }

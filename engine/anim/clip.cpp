@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/type.h"
+
 namespace stagor {
 
 namespace {
@@ -41,6 +43,13 @@ BonePose AnimationClip::Sample(const BoneTrack& track, float time, const BonePos
   if (!track.rotation.Empty()) pose.rotation = track.rotation.Sample(time);
   if (!track.scale.Empty()) pose.scale = track.scale.Sample(time);
   return pose;
+}
+
+const MethodInfo* ClipEvent::Receiver(const TypeInfo& type) const {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos) return type.FindMethod(name);
+  const TypeInfo* wanted = Types::Find(name.substr(0, dot));
+  return wanted && type.IsA(wanted) ? type.FindMethod(name.substr(dot + 1)) : nullptr;
 }
 
 }  // namespace stagor

@@ -12,6 +12,9 @@
 
 namespace stagor {
 
+struct MethodInfo;
+class TypeInfo;
+
 /// A bone's local pose, in the engine's frame.
 struct BonePose {
   Vec3 position{0};
@@ -37,13 +40,19 @@ struct BoneTrack {
 };
 
 /// Calls the described method `name` on the components of the animator's object when the clip passes
-/// `time`. The method gets the event's int, float or text, whichever its parameter takes.
+/// `time`. The method gets the event's int, float or text, whichever its parameter takes. A name of the
+/// form "Type.Method" reaches only the components of that type (and its subtypes), so that an event can
+/// call a method whose plain name another component on the object also has; a character without such a
+/// component lets it pass unheard (a clip shared by several characters, only some of which take it).
 struct ClipEvent {
   std::string name;
   float time = 0;  // seconds
   int64_t intValue = 0;
   double floatValue = 0;
   std::string text;
+
+  /// The method of `type` that this event calls, or null when it does not reach that type.
+  const MethodInfo* Receiver(const TypeInfo& type) const;
 };
 
 /// Drives a described field of a component on the animator's object or below it: a bool, an integer,

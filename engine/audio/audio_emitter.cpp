@@ -138,6 +138,13 @@ bool AudioEmitter::IsPlaying() {
   return playing;
 }
 
+void AudioEmitter::Sounding(std::vector<Heard>& out) {
+  if (main_->Playing() && main_->Clip()) out.push_back({main_->Clip(), main_->Time(), loop_, Params(1)});
+  for (OneShot& shot : oneShots_)
+    if (shot.voice->Playing() && shot.voice->Clip())
+      out.push_back({shot.voice->Clip(), shot.voice->Time(), false, Params(shot.scale)});
+}
+
 double AudioEmitter::Time() { return main_->Playing() || main_->Paused() ? main_->Time() : startAt_; }
 
 void AudioEmitter::SetTime(double seconds) {

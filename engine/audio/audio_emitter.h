@@ -65,6 +65,15 @@ class AudioEmitter {
   void SetTime(double seconds);
   int OneShotCount() const { return int(oneShots_.size()); }
 
+  /// What this emitter sounds now, for the listener's spectrum: each playing clip at its time.
+  struct Heard {
+    std::shared_ptr<const AudioClip> clip;
+    double time = 0;  // seconds into the clip
+    bool loop = false;
+    VoiceParams params;
+  };
+  void Sounding(std::vector<Heard>& out);
+
   /// Called by the engine: advances the voices and lets finished one-shots go.
   void Update(double seconds);
   /// Called by the engine when a level of the mixer changes, and when it shuts down (engine gone).

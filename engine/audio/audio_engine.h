@@ -52,6 +52,13 @@ class AudioEngine {
 
   /// Advances every emitter by real seconds.
   void Update(double seconds);
+  /// The spectrum of what the listener hears, with or without a device: `bins.size()` magnitudes (a
+  /// power of two, 64 to 8192) of one channel (0 left, 1 right) over the last 2 × bins samples, with a
+  /// rectangular window, bin i centred on i × rate ÷ (2 × bins). Streamed clips (music longer than
+  /// AudioClip::kStreamAboveSeconds) are not held in memory and add nothing. False (bins zero) for a size
+  /// that is not such a power of two or a channel other than 0 and 1.
+  bool Spectrum(std::span<float> bins, int channel);
+
   /// Renders the mix into interleaved stereo floats (loopback output only).
   void Render(std::span<float> interleavedStereo);
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_emitter.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/mix_recorder.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -17,12 +18,19 @@ std::unique_ptr<AudioEngine>& TheEngine() {
   static std::unique_ptr<AudioEngine> engine;
   return engine;
 }
+std::unique_ptr<MixRecorder>& TheRecorder() {
+  static std::unique_ptr<MixRecorder> recorder;
+  return recorder;
+}
 
 // Feeds the streams once a frame, in real time: sound goes on while the game is paused.
 class AudioSystem : public EngineSystem {
  public:
   void OnFrame() override {
-    if (auto& engine = TheEngine()) engine->Update(Time::RealDelta());
+    auto& engine = TheEngine();
+    if (!engine) return;
+    engine->Update(Time::RealDelta());
+    if (auto& recorder = TheRecorder()) recorder->Advance(*engine, Time::RealDelta());
   }
 };
 AudioSystem& System() {
@@ -59,15 +67,24 @@ bool Audio::GetMixerFloat(const std::string& name, float& decibels) {
   return Engine() && Engine()->GetMixer().GetFloat(name, decibels);
 }
 
-void Audio::Start(bool silent) {
+void Audio::Start(bool silent, const std::string& recordPath) {
   AudioSettings settings;
   if (silent) settings.output = AudioOutput::None;
+  if (!recordPath.empty()) settings.output = AudioOutput::Loopback;
   TheEngine() = std::make_unique<AudioEngine>(settings);
+  if (!recordPath.empty()) {
+    if (TheEngine()->HasDevice())
+      TheRecorder() = std::make_unique<MixRecorder>(recordPath, settings.loopbackRate);
+    else
+      Log::Error("no loopback device to record the mix to {}", recordPath);
+  }
   World::AddSystem(&System());
 }
 
 void Audio::Stop() {
   World::RemoveSystem(&System());
+  if (auto& recorder = TheRecorder()) recorder->Finish();
+  TheRecorder().reset();
   TheEngine().reset();
 }
 

@@ -3,6 +3,7 @@
 // one-shots from its object's place through a mixer group; AudioListener hears for the player. The one
 // engine is made at start-up (silent in headless runs) and reached through Audio::Engine().
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/component.h"
@@ -27,7 +28,9 @@ class Audio {
   static bool SetMixerFloat(const std::string& name, float decibels);
   static bool GetMixerFloat(const std::string& name, float& decibels);
 
-  static void Start(bool silent);
+  /// Starts the engine: silent, or on the system's output. With a `recordPath` the mix goes to a loopback
+  /// device instead and is recorded into that WAV file, written at Stop.
+  static void Start(bool silent, const std::string& recordPath = "");
   static void Stop();
 };
 
@@ -84,6 +87,12 @@ class AudioSource : public Component {
 class AudioListener : public Component {
  public:
   void OnLateFrame() override;
+  /// The spectrum of what it hears (AudioEngine::Spectrum); zeros without an engine or for a bad size
+  /// or channel, which is logged once.
+  void GetSpectrumData(std::span<float> bins, int channel);
+
+ private:
+  bool warned_ = false;
 };
 
 }  // namespace stagor

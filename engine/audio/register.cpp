@@ -8,7 +8,7 @@ namespace stagor {
 void RegisterEngineAudio() {
   Types::Register<AudioSource>("AudioSource");
   Types::Register<AudioListener>("AudioListener");
-  App::AddStartup([] { Audio::Start(App::Settings().headless); });
+  App::AddStartup([] { Audio::Start(App::Settings().headless, App::Settings().recordAudio); });
   App::AddShutdown(&Audio::Stop);
 }
 

@@ -16,7 +16,8 @@ struct AppSettings {
   std::string profile;             // the data folder (preferences, saves, caches)
   std::string configUrl;           // base address of the configuration server; empty: none
   std::string programFolder;
-  std::string startScene;  // --scene: where the start-up chain leads
+  std::string startScene;   // --scene: where the start-up chain leads
+  std::string recordAudio;  // --record-audio: a WAV file that receives the mix (loopback, no speakers)
   uint64_t seed = 0;
 };
 

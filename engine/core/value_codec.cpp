@@ -282,10 +282,21 @@ void ReadValue(const Json& json, const ValueType& type, void* address, ReadConte
         if (entry.contains("arg")) binding.argument = ArgumentFromJson(entry["arg"]);
         event->bindings.push_back(std::move(binding));
       }
-      // The targets are queued after the list stops growing, so their addresses hold.
-      for (size_t i = 0; i < json.size(); ++i)
-        QueueRef(json[i]["target"].get<std::string>(), *ValueTypeFor<Ref<SceneObject>>(),
-                 &event->bindings[i].target, ctx);
+      // The targets are queued after the list stops growing, so their addresses hold. So is the
+      // argument of a method that takes an object: its text is that object's path.
+      for (size_t i = 0; i < json.size(); ++i) {
+        EventBinding& binding = event->bindings[i];
+        QueueRef(json[i]["target"].get<std::string>(), *ValueTypeFor<Ref<SceneObject>>(), &binding.target,
+                 ctx);
+        const TypeInfo* target = binding.type == "SceneObject" ? nullptr : Types::Find(binding.type);
+        const MethodInfo* method = target ? target->FindMethod(binding.method) : nullptr;
+        if (method && method->parameter && method->parameter->kind == ValueKind::Ref &&
+            std::holds_alternative<std::string>(binding.argument)) {
+          const std::string path = std::get<std::string>(binding.argument);
+          binding.argument = RefBase();
+          QueueRef(path, *method->parameter, &std::get<RefBase>(binding.argument), ctx);
+        }
+      }
       return;
     }
   }

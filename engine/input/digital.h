@@ -19,6 +19,8 @@ class Digital {
     live_ = false;
     pendingUp_ = true;
   }
+  /// Drops the edges no frame has taken yet: what happened meanwhile belonged to something else.
+  void Forget() { pendingDown_ = pendingUp_ = false; }
   /// Takes the edges since the last frame (before the frame's fixed steps).
   void BeginFrame() {
     down_ = pendingDown_;

@@ -288,6 +288,12 @@ void Input::Install() {
 
 void Input::ReleaseAll() { InputS().ReleaseAll(); }
 
+void Input::ReleaseAndForget() {
+  InputState& s = InputS();
+  s.ReleaseAll();
+  s.ForgetEdges();
+}
+
 void Input::Reset() {
   InputState& s = InputS();
   s.ReleaseAll();

@@ -114,6 +114,9 @@ class Input {
   static void Install();
   /// Lets every key, button and pad control go and cancels every finger (lost focus).
   static void ReleaseAll();
+  /// As ReleaseAll, and the presses and releases that no frame has seen yet are dropped, so that input
+  /// taken by something over the game (a full-screen cover) does not reach it afterwards.
+  static void ReleaseAndForget();
   /// Forgets all state and every made event; keeps the table (tests).
   static void Reset();
 };

@@ -266,6 +266,13 @@ void InputState::ReleaseAll() {
   for (Digital& button : buttons) button.Release();
 }
 
+void InputState::ForgetEdges() {
+  pointer.Forget();
+  for (auto& [code, key] : keys) key.Forget();
+  for (Digital& button : mouse) button.Forget();
+  for (Digital& button : buttons) button.Forget();
+}
+
 void InputState::BeginFrame() {
   Gamepads::BeginFrame();
   // The right stick drags a finger of its own; at the window's edge it lifts and starts over.

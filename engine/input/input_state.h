@@ -70,6 +70,7 @@ struct InputState {
   void BeginFrame();
   void EndFixedStep(float step);
   void ReleaseAll();
+  void ForgetEdges();
   void Handle(const SDL_Event& event);
   /// In a scripted run every frame is 1/60 s however long the machine takes to draw it, while real input
   /// comes in real time. So that a real drag spans as many frames as it took seconds, real input events

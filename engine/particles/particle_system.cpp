@@ -49,6 +49,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("simulationSpeed", &P::simulationSpeed)
       .Field("useUnscaledTime", &P::useUnscaledTime)
       .Field("maxParticles", &P::maxParticles)
+      .Field("emissionEnabled", &P::emissionEnabled)
       .Field("rateOverTime", &P::rateOverTime)
       .Field("rateOverDistance", &P::rateOverDistance)
       .Field("bursts", &P::bursts)
@@ -208,10 +209,10 @@ void ParticleSystem::Emission(float dt) {
       while (burstCyclesDone_[i] < std::max(burst.cycles, 1) &&
              burst.time + float(burstCyclesDone_[i]) * burst.interval <= end) {
         ++burstCyclesDone_[i];
-        Spawn(int(std::lround(Pick(burst.count))));
+        if (emissionEnabled) Spawn(int(std::lround(Pick(burst.count))));
       }
     }
-    rateCarry_ += std::max(rateOverTime, 0.0f) * (end - time_);
+    if (emissionEnabled) rateCarry_ += std::max(rateOverTime, 0.0f) * (end - time_);
     remaining -= end - time_;
     time_ = end;
     int due = int(rateCarry_);
@@ -226,7 +227,7 @@ void ParticleSystem::Emission(float dt) {
     if (remaining <= 0) break;
   }
   Vec3 here = GetTransform().Position();
-  if (rateOverDistance > 0) {
+  if (rateOverDistance > 0 && emissionEnabled) {
     distanceCarry_ += glm::length(here - lastPosition_) * rateOverDistance;
     int due = int(distanceCarry_);
     distanceCarry_ -= float(due);

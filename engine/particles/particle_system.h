@@ -44,7 +44,8 @@ class ParticleSystem : public EffectRenderer {
   bool useUnscaledTime = false;
   int maxParticles = 1000;
 
-  // Emission.
+  // Emission. Switched off, a playing system goes through its cycles and emits nothing (Emit still does).
+  bool emissionEnabled = true;
   float rateOverTime = 10;     // particles a second
   float rateOverDistance = 0;  // particles a metre the object moves
   std::vector<ParticleBurst> bursts;

@@ -157,7 +157,10 @@ void Renderer::Impl::FillFrame(const CameraView& camera, const Mat4& viewProject
 }
 
 void Renderer::Impl::DrawSky() {
-  state.UseProgram(*skyProgram);
+  if (environment.skybox)
+    state.BindMaterial(environment.skybox->Program(shaders, false), *environment.skybox, *white);
+  else
+    state.UseProgram(*skyProgram);
   state.SetBlend(BlendMode::Opaque);
   state.SetDepth(true, false);
   state.SetCulling(false);

@@ -271,11 +271,14 @@ void DrawQueue::DrawRuns(const PassView& view, const std::vector<ExtraDraw>* ext
       state_.UseProgram(*program);
     } else {
       state_.BindMaterial(*program, *item.material, white_);
-      int receive = program->Location("uReceiveShadows");
-      if (receive >= 0) glUniform1f(receive, item.receive ? 1.0f : 0.0f);
+      float receive = item.receive ? 1.0f : 0.0f;
+      if (program->ReceiveShadowsLocation() >= 0 && program->receiveShadows != receive) {
+        glUniform1f(program->ReceiveShadowsLocation(), receive);
+        program->receiveShadows = receive;
+      }
     }
     if (item.boneCount) {
-      glUniform4fv(program->Location("uBones"), GLsizei(item.boneCount * 3), &boneRows_[item.boneOffset].x);
+      glUniform4fv(program->BonesLocation(), GLsizei(item.boneCount * 3), &boneRows_[item.boneOffset].x);
     }
     glBindVertexArray(item.mesh->VertexArray());
     item.mesh->BindInstances(instanceBuffer_, run.instanceOffset * sizeof(InstanceData));

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/gl.h"
 #include "engine/render/shader.h"
@@ -16,6 +17,9 @@ Vec4 DefaultValue(const std::string& name) {
   if (name.ends_with("_ST")) return Vec4(1, 1, 0, 0);
   return Vec4(0);
 }
+
+// Every change of every material takes the next stamp, so that a stamp names one material's one state.
+std::atomic<uint64_t> lastStamp{0};
 
 RenderQueue QueueOf(const std::vector<std::string>& defines) {
   auto has = [&](const char* word) {
@@ -38,6 +42,7 @@ std::shared_ptr<Material> Material::Clone() const {
   copy->doubleSided = doubleSided;
   copy->sortOrder = sortOrder;
   copy->name = name;
+  copy->Touch();
   return copy;
 }
 
@@ -52,7 +57,7 @@ void Material::SetDefines(std::vector<std::string> defines) {
   Touch();
 }
 
-void Material::Touch() { ++version_; }
+void Material::Touch() { version_ = ++lastStamp; }
 
 Material::Property& Material::Find(const std::string& name) {
   for (Property& property : properties_) {
@@ -126,17 +131,46 @@ ShaderProgram& Material::Program(ShaderLibrary& library, bool skinned) const {
   return *variant.program;
 }
 
-void Material::Bind(const ShaderProgram& program, const Texture* white) const {
+const Material::SlotSources& Material::SourcesFor(const ShaderProgram& program) const {
+  // The first entry is the program's own or, swapped in, the one used longer ago, to be refilled.
+  if (sources_[0].program != &program) std::swap(sources_[0], sources_[1]);
+  SlotSources& sources = sources_[0];
+  if (sources.program == &program && sources.propertyCount == properties_.size()) return sources;
+  sources.program = &program;
+  sources.propertyCount = properties_.size();
+  sources.property.clear();
+  sources.fallback.clear();
   for (const MaterialSlot& slot : program.MaterialSlots()) {
     const Property* property = Lookup(slot.name);
+    sources.property.push_back(property ? int(property - properties_.data()) : -1);
+    sources.fallback.push_back(DefaultValue(slot.name));
+  }
+  return sources;
+}
+
+void Material::Bind(const ShaderProgram& program, const Texture* white) const {
+  const SlotSources& sources = SourcesFor(program);
+  bool uniforms = program.materialStamp != version_;
+  program.materialStamp = version_;
+  const std::vector<MaterialSlot>& slots = program.MaterialSlots();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const MaterialSlot& slot = slots[i];
+    const Property* property = sources.property[i] >= 0 ? &properties_[size_t(sources.property[i])] : nullptr;
     if (slot.textureUnit >= 0) {
       const Texture* texture =
           property && property->isTexture && property->texture ? property->texture : white;
       glActiveTexture(GL_TEXTURE0 + slot.textureUnit);
-      glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+      // A cube slot without a cube map samples black; a flat slot given a cube map samples white.
+      if (slot.glType == GL_SAMPLER_CUBE) {
+        glBindTexture(GL_TEXTURE_CUBE_MAP, texture && texture->IsCube() ? texture->Id() : 0);
+      } else {
+        if (texture && texture->IsCube()) texture = white;
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : 0);
+      }
       continue;
     }
-    Vec4 value = property && !property->isTexture ? property->value : DefaultValue(slot.name);
+    if (!uniforms) continue;
+    Vec4 value = property && !property->isTexture ? property->value : sources.fallback[i];
     switch (slot.glType) {
       case GL_FLOAT:
         glUniform1f(slot.location, value.x);

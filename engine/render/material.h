@@ -54,9 +54,10 @@ class Material {
 
   // For the renderer: the program for this material, with SKINNED or not, looked up once.
   ShaderProgram& Program(ShaderLibrary& library, bool skinned) const;
-  /// Sets every material uniform of `program` from this material or its default.
+  /// Binds the textures of `program`'s samplers and sets its other material uniforms from this material
+  /// or their defaults, unless the program still holds this material's present values.
   void Bind(const ShaderProgram& program, const Texture* white) const;
-  /// Rises with every change, so cached state can tell it is stale.
+  /// Rises with every change, so cached state can tell it is stale; no two materials share a value.
   uint64_t Version() const { return version_; }
 
  private:
@@ -84,6 +85,16 @@ class Material {
   };
   mutable Variant variants_[2];
   uint64_t definesVersion_ = 0;
+  // Which property fills each of a program's slots (-1: its default), found once for the last two
+  // programs this material was bound with, and again when a property is added.
+  struct SlotSources {
+    const ShaderProgram* program = nullptr;
+    size_t propertyCount = 0;
+    std::vector<int> property;
+    std::vector<Vec4> fallback;
+  };
+  const SlotSources& SourcesFor(const ShaderProgram& program) const;
+  mutable SlotSources sources_[2];
 };
 
 }  // namespace stagor

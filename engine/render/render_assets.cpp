@@ -4,7 +4,9 @@
 
 #include "engine/core/content.h"
 #include "engine/core/content_json.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/shapes.h"
 
 namespace stagor {
 
@@ -47,7 +49,10 @@ std::shared_ptr<Asset> LoadMaterial(const std::string& path) {
   asset->material->sortOrder = json.value("sortOrder", 0);
   if (json.contains("properties")) {
     for (auto& [name, value] : json["properties"].items()) {
-      if (value.is_string()) {
+      if (value.is_string() && value.get<std::string>().ends_with(".json")) {
+        auto cube = Assets::LoadOrThrow(typeid(CubeMapAsset), value.get<std::string>());
+        asset->material->SetTexture(name, &std::static_pointer_cast<CubeMapAsset>(cube)->Gpu());
+      } else if (value.is_string()) {
         auto texture = Assets::LoadOrThrow(typeid(TextureAsset), value.get<std::string>());
         asset->material->SetTexture(name, &std::static_pointer_cast<TextureAsset>(texture)->Gpu());
       } else {
@@ -59,6 +64,12 @@ std::shared_ptr<Asset> LoadMaterial(const std::string& path) {
 }
 
 std::shared_ptr<Asset> LoadMesh(const std::string& path) {
+  if (path == kBoxMeshPath) {
+    auto box = std::make_shared<MeshAsset>();
+    box->name = "Box";
+    box->data = BoxMesh(Vec3(1));
+    return box;
+  }
   auto hash = path.find('#');
   std::string file = path.substr(0, hash);
   auto model = std::static_pointer_cast<ModelAsset>(Assets::LoadOrThrow(typeid(ModelAsset), file));

@@ -113,6 +113,8 @@ struct Environment {
   int shadowResolution = 1024;    // each of the near and far boxes is this square
   float nearShadowDistance = 30;  // metres of view covered by the sharp box
   float farShadowDistance = 150;  // and by the coarse one; beyond there is no shadow
+  /// Drawn on the sky dome in place of the gradient when set (a "skybox" material; not owned).
+  const class Material* skybox = nullptr;
 };
 
 /// The full-screen colour effect applied after all cameras and before the overlay.

@@ -132,7 +132,13 @@ void RenderEnvironment::Describe(Type<RenderEnvironment>& type) {
       .Field("gradeTint", &R::gradeTint)
       .Field("saturation", &R::saturation)
       .Field("contrast", &R::contrast)
-      .Field("vignette", &R::vignette);
+      .Field("vignette", &R::vignette)
+      .Field("skybox", &R::skybox);
+}
+
+Material* RenderEnvironment::Skybox() const {
+  if (skybox_) return skybox_.get();
+  return skybox ? skybox->material.get() : nullptr;
 }
 
 void RenderEnvironment::OnEnable() { EnabledList<RenderEnvironment>::Add(this); }
@@ -156,6 +162,7 @@ Environment GatherEnvironment() {
     e.shadowResolution = std::clamp(r->shadowResolution, 64, 4096);
     e.nearShadowDistance = r->nearShadowDistance;
     e.farShadowDistance = std::max(r->farShadowDistance, r->nearShadowDistance);
+    e.skybox = r->Skybox();
   }
   e.shadows = false;
   for (const Light* light : Light::All()) {

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/enum_table.h"
 #include "engine/core/math.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/render_types.h"
 
 namespace stagor {
@@ -101,8 +102,18 @@ class RenderEnvironment : public Component {
   Color gradeTint{1};
   float saturation = 1, contrast = 1, vignette = 0;
 
+  /// A material of the "skybox" shader drawn behind everything in place of the gradient; none: the gradient.
+  AssetRef<MaterialAsset> skybox;
+  /// The skybox material drawn now: the one put in by SetSkybox, else `skybox`'s shared one.
+  Material* Skybox() const;
+  /// Puts in a material of this environment's own (a copy, say, that scripts may change alone).
+  void SetSkybox(std::shared_ptr<Material> material) { skybox_ = std::move(material); }
+
   /// The first enabled one, or nullptr.
   static RenderEnvironment* Current();
+
+ private:
+  std::shared_ptr<Material> skybox_;
 };
 
 /// The environment for this frame: the current RenderEnvironment (or defaults) with the sun taken from

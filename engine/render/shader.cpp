@@ -55,7 +55,7 @@ ShaderProgram::ShaderProgram(uint32_t id, std::string key) : id_(id), key_(std::
     std::string text = name;
     if (text.size() > 3 && text.ends_with("[0]")) text.resize(text.size() - 3);
     locations_[text] = location;
-    bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
+    bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_CUBE;
     if (text == "uShadowMap")
       glUniform1i(location, kShadowMapUnit);
     else if (sampler && text[0] == 'u')
@@ -68,6 +68,8 @@ ShaderProgram::ShaderProgram(uint32_t id, std::string key) : id_(id), key_(std::
     }
     slots_.push_back(slot);
   }
+  receiveShadows_ = Location("uReceiveShadows");
+  bones_ = Location("uBones");
   GLuint block = glGetUniformBlockIndex(id, "Frame");
   if (block != GL_INVALID_INDEX) glUniformBlockBinding(id, block, kFrameBlockBinding);
 }

@@ -30,12 +30,22 @@ class ShaderProgram {
   /// -1 when the program has no such active uniform.
   int Location(const char* name) const;
   const std::vector<MaterialSlot>& MaterialSlots() const { return slots_; }
+  /// The locations the draw queue sets on every draw, looked up once: -1 when absent.
+  int ReceiveShadowsLocation() const { return receiveShadows_; }
+  int BonesLocation() const { return bones_; }
+
+  /// A program keeps its uniforms' values while other programs are in use: the stamp of the material
+  /// state they were last set from (Material::Version(), unique among all materials), 0 for none.
+  mutable uint64_t materialStamp = 0;
+  /// The value uReceiveShadows holds now, -1 before it is first set.
+  mutable float receiveShadows = -1;
 
  private:
   uint32_t id_;
   std::string key_;
   std::unordered_map<std::string, int> locations_;
   std::vector<MaterialSlot> slots_;
+  int receiveShadows_ = -1, bones_ = -1;
 };
 
 /// Texture units that the engine's own samplers take; materials use the units below them.

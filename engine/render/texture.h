@@ -37,10 +37,13 @@ class Texture {
   int Height() const { return height_; }
   TextureFormat Format() const { return format_; }
   uint32_t Id() const { return id_; }
+  /// A cube map (six faces sampled by direction) rather than a flat picture.
+  bool IsCube() const { return cube_; }
 
  protected:
   Texture() = default;
   uint32_t id_ = 0;
+  bool cube_ = false;
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::Rgba8;
 };

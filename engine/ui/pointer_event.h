@@ -20,6 +20,8 @@ struct PointerEvent {
   Vec2 delta{0};  // since the previous event of this finger
   Vec2 pressPosition{0};
   DragPhase dragPhase = DragPhase::Move;
+  /// The finger is held down (a touch, or the mouse with its button held); a free mouse is not.
+  bool down = false;
   /// The finger has moved further than the drag threshold since it went down.
   bool dragging = false;
   /// The object that took the press (nearest with pointer hooks), the one under the finger now that

@@ -89,6 +89,7 @@ void UiSystem::TrackFinger(const stagor::ui::Finger& finger, FingerState& state)
   state.tracked = true;
   event.hit = hitObject;
   event.hovered = hovered;
+  event.down = finger.down;
   bool moved = event.delta != Vec2(0);
   state.position = finger.position;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/enum_table.h"
+#include "game/framework/player_types.h"
 #include "game/framework/update_manager.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
 

@@ -8,8 +8,8 @@
 
 #include "engine/anim/state_behaviour.h"
 #include "game/framework/game_types.h"
+#include "game/framework/player_types.h"
 #include "game/framework/update_manager.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
 

@@ -15,6 +15,16 @@ void Place(const Ref<SceneObject>& stencil, const Vec3& pos) {
 }
 }  // namespace
 
+void ItemScriptable::DEquipInfo::Describe(stagor::Type<ItemScriptable::DEquipInfo>& type) {
+  type.Field("Equipment", &DEquipInfo::Equipment)
+      .Field("Stencil", &DEquipInfo::Stencil)
+      .Field("Type", &DEquipInfo::Type);
+}
+
+void ItemScriptable::Describe(Type<ItemScriptable>& type) {
+  type.Field("DEquipments", &ItemScriptable::DEquipments);
+}
+
 void ItemDropManager::Describe(Type<ItemDropManager>& type) {
   type.Field("DropEquipLists", &ItemDropManager::DropEquipLists)
       .Field("stencil_katanas", &ItemDropManager::stencil_katanas)
@@ -24,13 +34,14 @@ void ItemDropManager::Describe(Type<ItemDropManager>& type) {
 void ItemDropManager::DropItem_Random(const Vec3& pos) {
   Vec3 at = pos + Vec3(0, kDropHeight, 0);
   int n = int(DropEquipLists.size());
-  Log::Info("drops to choose from: {}", n);
+  Log::Info("掉落的数量=={}", n);
   int a = Random::Range(0, n);
   if (isFirst && GameLinks::CurrentEra() == EraType::Normal) {
     isFirst = false;
     a = 0;
   }
   if (a < n) {
+    Log::Info("掉落的类型=={}", kDEquipTypeNames[size_t(DropEquipLists[size_t(a)])].name);
     Drop(DropEquipLists[size_t(a)], at);
   } else {
     DropKatana(at);
@@ -45,7 +56,7 @@ void ItemDropManager::Drop(DEquipType eType, const Vec3& pos) {
     Log::Error("no pickup to drop for kind {}", int(eType));
     return;
   }
-  Log::Info("dropping {}", entry->Stencil->name);
+  Log::Info("掉落的名字=={}", entry->Stencil->name);
   Place(entry->Stencil, pos);
 }
 

@@ -4,11 +4,25 @@
 // present-day city is always the first listed kind.
 #include <vector>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/math.h"
 #include "game/combat/equipment.h"
 #include "game/framework/singleton.h"
 
 namespace stagor {
+
+/// A list of equipment kinds with their pickups, kept as a data asset; the drops read the player's own list.
+class ItemScriptable : public DataAsset {
+ public:
+  struct DEquipInfo {
+    static void Describe(stagor::Type<DEquipInfo>& type);
+    Ref<DEquipment> Equipment;
+    Ref<SceneObject> Stencil;  // the pickup template
+    DEquipType Type = DEquipType::Other;
+  };
+  static void Describe(Type<ItemScriptable>& type);
+  std::vector<DEquipInfo> DEquipments;
+};
 
 class ItemDropManager : public SingletonBehaver<ItemDropManager> {
  public:

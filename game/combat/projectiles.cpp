@@ -13,6 +13,7 @@
 #include "game/framework/data_assets.h"
 #include "game/framework/effect_manager.h"
 #include "game/framework/pool_manager.h"
+#include "game/npc/bosses/boss_deer.h"
 
 namespace stagor {
 
@@ -64,6 +65,7 @@ const ProjectileManager::Row& ProjectileManager::RowOf(GunType gunType) {
 
 void ProjectileManager::Initialize() {
   projectileCounter = 0;
+  projectileHolder = &World::CreateObject("Projectiles");
   for (const PoolSize& pool : kPools) PoolManager::CreatePool("Projectiles/", pool.name, pool.count);
 }
 
@@ -129,11 +131,22 @@ void Projectile::UpdateMe() {
   if (data.direction != Vec3(0) &&
       Physics::Raycast(transform.Position(), data.direction, hit, step + ProjectileManager::kRayMargin,
                        data.HitLayerMask)) {
+    // A deer boss's dodge sensor only tells the boss to dodge; the bullet flies on through it.
+    if (hit.collider && hit.collider->Owner().CompareTag(BossDeerHitChecker::kTag)) {
+      if (auto* sensor = hit.collider->Owner().GetComponent<BossDeerHitChecker>()) sensor->OnHit();
+      MoveOn(data, step);
+      return;
+    }
     hitData = ProjectileManager::RayCastHitToHitData(hit);
     ProjectileManager::ProjectileDamage(data, hitData);
     Destroy();
     return;
   }
+  MoveOn(data, step);
+}
+
+void Projectile::MoveOn(ProjectileData& data, float step) {
+  Transform& transform = GetTransform();
   transform.SetPosition(transform.Position() + data.direction * step);
   data.position = transform.Position();
   data.lifePercentage = data.lifetime / data.sourceLifeTime;
@@ -146,6 +159,26 @@ void Projectile::Destroy() {
   std::string pool = projectileData ? projectileData->stencil : "DefaultBullet";
   projectileData.reset();
   PoolManager::ReturnObjectToPool(pool, Owner());
+}
+
+void P01::Describe(Type<P01>& type) {
+  type.Field("stopTime", &P01::stopTime)
+      .Field("waitTime", &P01::waitTime)
+      .Field("firedTime", &P01::firedTime);
+}
+
+void P01::Initialize(std::shared_ptr<ProjectileData> data) {
+  firedTime = Time::Now();
+  Projectile::Initialize(std::move(data));
+}
+
+void P01::UpdateMe() {
+  const float since = Time::Now() - firedTime;
+  if (since < stopTime || since > waitTime) Projectile::UpdateMe();
+}
+
+void ImpactData::Describe(Type<ImpactData>& type) {
+  type.Field("stencil", &ImpactData::stencil).Field("sound", &ImpactData::sound);
 }
 
 HitData ProjectileManager::RayCastHitToHitData(const PhysicsHit& hit) {

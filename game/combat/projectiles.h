@@ -41,6 +41,10 @@ struct ProjectileData {
   float strength = 1, sourceStrength = 1;
   float lifetime = 3, sourceLifeTime = 3;  // seconds
   float lifePercentage = 1;
+  // Carried along and read by nothing: hits take their damage from the attack row or record.
+  float damage = 1;
+  std::string sound = "None", trail = "None", explosion = "None", areaDamage = "None";
+  Ref<SceneObject> target, sender;
 };
 
 /// A flight behaviour.
@@ -60,6 +64,10 @@ class Projectile : public UpdateFromEx, public IProjectile {
 
   std::shared_ptr<ProjectileData> projectileData;
   HitData hitData;
+
+ private:
+  /// The frame's travel and the ageing of the shot; the end of its life returns it.
+  void MoveOn(ProjectileData& data, float step);
 };
 
 class DefaultBullet : public Projectile {
@@ -70,6 +78,24 @@ class DefaultBullet : public Projectile {
 class RabbitGun : public Projectile {
  public:
   static void Describe(Type<RabbitGun>&) {}
+};
+
+/// A stop-and-go bullet: it flies for `stopTime`, hangs until `waitTime` and flies on. No gun type
+/// attaches it (P01 shots take the plain bullet at their own speed).
+class P01 : public Projectile {
+ public:
+  static void Describe(Type<P01>& type);
+  void Initialize(std::shared_ptr<ProjectileData> data) override;
+  void UpdateMe() override;
+  float stopTime = 0.1f, waitTime = 1;  // seconds after the shot
+  float firedTime = 0;
+};
+
+/// The record of one impact effect and its sound; nothing makes one yet.
+struct ImpactData {
+  static void Describe(Type<ImpactData>& type);
+  std::string stencil = "None";
+  std::string sound = "None";
 };
 
 class ProjectileManager {
@@ -101,8 +127,9 @@ class ProjectileManager {
   static constexpr uint32_t hitLayerMask_FromDeer = (1u << 0) | (1u << 19) | (1u << 29);
   static constexpr uint32_t hitLayerMask_FromEnemy = (1u << 0) | (1u << 18) | (1u << 29);
   static inline int projectileLayer = 0;
-  static inline uint32_t projectileLayerMask = 0;  // what ends a grenade's flight on contact: nothing
-  static constexpr float kRayMargin = 0.1f;        // metres cast beyond a frame's travel
+  static inline Ref<SceneObject> projectileHolder;  // "Projectiles": nothing is placed under it
+  static inline uint32_t projectileLayerMask = 0;   // what ends a grenade's flight on contact: nothing
+  static constexpr float kRayMargin = 0.1f;         // metres cast beyond a frame's travel
 };
 
 }  // namespace stagor

@@ -1,6 +1,7 @@
 // The combat registration list.
 #include "engine/core/registration.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/anim_effects.h"
 #include "game/combat/auto_rotate.h"
 #include "game/combat/beam_lines.h"
 #include "game/combat/beams.h"
@@ -16,11 +17,13 @@
 #include "game/combat/item_drop_manager.h"
 #include "game/combat/leg_gear.h"
 #include "game/combat/lightning_bolt.h"
+#include "game/combat/particle_homing.h"
 #include "game/combat/projectiles.h"
 #include "game/combat/rhino.h"
 #include "game/combat/rocket_pods.h"
 #include "game/combat/simple_equipment.h"
 #include "game/combat/smart_missile.h"
+#include "game/combat/weapon_scripts.h"
 
 namespace stagor {
 
@@ -52,6 +55,28 @@ void RegisterGameCombat() {
   Types::Register<GetColor_Particle>("GetColor_Particle");
   Types::Register<SmartMissile>("SmartMissile");
   Types::Register<generic::SmartMissile<Rigidbody, Vec3>>("SmartMissile<Rigidbody,Vector3>");
+  Types::Register<BlazoProjectileScript>("BlazoProjectileScript");
+  Types::Register<Canon>("Canon");
+  Types::Register<WeaponAttack>("WeaponAttack");
+  Types::Register<BasicBullet>("BasicBullet");
+  Types::Register<ShooterRotate>("ShooterRotate");
+  Types::Register<PEDestoryTimed>("PEDestoryTimed");
+  Types::Register<AnimationAction>("AnimationAction");
+  Types::Register<AnimationActions>("AnimationActions");
+  Types::Register<AnimationEventEffects::EffectInfo>("AnimationEventEffects.EffectInfo");
+  Types::Register<AnimationEventEffects>("AnimationEventEffects");
+  Types::Register<AnimationEventEffectsOpt::EffectInfo>("AnimationEventEffectsOpt.EffectInfo");
+  Types::Register<AnimationEventEffectsOpt>("AnimationEventEffectsOpt");
+  Types::Register<AnimeDashShake>("AnimeDashShake");
+  Types::Register<LightTimer>("LightTimer");
+  Types::Register<Create_MyLineMesh>("Create_MyLineMesh");
+  RegisterEnumTable<particleHomingMultiTarget::TSOP>("particleHomingMultiTarget.TSOP", kTSOPNames);
+  Types::Register<particleHoming>("particleHoming");
+  Types::Register<particleHomingMultiTarget>("particleHomingMultiTarget");
+  Types::Register<P01>("P01");
+  Types::Register<ImpactData>("ImpactData");
+  Types::Register<ItemScriptable::DEquipInfo>("ItemScriptable.DEquipInfo");
+  Types::Register<ItemScriptable>("ItemScriptable");
 
   RegisterEnumTable<DEquipType>("DEquipType", kDEquipTypeNames);
   Types::Register<DEquipChanger>("DEquipChanger");

@@ -55,10 +55,15 @@ void RhinoHasHealthBar::Destroy() {
     } else if (lightsaber) {
       SceneObject& gift = World::Instantiate(*lightsaber, spawnParent.Get());
       Transform& at = gift.GetTransform();
-      at.SetLocalPosition(Vec3(0, 0.3f, 0));
       at.SetLocalEulerAngles(Vec3(0, 180, 0));
+      // Each generation stands inside the smaller spawn point of the one before, so the last one's space
+      // is tiny: both the size and the height are given back in world terms, or the saber would lie on the
+      // ground out of the hand's reach.
       float parentScale = spawnParent->LossyScale().x;
-      if (parentScale != 0) at.SetLocalScale(lightsaber->GetTransform().LocalScale() / parentScale);
+      if (parentScale != 0) {
+        at.SetLocalScale(lightsaber->GetTransform().LocalScale() / parentScale);
+        at.SetLocalPosition(Vec3(0, kSaberHeight / parentScale, 0));
+      }
     }
   }
   StartRoutine(ThudLater());

@@ -35,6 +35,8 @@ class RhinoHasHealthBar : public ObjectHasHealthBar {
   static constexpr int kLastGeneration = 5;
   static constexpr const char* kNextRhino = "Stencils/City Residents/Rhino Total";
   static constexpr int kOpenSound = 23, kThudSound = 13;
+  // Metres above the last spawn point at which the lightsaber hangs: within reach of the human form's hand.
+  static constexpr float kSaberHeight = 1.1f;
 
  private:
   Routine ThudLater();

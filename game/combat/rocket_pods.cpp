@@ -1,7 +1,5 @@
 #include "game/combat/rocket_pods.h"
 
-#include <glm/gtx/vector_angle.hpp>
-
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/world_projection.h"
 #include "game/combat/destructible.h"
+#include "game/combat/particle_homing.h"
 #include "game/framework/sound_manager.h"
 #include "game/player/ray_controller.h"
 #include "game/screens/ui_manager.h"
@@ -19,18 +18,6 @@ namespace stagor {
 
 namespace {
 constexpr float kRayLength = 1;  // metres ahead of a rocket
-
-/// The way from `from` toward `to` by `t` of the angle between them, the length going along.
-Vec3 Slerp(const Vec3& from, const Vec3& to, float t) {
-  t = math::Clamp01(t);
-  float a = glm::length(from), b = glm::length(to);
-  if (a < 1e-5f || b < 1e-5f) return glm::mix(from, to, t);
-  Vec3 u = from / a, w = to / b;
-  float angle = std::acos(std::clamp(glm::dot(u, w), -1.f, 1.f));
-  Vec3 direction =
-      angle < 1e-4f ? w : glm::normalize(std::sin((1 - t) * angle) * u + std::sin(t * angle) * w);
-  return direction * glm::mix(a, b, t);
-}
 
 Vec3 Center(const Collider& collider) {
   Aabb box = collider.WorldBounds();
@@ -59,20 +46,12 @@ void HomingMissile::Fire(Collider& newTarget) {
 void HomingMissile::UpdateMe() {
   if (!target || !m_System) return;
   int n = m_System->GetParticles(m_Particles);
-  Vec3 c = Center(*target);
-  Vec3 offset = c - GetTransform().Position();
-  float D = glm::dot(offset, offset) + 0.001f;
-  float blend = Time::Delta() / (homingDelay + 0.0001f) * 100;
+  const Vec3 c = Center(*target);
+  const float spread = homing::Spread(GetTransform().Position(), c);
+  const float blend = homing::Blend(Time::Delta(), homingDelay);
   for (int i = 0; i < n; ++i) {
     Particle& particle = m_Particles[size_t(i)];
-    Vec3 toTarget = c - particle.position;
-    float m = glm::dot(toTarget, toTarget);
-    float along = glm::dot(math::Normalize(particle.velocity), math::Normalize(toTarget));
-    float k = D * std::fabs((D - m) / D) * (along + 1.001f);
-    Vec3 goal = particle.velocity + toTarget * speed * 0.01f * k;
-    Vec3 velocity = Slerp(particle.velocity, goal, blend);
-    if (glm::length(velocity) > maxSpeed) velocity = glm::normalize(velocity) * maxSpeed;
-    particle.velocity = velocity;
+    homing::Steer(particle, c, spread, speed, maxSpeed, blend);
     if (target) RayCheck(particle);
   }
   m_System->SetParticles(std::span<const Particle>(m_Particles.data(), size_t(n)), n);

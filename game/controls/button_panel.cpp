@@ -216,6 +216,7 @@ void ButtonPanelManngers::Describe(Type<ButtonPanelManngers>& type) {
   type.Method("Restart", &ButtonPanelManngers::Restart);
   type.Method("CloseShopPanel", &ButtonPanelManngers::CloseShopPanel);
   type.Method("CloseTipPanel", &ButtonPanelManngers::CloseTipPanel);
+  type.Method("ShowFullOnclcik", &ButtonPanelManngers::ShowFullOnclcik);
   type.Method("ToPonit", &ButtonPanelManngers::ToPonit);
   type.Field("shopEvery", &ButtonPanelManngers::shopEvery)
       .Method("PostponeShop", &ButtonPanelManngers::PostponeShop);

@@ -120,6 +120,8 @@ class ButtonPanelManngers : public SingletonBehaver<ButtonPanelManngers> {
   void StartAD();
   void CloseShopPanel();
   void CloseTipPanel();
+  /// A click handler kept for the interstitial's button; it does nothing.
+  void ShowFullOnclcik(const std::string&) {}
   /// Teleports the player to map point `point` (1 to 12), closes the map and resumes.
   void ToPonit(int point);
   void ToPonit1(const std::string&) { ToPonit(1); }

@@ -117,7 +117,10 @@ void Enemy::Describe(Type<Enemy>& type) {
       .Field("IsPolice", &Enemy::IsPolice)
       .Field("Voices_Damaged", &Enemy::Voices_Damaged)
       .Field("Voices_Dead", &Enemy::Voices_Dead)
-      .Field("DeadRagdoll", &Enemy::DeadRagdoll);
+      .Field("DeadRagdoll", &Enemy::DeadRagdoll)
+      .Field("deathTask", &Enemy::deathTask)
+      .Field("deathTaskStep", &Enemy::deathTaskStep)
+      .Field("keepsBody", &Enemy::keepsBody);
 }
 
 void EnemySpawnCount::Describe(Type<EnemySpawnCount>& type) {

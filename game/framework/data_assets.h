@@ -121,6 +121,11 @@ struct Enemy {
   bool IsPolice = false;          // a wave enemy: counted while alive
   std::vector<std::string> Voices_Damaged, Voices_Dead;
   Ref<SceneObject> DeadRagdoll;  // the corpse swapped in when the character has no ragdoll
+  /// The task its death writes, and how (nothing by default).
+  stagor::TaskKind deathTask = stagor::TaskKind::Coin;
+  stagor::DeathTaskStep deathTaskStep = stagor::DeathTaskStep::None;
+  /// It keeps its own body when it dies: no corpse is swapped in, nothing is destroyed (the giants).
+  bool keepsBody = false;
 };
 
 struct EnemySpawnCount {

@@ -23,6 +23,24 @@ inline constexpr EnumRow<DisasterLevel> kDisasterLevelNames[] = {
     {DisasterLevel::B, "B"}, {DisasterLevel::A, "A"}, {DisasterLevel::S, "S"}};
 static_assert(EnumRowsDense(kDisasterLevelNames));
 
+/// The ten tasks of the task tracker, in the order it evaluates them.
+enum class TaskKind : int32_t { Coin, Tree, Build, SLM, Car, Panda, GaoDa, HouGe, KeJi, DaShe };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<TaskKind> kTaskKindNames[] = {
+    {TaskKind::Coin, "Coin"},   {TaskKind::Tree, "Tree"},   {TaskKind::Build, "Build"},
+    {TaskKind::SLM, "SLM"},     {TaskKind::Car, "Car"},     {TaskKind::Panda, "Panda"},
+    {TaskKind::GaoDa, "GaoDa"}, {TaskKind::HouGe, "HouGe"}, {TaskKind::KeJi, "KeJi"},
+    {TaskKind::DaShe, "DaShe"}};
+static_assert(EnumRowsDense(kTaskKindNames));
+
+/// What an enemy kind's death writes to the task tracker: nothing, the whole event (count, and the task's
+/// entry into the chain), or the count alone (the kinds whose task entered the chain when first met).
+enum class DeathTaskStep : int32_t { None = 0, Event = 1, Count = 2 };
+/// The names of its values, for content and dumps.
+inline constexpr EnumRow<DeathTaskStep> kDeathTaskStepNames[] = {
+    {DeathTaskStep::None, "None"}, {DeathTaskStep::Event, "Event"}, {DeathTaskStep::Count, "Count"}};
+static_assert(EnumRowsDense(kDeathTaskStepNames));
+
 /// The kinds of the city's characters; the enemy data holds one record per value.
 enum class EnemyType {
   Other = 0,

@@ -28,6 +28,8 @@ void RegisterGameFramework() {
   RegisterEnumTable<EraType>("EraType", kEraTypeNames);
   RegisterEnumTable<DisasterLevel>("DisasterLevel", kDisasterLevelNames);
   RegisterEnumTable<EnemyType>("EnemyType", kEnemyTypeNames);
+  RegisterEnumTable<TaskKind>("TaskKind", kTaskKindNames);
+  RegisterEnumTable<DeathTaskStep>("DeathTaskStep", kDeathTaskStepNames);
   RegisterEnumTable<EffectType>("EffectType", kEffectTypeNames);
   RegisterEnumTable<GunType>("GunType", kGunTypeNames);
   RegisterEnumTable<DAttackType>("DAttackType", kDAttackTypeNames);

@@ -35,7 +35,12 @@ void SceneGameLogin::Describe(Type<SceneGameLogin>& type) {
       .Method("OnClickNewGame", &SceneGameLogin::OnClickNewGame)
       .Method("OnClickPlayerStep1_Go", &SceneGameLogin::OnClickPlayerStep1_Go)
       .Method("OnClickOffLineMode", &SceneGameLogin::OnClickOffLineMode)
-      .Method("OnClickPlayerStep2_Back", &SceneGameLogin::OnClickPlayerStep2_Back);
+      .Method("OnClickPlayerStep2_Back", &SceneGameLogin::OnClickPlayerStep2_Back)
+      .Method("OnClickOnLineMode", &SceneGameLogin::OnClickOnLineMode)
+      .Method("OnClickPlayerStep1_Setting", &SceneGameLogin::OnClickPlayerStep1_Setting)
+      .Method("OnClickWeaponSelectPanelGo", &SceneGameLogin::OnClickWeaponSelectPanelGo)
+      .Method("OnClickWeaponSelectPanelBack", &SceneGameLogin::OnClickWeaponSelectPanelBack)
+      .Method("SetAllActive", &SceneGameLogin::SetAllActive);
 }
 
 void SceneGameLogin::OnStart() {

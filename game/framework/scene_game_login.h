@@ -38,6 +38,14 @@ class SceneGameLogin : public Behaviour {
   void OnClickPlayerStep1_Go();
   void OnClickOffLineMode() { OnClickPlayerStep1_Go(); }
   void OnClickPlayerStep2_Back();
+  // Handlers of the title's buttons that have nothing to do in this game: it has one mode, its settings
+  // open from their own binding and it has no weapon choice before the city.
+  void OnClickOnLineMode() {}
+  void OnClickPlayerStep1_Setting() {}
+  void OnClickWeaponSelectPanelGo() {}
+  void OnClickWeaponSelectPanelBack() {}
+  void SetAllActive(bool) {}
+  void SetOneActive(bool, int) {}
   /// The data folder, ending in "/".
   static std::string GetWriteablePath();
   /// The cache file for a picture address: the data folder + prefix + the address's last segment.

@@ -34,6 +34,8 @@ class SoundManager : public SingletonBehaver<SoundManager> {
   static void PlaySound_PitchRandom_Soft(const std::string& clip, float randomPercent, Vec3 pos = {});
   static void PlaySound_OneShot(const std::string& clip);
   static void PlaySound_OneShot_Soft(const std::string& clip);
+  /// The clip at an index of the effect data's list; null past the list or without the data.
+  static const std::string* ClipAt(int index);
   /// Routes a source through the effects group.
   static void SetAudioMixer(AudioSource* audioSource);
   /// Sets a mixer level from a 0..1 volume: -20 + 20 x volume dB, silence below 0.1.
@@ -52,7 +54,6 @@ class SoundManager : public SingletonBehaver<SoundManager> {
 
  private:
   static SoundManager* Live();
-  static const std::string* ClipAt(int index);
   static void PlayOn(bool soft, const std::string& clip);
   void OnSceneLoaded(const SceneInfo& scene, LoadMode mode);
 };

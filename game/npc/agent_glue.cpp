@@ -9,8 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
+#include "game/framework/player_link.h"
 #include "kits/state_graph/agent_controller.h"
 
 namespace stagor {
@@ -166,9 +165,8 @@ void OutputStagorTransform::Describe(Type<OutputStagorTransform>& type) {
 void OutputStagorTransform::OnStateBegin() {
   StateGraph* graph = Graph();
   if (!graph) return;
-  StagorManager* hub = StagorManager::Instance();
-  if (hub && hub->DHitboxScript) {
-    graph->SetSlot(outputSlot, &hub->DHitboxScript->GetTransform());
+  if (Transform* hurtBox = PlayerLink::HurtBox()) {
+    graph->SetSlot(outputSlot, hurtBox);
   } else {
     Log::Info("ターゲットないよ");
     graph->SetSlot(outputSlot, &GetTransform());

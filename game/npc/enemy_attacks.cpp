@@ -14,9 +14,9 @@
 #include "game/combat/damage_manager.h"
 #include "game/combat/projectiles.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_hit_volumes.h"
-#include "game/player/d_hitbox.h"
 #include "game/vehicles/car_path.h"
 
 namespace stagor {
@@ -58,7 +58,7 @@ void LaserSight::UpdateMe() {
   const uint32_t mask = ~uint32_t(IgnoreLayer);
   if (Physics::Raycast(self.Position(), self.Forward(), hit, maxDistance, mask, QueryTriggers::Collide)) {
     if (hitPointSphere) hitPointSphere->SetPosition(hit.point);
-    if (hit.collider && hit.collider->GetComponent<DHitbox>()) IsHit = true;
+    if (hit.collider && PlayerLink::IsHurtBox(hit.collider->Owner())) IsHit = true;
   } else {
     IsHit = false;
     if (hitPointSphere) hitPointSphere->SetLocalPosition(Vec3(0, 0, maxDistance));

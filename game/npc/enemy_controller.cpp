@@ -14,10 +14,10 @@
 #include "game/framework/bgm_manager.h"
 #include "game/framework/data_assets.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_agent.h"
 #include "game/npc/enemy_manager.h"
-#include "game/player/d_input_manager.h"
 #include "game/vehicles/car_path.h"
 #include "game/world/tasks/game_date.h"
 #include "kits/ragdoll/puppet.h"
@@ -125,7 +125,7 @@ void EnemyController::GetDamage(float damage) {
   if (HP <= 0) {
     Die(true);
   } else {
-    DInputManager::Vibrate(0, 0.5f, 0.1f);
+    PlayerLink::Vibrate(0, 0.5f, 0.1f);
     if (animator && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
     Voice_Damaged();
     if (enemyType == EnemyType::Deer_Future && !isBoss) {
@@ -289,23 +289,9 @@ Routine EnemyController::RemoveLater(Ref<SceneObject> target) {
 void EnemyController::Die(bool thrillUp) {
   if (diedThisLife_ && HP <= 0) return;  // this life has already ended
   diedThisLife_ = true;
-  switch (enemyType) {
-    case EnemyType::Sheep:
-      GameDate::TaskEvent(TaskKind::SLM);
-      break;
-    case EnemyType::Car_Panda:
-      GameDate::TaskEvent(TaskKind::Panda);
-      break;
-    case EnemyType::Koala_Big:
-      GameDate::TaskCount(TaskKind::DaShe);
-      break;
-    case EnemyType::BossDog:
-      GameDate::TaskCount(TaskKind::KeJi);
-      break;
-    default:
-      break;
-  }
-  DInputManager::Vibrate(1, 1, 0.1f);
+  if (enemy && enemy->deathTaskStep == DeathTaskStep::Event) GameDate::TaskEvent(enemy->deathTask);
+  if (enemy && enemy->deathTaskStep == DeathTaskStep::Count) GameDate::TaskCount(enemy->deathTask);
+  PlayerLink::Vibrate(1, 1, 0.1f);
   HP = 0;
   PublishLife();
   if (enemyType == EnemyType::Deer_Future) {
@@ -334,7 +320,7 @@ void EnemyController::LeaveBody() {
     for (int slider : kStripOrder)
       if (BossBarLinks::sliderShown && BossBarLinks::sliderShown(slider) && BossBarLinks::hideSlider)
         BossBarLinks::hideSlider(slider);
-    if (enemyType == EnemyType::Koala_Big || enemyType == EnemyType::BigSaru) return;  // they keep their body
+    if (enemy->keepsBody) return;
     Transform& at =
         HPBarAndRagdollPosition ? *HPBarAndRagdollPosition : GetTransform();  // killed before its start
     SceneObject& corpse = World::Instantiate(*enemy->DeadRagdoll, at.Position(), at.Rotation());

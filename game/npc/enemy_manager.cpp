@@ -37,7 +37,8 @@ void EnemyManager::Describe(Type<EnemyManager>& type) {
       .Field("BossJijia", &EnemyManager::BossJijia)
       .Field("BossHouGe", &EnemyManager::BossHouGe)
       .Field("IsBossCome", &EnemyManager::IsBossCome)
-      .Method("EnemySpawn", &EnemyManager::EnemySpawn);
+      .Method("EnemySpawn", &EnemyManager::EnemySpawn)
+      .Method("RoamingBossCome", &EnemyManager::RoamingBossCome);
 }
 
 void EnemyManager::OnStart() {
@@ -132,17 +133,20 @@ Routine EnemyManager::HerdRoutine(Herd herd, bool* running) {
 Routine EnemyManager::RoamingBossRoutine() {
   IsBoss = true;
   co_await Seconds(kRoamingBossWait);
-  SpwanEmyContol* herds = SpwanEmyContol::Instance();
-  if (herds && herds->BossNum <= 0) {
-    // An unset boss is skipped: that boss never comes in this scene, and the other one is still counted.
-    Ref<SceneObject>& boss = IsBossCome ? BossHouGe : BossJijia;
-    if (boss) {
-      boss->SetActive(true);
-      herds->BossCame();
-    }
-    IsBossCome = !IsBossCome;
-  }
+  RoamingBossCome();
   IsBoss = false;
+}
+
+void EnemyManager::RoamingBossCome() {
+  SpwanEmyContol* herds = SpwanEmyContol::Instance();
+  if (!herds || herds->BossNum > 0) return;
+  // An unset boss is skipped: that boss never comes in this scene, and the other one is still counted.
+  Ref<SceneObject>& boss = IsBossCome ? BossHouGe : BossJijia;
+  if (boss) {
+    boss->SetActive(true);
+    herds->BossCame();
+  }
+  IsBossCome = !IsBossCome;
 }
 
 void EnemyManager::EnemyDied(EnemyType enemyType) {

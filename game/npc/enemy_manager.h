@@ -55,6 +55,9 @@ class EnemyManager : public SingletonSerializedBehaver<EnemyManager> {
   void EnemySpawn(DisasterLevel disasterLevel);
   /// Makes `count` enemies of a kind at `spawnTransform` at once, each counted.
   void EnemySpawnAt(Transform* spawnTransform, EnemyType enemyType, int count);
+  /// The next roaming boss comes now (the robot first, then the monkey, in turn), unless one still roams;
+  /// the routine calls it after its wait, and a script may call it to start a fight.
+  void RoamingBossCome();
   static SceneObject* EnemyStencilFromType(EnemyType enemyType);
   static bool IsPolice(EnemyType enemyType);
   /// Counts a death of a kind: only wave kinds lower the count; the last one raises the banner.

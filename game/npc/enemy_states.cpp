@@ -10,10 +10,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/timer.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_controller.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
 #include "kits/animal/look_at.h"
 #include "kits/state_graph/agent_controller.h"
 
@@ -33,10 +32,7 @@ Animator* TakeAnimator(const GraphBehaviour& behaviour, Ref<Animator>& animator)
   return animator.Get();
 }
 
-Transform* PlayerHurtBox() {
-  StagorManager* hub = StagorManager::Instance();
-  return hub && hub->DHitboxScript ? &hub->DHitboxScript->GetTransform() : nullptr;
-}
+Transform* PlayerHurtBox() { return PlayerLink::HurtBox(); }
 }  // namespace
 
 void AgentGetDamage::Describe(Type<AgentGetDamage>& type) {

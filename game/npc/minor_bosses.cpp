@@ -11,9 +11,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/destructible.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
 #include "game/world/scene_helpers/scene_variety.h"
 
 namespace stagor {
@@ -64,8 +63,7 @@ void JiJiaMangger::OnTriggerEnter(Collider&) {
 
 void JiJiaMangger::OnFixedStep() {
   if (!IsComing) return;
-  StagorManager* hub = StagorManager::Instance();
-  Target = hub && hub->DHitboxScript ? &hub->DHitboxScript->GetTransform() : nullptr;
+  Target = PlayerLink::HurtBox();
   if (Target && nav && nav->IsOnNavMesh()) nav->SetDestination(Target->Position());
 }
 

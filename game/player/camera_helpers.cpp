@@ -15,6 +15,15 @@
 
 namespace stagor {
 
+uint32_t LayerMaskOf(const std::vector<std::string>& names) {
+  uint32_t mask = 0;
+  for (const std::string& name : names) {
+    int layer = Layers::NameToLayer(name);
+    if (layer >= 0) mask |= 1u << layer;
+  }
+  return mask;
+}
+
 // ---- CamTargetController -------------------------------------------------------------------------
 
 void CamTargetController::Describe(Type<CamTargetController>& type) {
@@ -126,13 +135,7 @@ void SCCameraCoverTransparent::Describe(Type<SCCameraCoverTransparent>& type) {
       .Field("coverLayerNameList_", &SCCameraCoverTransparent::coverLayerNameList_);
 }
 
-void SCCameraCoverTransparent::OnStart() {
-  layerMask_ = 0;
-  for (const std::string& name : coverLayerNameList_) {
-    int layer = Layers::NameToLayer(name);
-    if (layer >= 0) layerMask_ |= 1u << layer;
-  }
-}
+void SCCameraCoverTransparent::OnStart() { layerMask_ = LayerMaskOf(coverLayerNameList_); }
 
 void SCCameraCoverTransparent::UpdateMe() {
   if (!subject_) return;

@@ -13,6 +13,9 @@ class Camera;
 class MeshRenderer;
 class Transform;
 
+/// The mask of the named layers; unknown names add nothing.
+uint32_t LayerMaskOf(const std::vector<std::string>& names);
+
 class CamTargetController : public UpdateFromEx {
  public:
   static constexpr float kGlideSeconds = 1;  // anchor changes and distance changes

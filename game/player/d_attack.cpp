@@ -12,6 +12,7 @@
 #include "game/player/stagor_manager.h"
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/riding.h"
+#include "kits/ragdoll/puppet.h"
 
 namespace stagor {
 
@@ -110,6 +111,10 @@ void DBlowOff::BlowOff(const Vec3& hitPos) {
       [[fallthrough]];
     case DSTATE::Ragdoll:
     case DSTATE::Dead:
+      // In a scene's first seconds the puppet is still held kinematic (it is let go a few seconds after
+      // the start); a blow lets it go at once, so that the push at the end of the frame meets free bodies.
+      if (Puppet* puppet = hub->StagorPuppet.Get(); puppet && puppet->mode == PuppetMode::Kinematic)
+        puppet->mode = PuppetMode::Active;
       StartRoutine(BlowAtEndOfFrame(hitPos));
       break;
     default:

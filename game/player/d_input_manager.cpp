@@ -87,20 +87,27 @@ void Show(const RefBase& control, bool shown) {
 }
 
 // Which of the panel's controls each form shows: joystick, Move, AttackS, Attack, Jump, Neck, Dash,
-// changeImage.
+// changeImage. A control a form leaves as it was is `kKeep`.
+enum Shown : int8_t { kHide = 0, kShow = 1, kKeep = -1 };
 struct PanelLayout {
-  bool joystick, move, attackS, attack, jump, neck, dash, changeImage;
+  Shown joystick, move, attackS, attack, jump, neck, dash, changeImage;
 };
-constexpr PanelLayout kDeerPanel{true, false, true, true, true, true, true, false};
-constexpr PanelLayout kHumanPanel{true, false, true, true, true, true, false, true};
-// Riding hides Jump and Dash: the HUD's own jump and up-down buttons stand in for them where a ride has them.
-constexpr PanelLayout kRidePanel{true, false, true, true, false, true, false, false};
+constexpr PanelLayout kDeerPanel{kShow, kHide, kShow, kShow, kShow, kShow, kShow, kHide};
+constexpr PanelLayout kHumanPanel{kShow, kHide, kShow, kShow, kShow, kShow, kHide, kShow};
+// Riding: the direction keys stand in for the joystick. The robot keeps its attack and jump controls for
+// its weapon and booster; other rides show the keys alone.
+constexpr PanelLayout kRoboPanel{kHide, kShow, kKeep, kKeep, kKeep, kHide, kHide, kHide};
+constexpr PanelLayout kRidePanel{kHide, kShow, kHide, kHide, kHide, kHide, kHide, kHide};
+
+void Show(const RefBase& control, Shown shown) {
+  if (shown != kKeep) Show(control, shown == kShow);
+}
 
 void ShowPanel(const PanelLayout& layout) {
   ButtonPanelManngers* panel = Panel();
   if (!panel) return;
   if (EasyJoytisyMove* stick = EasyJoytisyMove::instance.Get(); stick && stick->joystick)
-    stick->joystick->Owner().SetActive(layout.joystick);
+    stick->joystick->Owner().SetActive(layout.joystick == kShow);
   Show(panel->Move, layout.move);
   Show(panel->AttackS, layout.attackS);
   Show(panel->Attack, layout.attack);
@@ -202,7 +209,7 @@ void DInputManager::Check_STAGOR() {
     if (DRider* rider = d->DRiderScript.Get()) rider->Steer_Animal(StagorManager::MoveInput());
   switch (state) {
     case DSTATE::Ride:
-      ShowPanel(kRidePanel);
+      ShowPanel(IsRobo ? kRoboPanel : kRidePanel);
       // The robot's booster reads the Dash flag as its boost held, for the whole ride.
       if (IsRobo && panel) panel->IsDash = true;
       if (DRider* rider = d->DRiderScript.Get()) {

@@ -100,7 +100,8 @@ void DMesh::Describe(Type<DMesh>& type) {
       .Method("SkinChange", &DMesh::SkinChange)
       .Method("BecomeHuman", &DMesh::BecomeHuman)
       .Method("AllMeshHide", &DMesh::AllMeshHide)
-      .Method("SkinChangeDeer", &DMesh::SkinChangeDeer);
+      .Method("SkinChangeDeer", &DMesh::SkinChangeDeer)
+      .Method("SkinChangeBread", &DMesh::SkinChangeBread);
 }
 
 void DMesh::Show(bool normal, bool ride, bool human) {
@@ -133,6 +134,11 @@ void DMesh::OnStart() {
 void DMesh::SkinChange(bool isRider) { Show(!isRider, isRider, false); }
 void DMesh::BecomeHuman(bool isHuman) { Show(false, false, isHuman); }
 void DMesh::AllMeshHide() { Show(false, false, false); }
+
+void DMesh::SkinChangeBread() {
+  AllMeshHide();
+  if (BreadSMR) BreadSMR->SetEnabled(true);
+}
 
 void DMesh::SkinChangeDeer() {
   AllMeshHide();

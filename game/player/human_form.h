@@ -43,6 +43,8 @@ class DMesh : public UpdateFromEx {
   void BecomeHuman(bool isHuman);
   void AllMeshHide();
   void SkinChangeDeer();
+  /// Only the bread shows: the disguise of the bread zone.
+  void SkinChangeBread();
   void OnStart() override;
 
   std::vector<Ref<SkinnedMeshRenderer>> NormalSMRSet, RideSMRSet, HumanSMRSet;

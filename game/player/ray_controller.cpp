@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/effect_renderers.h"
 #include "game/player/stagor_manager.h"
 
 namespace stagor {
@@ -30,8 +31,19 @@ bool RaycastDraw::RayCheck() {
                           ~uint32_t(IgnoreLayer));
 }
 
+void RayController::Marks::Describe(Type<Marks>& type) {
+  type.Field("Mark_Normal", &Marks::Mark_Normal)
+      .Field("Mark_CanStuck", &Marks::Mark_CanStuck)
+      .Field("Mark_CanGrab", &Marks::Mark_CanGrab);
+}
+
+void RayController::Marks::MarkChange(SpriteRenderer* image, const AssetRef<MaterialAsset>& sprite) {
+  if (image && image->material != sprite) image->material = sprite;
+}
+
 void RayController::Describe(Type<RayController>& type) {
   type.Field("TargetBackSpeed", &RayController::TargetBackSpeed)
+      .Field("marks", &RayController::marks)
       .Field("ignoreLayer", &RayController::ignoreLayer)
       .Field("IgnoreTagList", &RayController::IgnoreTagList)
       .Field("toTra", &RayController::toTra)
@@ -83,6 +95,7 @@ void RayController::UpdateMe() {
     if (TargetMark) {
       Transform& mark = TargetMark->GetTransform();
       mark.SetLocalPosition(math::Lerp(mark.LocalPosition(), Vec3(0), follow));
+      Marks::MarkChange(TargetMark->GetComponent<SpriteRenderer>(), marks.Mark_Normal);
     }
     stickPosi = Vec3(0);
     stickObj = nullptr;

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_queries.h"
+#include "engine/render/render_assets.h"
 #include "game/framework/update_manager.h"
 
 namespace stagor {
 
 class SceneObject;
+class SpriteRenderer;
 class Transform;
 
 class RaycastDraw : public UpdateFromEx {
@@ -31,6 +34,15 @@ class RayController : public UpdateFromEx {
  public:
   static void Describe(Type<RayController>& type);
 
+  /// The looks of the target mark: plain, over something the neck can stick to, over something to grab.
+  /// The plain one is put back whenever nothing is in sight.
+  struct Marks {
+    static void Describe(Type<Marks>& type);
+    AssetRef<MaterialAsset> Mark_Normal, Mark_CanStuck, Mark_CanGrab;
+    /// Gives the mark this look unless it has it already.
+    static void MarkChange(SpriteRenderer* image, const AssetRef<MaterialAsset>& sprite);
+  };
+
   bool IsStickable() const;
   Vec3 StickPosition() const { return stickPosi; }
   Vec3 StickNormal() const { return stickNormal; }
@@ -41,6 +53,7 @@ class RayController : public UpdateFromEx {
   void UpdateMe() override;
 
   float TargetBackSpeed = 10;  // lerp rate of the mark, per second
+  Marks marks;
   int ignoreLayer = 0;
   std::vector<std::string> IgnoreTagList;
   Ref<Transform> toTra;  // the far end of the aim

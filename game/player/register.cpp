@@ -2,9 +2,12 @@
 #include "engine/core/registration.h"
 #include "game/combat/held_weapons.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
+#include "game/framework/player_types.h"
 #include "game/framework/stagor_setting.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/body_movement.h"
+#include "game/player/camera_clear_view.h"
 #include "game/player/camera_helpers.h"
 #include "game/player/civil_checker.h"
 #include "game/player/d_attack.h"
@@ -18,12 +21,43 @@
 #include "game/player/grab_checker.h"
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
-#include "game/player/player_types.h"
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/state_behaviours.h"
 
 namespace stagor {
+namespace {
+
+/// What the other systems ask of the player, answered for the hub of the running scene.
+void FillPlayerLink() {
+  PlayerLink::hurtBox = []() -> Transform* {
+    StagorManager* hub = StagorManager::Instance();
+    return hub && Alive(hub->DHitboxScript) ? &hub->DHitboxScript->GetTransform() : nullptr;
+  };
+  PlayerLink::isHurtBox = [](const SceneObject& object) { return object.GetComponent<DHitbox>() != nullptr; };
+  PlayerLink::form = [] { return StagorManager::CurrentSTATEValue(); };
+  PlayerLink::moveInput = [] { return StagorManager::MoveInput(); };
+  PlayerLink::health = []() -> std::optional<float> {
+    StagorManager* hub = StagorManager::Instance();
+    if (!hub || !hub->DStatusScript) return std::nullopt;
+    return hub->DStatusScript->DeerHP;
+  };
+  PlayerLink::addHealthLevels = [](int levels) {
+    if (StagorManager* hub = StagorManager::Instance()) hub->AddHP(levels);
+  };
+  PlayerLink::enableInput = [](bool enabled) {
+    if (DInputManager* input = DInputManager::Instance()) input->IsEnableInput = enabled;
+  };
+  PlayerLink::shakeCamera = [] {
+    StagorManager* hub = StagorManager::Instance();
+    if (hub && Alive(hub->CameraShakeScript)) hub->CameraShakeScript->Shake();
+  };
+  PlayerLink::vibrate = [](float left, float right, float seconds) {
+    DInputManager::Vibrate(left, right, seconds);
+  };
+}
+
+}  // namespace
 
 void RegisterGamePlayer() {
   RegisterEnumTable<DSTATE>("DSTATE", kDSTATENames);
@@ -52,6 +86,7 @@ void RegisterGamePlayer() {
     StagorManager* hub = StagorManager::Instance();
     if (hub && hub->DEnemyCheckerScript) hub->DEnemyCheckerScript->EnemyIn();
   };
+  Types::Register<RayController::Marks>("RayController.Marks");
   Types::Register<RayController>("RayController");
   Types::Register<CharacterMove>("CharacterMove");
   Types::Register<GravityController>("GravityController");
@@ -82,6 +117,7 @@ void RegisterGamePlayer() {
   Types::Register<CamTargetController>("CamTargetController");
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
+  Types::Register<CameraClearView>("CameraClearView");
   Types::Register<CamQ>("CamQ");
   Types::Register<DFreeLookCamera>("DFreeLookCamera");
   Types::Register<FootAttackState>("FootAttackState");
@@ -90,6 +126,7 @@ void RegisterGamePlayer() {
   Types::Register<DHumanBehaviour>("DHumanBehaviour");
 
   GameLinks::inputStopMoment = [] { DInputManager::InputStopMoment(); };
+  FillPlayerLink();
   GameLinks::headTimeScaleChange = [](bool paused) {
     StagorManager* hub = StagorManager::Instance();
     if (!hub) return false;

@@ -7,9 +7,9 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/math.h"
+#include "game/framework/player_types.h"
 #include "game/framework/selectable.h"
 #include "game/framework/singleton.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
 

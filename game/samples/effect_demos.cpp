@@ -17,6 +17,7 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
 #include "game/controls/input_utility.h"
+#include "game/samples/sample_materials.h"
 
 namespace stagor {
 
@@ -335,9 +336,7 @@ void scroll_uv::OnStart() {
   scrollMat = nullptr;
   auto* renderer = GetComponent<MeshRenderer>();
   if (!renderer || !renderer->mesh) return;
-  const size_t parts =
-      std::max({renderer->materials.size(), renderer->mesh->data.submeshes.size(), size_t(1)});
-  for (size_t i = 0; i < parts; ++i) materials.push_back(renderer->OwnMaterial(i));
+  materials = OwnMaterials(*renderer);
   if (materialID >= 0 && size_t(materialID) < materials.size()) scrollMat = materials[size_t(materialID)];
 }
 
@@ -370,19 +369,7 @@ void limitFramerate::OnCreate() { Application::SetTargetFrameRate(60); }
 
 // ---- ArcBall ----------------------------------------------------------------------------------------
 
-void ArcBall::Describe(Type<ArcBall>& type) {
-  type.Field("radius", &ArcBall::radius)
-      .Field("minRadius", &ArcBall::minRadius)
-      .Field("maxRadius", &ArcBall::maxRadius)
-      .Field("scale", &ArcBall::scale)
-      .Field("target", &ArcBall::target)
-      .Field("targetRadius", &ArcBall::targetRadius)
-      .Field("mouseX", &ArcBall::mouseX)
-      .Field("mouseZ", &ArcBall::mouseZ)
-      .Field("up", &ArcBall::up)
-      .Field("right", &ArcBall::right)
-      .Field("newPosition", &ArcBall::newPosition);
-}
+void ArcBall::Describe(Type<ArcBall>& type) { DescribeArcBallFields(type); }
 
 void ArcBall::OnStart() { GetTransform().SetPosition({radius, 0, 0}); }
 
@@ -397,10 +384,7 @@ void ArcBall::OnFrame() {
   const Vec2 stick = InputUtility::RightStick();
   mouseX = stick.x;
   mouseZ = stick.y;
-  newPosition =
-      math::Normalize(self.Position() + right * mouseX * radius / 4.0f - up * mouseZ * radius / 4.0f);
-  right = math::Normalize(glm::cross(up, newPosition));
-  up = math::Normalize(glm::cross(newPosition, right));
+  Turn(self);
 
   const float wheel = Input::MouseScrollDelta().y;
   const float delta = Time::Delta();
@@ -413,8 +397,7 @@ void ArcBall::OnFrame() {
     targetRadius = std::min(targetRadius * (1 + delta), maxRadius);
   radius += (targetRadius - radius) * std::min(delta * 10, 1.0f);
 
-  self.SetPosition(math::Normalize(newPosition) * radius);
-  self.LookAt(Vec3(0), up);
+  Place(self);
 }
 
 }  // namespace stagor

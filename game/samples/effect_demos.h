@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/update_manager.h"
+#include "game/samples/arc_ball_fields.h"
 
 namespace stagor {
 
@@ -227,19 +228,11 @@ class limitFramerate : public Behaviour {
 
 /// The gallery's orbit camera: it circles the world origin on a sphere, turned by the right stick and
 /// zoomed by the wheel and the triggers; Down Arrow or S puts it back.
-class ArcBall : public Behaviour {
+class ArcBall : public Behaviour, public ArcBallOrbit {
  public:
   static void Describe(Type<ArcBall>& type);
   void OnStart() override;
   void OnFrame() override;
-  float radius = 5, minRadius = 1.5f, maxRadius = 10;
-  float scale = 0.002f;
-  Ref<SceneObject> target;
-  float targetRadius = 8;
-  float mouseX = 0, mouseZ = 0;
-  Vec3 up{0, 1, 0};
-  Vec3 right{0, 0, 1};
-  Vec3 newPosition{0};
 };
 
 }  // namespace stagor

@@ -17,6 +17,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
+#include "game/screens/pointer_behaviours.h"
 #include "game/screens/widgets.h"
 
 namespace stagor {
@@ -171,12 +172,12 @@ void camer::UpdateMe() {
   // Pixels run down the screen; a finger moving up raises the pitch.
   auto delta = [](const Touch& touch) { return Vec2(touch.deltaPosition.x, -touch.deltaPosition.y); };
   if (touches.size() == 1 && touches[0].phase == TouchPhase::Moved &&
-      !Input::IsPointerOverUi(touches[0].fingerId)) {
+      !UICompatibility::Ignores(touches[0].fingerId)) {
     Orbit(delta(touches[0]), false);
   } else if (touches.size() >= 2 &&
              (touches[0].phase == TouchPhase::Moved || touches[1].phase == TouchPhase::Moved)) {
-    if (!Input::IsPointerOverUi(touches[0].fingerId)) Orbit(delta(touches[0]), true);
-    if (!Input::IsPointerOverUi(touches[1].fingerId)) Orbit(delta(touches[1]), false);
+    if (!UICompatibility::Ignores(touches[0].fingerId)) Orbit(delta(touches[0]), true);
+    if (!UICompatibility::Ignores(touches[1].fingerId)) Orbit(delta(touches[1]), false);
   }
   camerY = self.LocalEulerAngles().y;
 }

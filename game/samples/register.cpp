@@ -9,10 +9,13 @@
 #include "game/samples/movers.h"
 #include "game/samples/panel_flags.h"
 #include "game/samples/shooter_samples.h"
+#include "game/samples/showcase_scripts.h"
 #include "game/samples/slam_demos.h"
 #include "game/samples/test_view.h"
 #include "game/samples/time_control.h"
+#include "game/samples/touch_lab.h"
 #include "game/samples/turret_range.h"
+#include "game/samples/wormhole.h"
 
 namespace stagor {
 
@@ -89,6 +92,36 @@ void RegisterGameSamples() {
   Types::Register<quitButton>("quitButton");
   Types::Register<limitFramerate>("limitFramerate");
   Types::Register<ArcBall>("ArcBall");
+  Types::Register<WormholeDemo>("WormholeDemo");
+  Types::Register<Wormhole>("Wormhole");
+  Types::Register<uSpectrumData>("uSpectrumData");
+  Types::Register<HUDmanager>("HUDmanager");
+  Types::Register<ChangeButtonText>("ChangeButtonText");
+  Types::Register<Showcase>("Showcase");
+  Types::Register<CymbalSound>("CymbalSound");
+  Types::Register<Tol::OS::QuilloAttri>("Tol.OS.QuilloAttri");
+  Types::Register<Lab::HUDmanager>("Lab.HUDmanager");
+  Types::Register<Lab::ChangeButtonText>("Lab.ChangeButtonText");
+  Types::Register<Lab::ArcBall>("Lab.ArcBall");
+  Types::Register<Lab::CameraShake>("Lab.CameraShake");
+  Types::Register<Lab::Player>("Lab.Player");
+  Types::Register<PinchMove2>("PinchMove2");
+  Types::Register<PinchMove3>("PinchMove3");
+  Types::Register<PinchVerticalTranslation>("PinchVerticalTranslation");
+  Types::Register<TouchRotate>("TouchRotate");
+  Types::Register<RainGUI>("RainGUI");
+  Types::Register<FlyFollower>("FlyFollower");
+  Types::Register<ObjectInstance>("ObjectInstance");
+  Types::Register<CellExplosion>("CellExplosion");
+  Types::Register<LightFlicker>("LightFlicker");
+  Types::Register<GamingFlash>("GamingFlash");
+  RegisterEnumTable<MasterCube::FaceSide>("MasterCube.FaceSide", MasterCube::kFaceSideNames);
+  Types::Register<UV>("UV");
+  Types::Register<MasterCube::Face>("MasterCube.Face");
+  Types::Register<MasterCube>("MasterCube");
+  Types::Register<DistanceScaling>("DistanceScaling");
+  Types::Register<EffectButtonLoop>("EffectButtonLoop");
+  Types::Register<ExplodingProjectile>("ExplodingProjectile");
 }
 
 }  // namespace stagor

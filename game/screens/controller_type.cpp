@@ -117,12 +117,11 @@ void ControllerDropDown::Change(int index) {
   if (ControllerManager* manager = ControllerManager::Instance()) manager->ChangeCTRL(CTRLType(index));
 }
 
-void ControllerDropDown::ChangeCTRL(CTRLType ctrl) {
-  Ref<ControllerDropDown> self(this);
-  StartRoutine([](Ref<ControllerDropDown> self, CTRLType ctrl) -> Routine {
-    co_await NextFrame();
-    if (Alive(self)) self->Refresh(ctrl);
-  }(self, ctrl));
+void ControllerDropDown::ChangeCTRL(CTRLType ctrl) { StartRoutine(WaitChangeCTRL(ctrl)); }
+
+Routine ControllerDropDown::WaitChangeCTRL(CTRLType ctrl) {
+  co_await NextFrame();
+  Refresh(ctrl);
 }
 
 void ControllerDropDown::Refresh(CTRLType ctrl) {

@@ -60,7 +60,10 @@ class ControllerDropDown : public Behaviour {
   std::vector<Ref<ui::Text>> CTRLTexts;
   /// The drop-down's change handler.
   void Change(int index);
+  /// Starts WaitChangeCTRL.
   void ChangeCTRL(CTRLType ctrl);
+  /// A frame later, the options and the caption in the wording of `ctrl`, and `ctrl` chosen.
+  Routine WaitChangeCTRL(CTRLType ctrl);
   void OnEnable() override;
   void OnDisable() override;
 

@@ -41,8 +41,12 @@ void SelectableButton::Deselect() {
   if (Alive(selectedMark)) selectedMark->SetActive(false);
 }
 
-void SelectableButton::OnPointerEnter(const PointerEvent&) {
-  if (SelectableButtonManager* manager = SelectableButtonManager::Instance()) manager->Change(this);
+void SelectableButton::OnPointerEnter(const PointerEvent& event) {
+  // Only a pointer that came here takes the mark: a resting mouse that a panel or a list moved a button
+  // under (or that was there when the menu opened) leaves it where the keys put it.
+  bool came = event.delta != Vec2(0) || event.down;
+  if (SelectableButtonManager* manager = SelectableButtonManager::Instance(); manager && came)
+    manager->Change(this);
   IsPointerIn = true;
 }
 
@@ -186,13 +190,14 @@ void SelectableButtonParent::Close() {
     group->interactable = false;
     group->blocksRaycasts = false;
   }
-  registered_ = false;
-  SelectableButtonManager::RemoveButtons(SelectableButtonList);
+  ClearButtons();
 }
 
 void SelectableButtonParent::OnEnable() { SetActive(acitvateWhenStart); }
 
-void SelectableButtonParent::OnDisable() {
+void SelectableButtonParent::OnDisable() { ClearButtons(); }
+
+void SelectableButtonParent::ClearButtons() {
   registered_ = false;
   SelectableButtonManager::RemoveButtons(SelectableButtonList);
 }

@@ -82,6 +82,8 @@ class SelectableButtonParent : public Behaviour {
  private:
   void Open();
   void Close();
+  /// Unregisters the group's buttons without closing it.
+  void ClearButtons();
   Ref<ui::CanvasGroup> _CanvasGroup;
   bool registered_ = false;
 };

@@ -14,6 +14,7 @@ namespace stagor {
 
 void PriceWindows::Describe(Type<PriceWindows>& type) {
   type.Extends<Behaviour>();
+  type.Field("shortcuts", &PriceWindows::shortcuts);
   type.Method("GetFutureTime", &PriceWindows::GetFutureTime)
       .Method("OpenPrize", &PriceWindows::OpenPrize)
       .Method("Claim", &PriceWindows::Claim);
@@ -68,6 +69,9 @@ void PriceWindows::OnStart() {
 }
 
 void PriceWindows::OnFrame() {
+  if (Preferences::GetInt(unlock_keys::kPrizeClaimed) == 1)
+    for (const Ref<SceneObject>& shortcut : shortcuts)
+      if (Alive(shortcut) && shortcut->ActiveSelf()) shortcut->SetActive(false);
   std::optional<long long> remaining =
       Remaining(Preferences::GetString(unlock_keys::kPrizeStart), Time::WallClock());
   if (!remaining) return;

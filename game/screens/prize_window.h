@@ -3,6 +3,7 @@
 // device. The countdown runs every frame whether the window shows or not; once it has run out a button
 // opens the prize panel, whose claim button records the claim.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -23,6 +24,9 @@ class PriceWindows : public Behaviour {
   Ref<SceneObject> bg, GetPrice;
   Ref<ui::Button> bgclose, GetPriceclose, bgGetPrice, GetGetPrice;
   Ref<ui::Text> Word;
+  /// Other shortcuts to this window (the HUD's); each hides once the prize is claimed, as the city
+  /// panel's own does.
+  std::vector<Ref<SceneObject>> shortcuts;
 
   /// Seconds left for a start time kept as text; none when the text cannot be read. Whole days count,
   /// and a clock set back counts like time gone by.

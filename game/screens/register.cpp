@@ -2,13 +2,17 @@
 #include "engine/core/registration.h"
 #include "game/screens/controller_type.h"
 #include "game/screens/credits.h"
+#include "game/screens/menu_bar.h"
+#include "game/screens/menu_hint.h"
 #include "game/screens/menus.h"
+#include "game/screens/pointer_behaviours.h"
 #include "game/screens/prize_window.h"
 #include "game/screens/star_window.h"
 #include "game/screens/title.h"
 #include "game/screens/tutorial.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
+#include "game/screens/ui_sound.h"
 #include "game/screens/unlock_windows.h"
 #include "game/screens/widgets.h"
 
@@ -19,12 +23,17 @@ void RegisterGameScreens() {
   RegisterEnumTable<CTRLType>("CTRLType", kCTRLTypeNames);
   Types::Register<ZoneImage>("ZoneImage");
   Types::Register<UIAnimation>("UIAnimation");
+  Types::Register<UICompatibility>("UICompatibility");
+  Types::Register<UIPointerAnimation>("UIPointerAnimation");
+  Types::Register<MenuBar>("MenuBar");
   Types::Register<SelectableButton>("SelectableButton");
   Types::Register<SelectableButtonManager>("SelectableButtonManager");
   Types::Register<SelectableButtonParent>("SelectableButtonParent");
   Types::Register<MenuManagerWithoutUIManager>("MenuManagerWithoutUIManager");
   Types::Register<UIManager>("UIManager");
   Types::Register<MenuManager>("MenuManager");
+  Types::Register<UiSound>("UiSound");
+  Types::Register<MenuHint>("MenuHint");
   Types::Register<TutorialManager>("TutorialManager");
   Types::Register<ControllerManager>("ControllerManager");
   Types::Register<ControllerTypeUI>("ControllerTypeUI");

@@ -36,6 +36,7 @@ void XPButton::Describe(Type<XPButton>& type) {
   type.Field("_tips", &XPButton::_tips);
   type.Field("scaleShrink", &XPButton::scaleShrink);
   type.Field("scaleActionTime", &XPButton::scaleActionTime);
+  type.Field("OnClick", &XPButton::OnClick);
 }
 
 bool XPButton::IsTap(float distanceSquared, float seconds) {
@@ -109,7 +110,7 @@ void XPButton::OnPointerExit(const PointerEvent&) {
 
 void XPButton::onClick() {
   if (OnAnyClick) OnAnyClick();
-  if (OnClick) OnClick();
+  OnClick.Invoke();
 }
 
 // ---- InputName ---------------------------------------------------------------------------------------
@@ -267,11 +268,15 @@ void LocalizeEnglish::Describe(Type<LocalizeEnglish>& type) {
 }
 
 void LocalizeEnglish::OnStart() {
+  // The panel starts on the player's saved language; only without a settings record does it take
+  // Simplified Chinese, so that opening it never overwrites the choice made in the settings.
   constexpr int kStartLanguage = 3;
+  Settings* settings = SettingsManager::Instance() ? SettingsManager::DSettings() : nullptr;
+  int start = settings ? settings->Language : kStartLanguage;
   if (Alive(languagePanel)) languagePanel->SetActive(true);
-  Log::Info("言語index ; {}", kStartLanguage);
-  SetLanguage(kStartLanguage);
-  if (Alive(dropdown)) dropdown->Set(kStartLanguage, false);
+  Log::Info("言語index ; {}", start);
+  SetLanguage(start);
+  if (Alive(dropdown)) dropdown->Set(start, false);
   if (Alive(dropdown)) dropdown->valueChanged.Connect(this, [this](int index) { SetLanguage(index); });
 }
 

@@ -36,7 +36,8 @@ class XPButton : public Behaviour {
   float scaleShrink = 0.8f;
   float scaleActionTime = 0.05f;
   Vec3 original{1};
-  std::function<void()> OnClick;
+  /// This button's action, bound in scene data (code may listen too).
+  EventList OnClick;
 
   bool isDisabled() const { return _isDisabled; }
   void isDisabled(bool disabled);

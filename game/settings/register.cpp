@@ -2,6 +2,7 @@
 #include "engine/core/registration.h"
 #include "game/settings/quality_level_settings.h"
 #include "game/settings/screen_manager.h"
+#include "game/settings/setting_script.h"
 #include "game/settings/settings.h"
 
 namespace stagor {
@@ -15,6 +16,9 @@ void RegisterGameSettings() {
   Types::Register<SettingsGUIManager>("SettingsGUIManager");
   Types::Register<SettingButton>("SettingButton");
   Types::Register<SettingCall>("SettingCall");
+  RegisterEnumTable<SettingScript::SettingType>("SettingScript.SettingType",
+                                                SettingScript::kSettingTypeNames);
+  Types::Register<SettingScript>("SettingScript");
   RegisterEnumTable<QualityLevelSettings::Level>("QualityLevelSettings.Level",
                                                  QualityLevelSettings::kLevelNames);
   Types::Register<ScreenManager>("ScreenManager");

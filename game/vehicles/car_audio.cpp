@@ -29,7 +29,7 @@ void CarAudio2::Describe(Type<CarAudio2>& type) {
       .Method("StopSound", &CarAudio2::StopSound);
 }
 
-void CarAudio2::StartSound() {
+void CarAudio2::ChooseClips() {
   // The future's hover set, except on the vehicle tagged "AKIRA", which keeps its engine in every era.
   if (const EffectDataScriptable* data = DatassetManager::EffectData()) {
     bool future = EraManager::CurrentEra() == EraType::Future && !Owner().CompareTag("AKIRA");
@@ -39,6 +39,10 @@ void CarAudio2::StartSound() {
     lowDecelClip = future ? data->SE_CAR_DecelLow_SF : data->SE_CAR_DecelLow;
   }
   controller_ = GetComponent<Tallridge::Lanecraft::SolidController>();
+}
+
+void CarAudio2::StartSound() {
+  ChooseClips();
   highAccel_ = SetUpEngineAudioSource(highAccelClip);
   AudioSource* hit = Owner().AddComponent<AudioSource>();
   hit->SetClip(hitClip);
@@ -107,6 +111,23 @@ void CarAudio2::Mix(float speed, float fullSpeed) {
   set(lowDecel_.Get(), low, decelFactor * lowFade);
   set(highAccel_.Get(), high, accelFactor * highFade);
   set(highDecel_.Get(), high, decelFactor * highFade);
+}
+
+void CarAudioBySpeed::Describe(Type<CarAudioBySpeed>& type) {
+  // The clips are the base's, set in the scene here.
+  auto Clip = [](std::string CarAudio2::*clip) { return static_cast<std::string CarAudioBySpeed::*>(clip); };
+  type.Extends<CarAudio2>();
+  type.Field("fullVelocity", &CarAudioBySpeed::fullVelocity)
+      .Field("rig", &CarAudioBySpeed::rig)
+      .Field("lowAccelClip", Clip(&CarAudio2::lowAccelClip))
+      .Field("lowDecelClip", Clip(&CarAudio2::lowDecelClip))
+      .Field("highAccelClip", Clip(&CarAudio2::highAccelClip))
+      .Field("highDecelClip", Clip(&CarAudio2::highDecelClip));
+}
+
+void CarAudioBySpeed::UpdateMe() {
+  Rigidbody* body = rig.Get();
+  Mix(body ? glm::length(body->Velocity()) : 0.0f, fullVelocity);
 }
 
 void CarAudio2::OnCollisionEnter(const Collision& collision) {

@@ -1,11 +1,13 @@
 #pragma once
 // The engine note of a driven vehicle: up to four looping positional sources (low and high revs, each
 // accelerating and decelerating) whose pitch follows the revs and whose volumes cross-fade by revs and
-// by load, and a knock on hard collisions.
+// by load, and a knock on hard collisions. CarAudio2 takes its speed from the physics controller and its
+// clips from the shared effect data; CarAudioBySpeed takes both from the scene, for rides without one.
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_table.h"
+#include "engine/physics/rigidbody.h"
 #include "game/framework/update_manager.h"
 #include "game/vehicles/solid_controller.h"
 
@@ -53,11 +55,31 @@ class CarAudio2 : public UpdateFromEx {
   AudioSource* HighAccel() const { return highAccel_.Get(); }
   AudioSource* HighDecel() const { return highDecel_.Get(); }
 
+ protected:
+  /// Step one of the start: where the four engine clips come from.
+  virtual void ChooseClips();
+
  private:
   AudioSource* SetUpEngineAudioSource(const std::string& clip);
   Ref<Tallridge::Lanecraft::SolidController> controller_;
   Ref<AudioSource> lowAccel_, lowDecel_, highAccel_, highDecel_, hit_;
   bool started_ = false;
+};
+
+/// The same engine for a ride without a physics controller: the speed of a body of the scene against a
+/// full speed of its own, and clips set in the scene. It makes a hit source but never plays it.
+class CarAudioBySpeed : public CarAudio2 {
+ public:
+  static void Describe(Type<CarAudioBySpeed>& type);
+
+  float fullVelocity = 30;
+  Ref<Rigidbody> rig;
+
+  void UpdateMe() override;
+  void OnCollisionEnter(const Collision&) override {}
+
+ protected:
+  void ChooseClips() override {}
 };
 
 }  // namespace stagor

@@ -5,6 +5,7 @@
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/cows.h"
 #include "game/vehicles/mesh_deformer.h"
+#include "game/vehicles/parked_helpers.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_changer.h"
@@ -27,6 +28,7 @@ void RegisterGameVehicles() {
   Types::Register<BaseController>("Tallridge.Lanecraft.BaseController");
   Types::Register<SolidController>("Tallridge.Lanecraft.SolidController");
   Types::Register<SolidWheelBehaviour>("Tallridge.Lanecraft.SolidWheelBehaviour");
+  Types::Register<TouchControls>("Tallridge.Lanecraft.TouchControls");
   Types::Register<InputManager>("Tallridge.Lanecraft.InputManager");
   Types::Register<VehicleManager::CamZ>("VehicleManager.CamZ");
   Types::Register<VehicleManager>("VehicleManager");
@@ -36,9 +38,13 @@ void RegisterGameVehicles() {
   Types::Register<DVehicleChecker>("DVehicleChecker");
   Types::Register<DRider>("DRider");
   Types::Register<DMountChecker>("DMountChecker");
+  Types::Register<DRaceManager>("DRaceManager");
+  Types::Register<VehiclePostionSetter>("VehiclePostionSetter");
+  Types::Register<VehicleChangerCow>("VehicleChangerCow");
   RegisterEnumTable<CarAudio2::EngineAudioOptions>("CarAudio2.EngineAudioOptions",
                                                    CarAudio2::kEngineAudioOptionsNames);
   Types::Register<CarAudio2>("CarAudio2");
+  Types::Register<CarAudioBySpeed>("CarAudioBySpeed");
   Types::Register<MeshDeformer>("MeshDeformer");
   Types::Register<DVehicleDeformer>("DVehicleDeformer");
   Types::Register<VehicleTire>("VehicleTire");

@@ -24,6 +24,7 @@
 #include "game/screens/ui_manager.h"
 #include "game/vehicles/car_path.h"
 #include "game/vehicles/mesh_deformer.h"
+#include "game/vehicles/parked_helpers.h"
 #include "game/vehicles/riding.h"
 #include "game/vehicles/solid_controller.h"
 #include "game/vehicles/vehicle_fly.h"
@@ -208,6 +209,7 @@ void VehicleChanger::GetOff() {
     Log::Info("のりものDie");
     enemy->Die(false);
   }
+  if (auto* poses = GetComponent<VehiclePostionSetter>()) poses->PositionInit();
   if (cityVehicleType == CityVehicleType::AKIRA)
     GetTransform().SetLocalEulerAngles({0, GetTransform().LocalEulerAngles().y, 0});
   ActivateRigidbody(false);

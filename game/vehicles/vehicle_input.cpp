@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "game/controls/button_panel.h"
 
 namespace stagor::Tallridge::Lanecraft {
 
@@ -76,9 +77,55 @@ void BaseController::OnTriggerExit(Collider& other) {
     if (Rigidbody* body = body_.Get()) body->SetDrag(defaultDrag_);
 }
 
-void InputManager::Describe(Type<InputManager>&) {}
+void InputManager::Describe(Type<InputManager>& type) {
+  using Plain = void (InputManager::*)();
+  type.Field("MobileTouchControls", &InputManager::MobileTouchControls)
+      .Field("MobileDevice", &InputManager::MobileDevice)
+      .Method("MainActionButtonDown", static_cast<Plain>(&InputManager::MainActionButtonDown))
+      .Method("MainActionButtonReleased", static_cast<Plain>(&InputManager::MainActionButtonReleased))
+      .Method("MainActionButtonPressed", static_cast<Plain>(&InputManager::MainActionButtonPressed))
+      .Method("AltActionButtonDown", static_cast<Plain>(&InputManager::AltActionButtonDown))
+      .Method("AltActionButtonReleased", static_cast<Plain>(&InputManager::AltActionButtonReleased))
+      .Method("AltActionButtonPressed", static_cast<Plain>(&InputManager::AltActionButtonPressed))
+      .Method("LeftButtonPressed", static_cast<Plain>(&InputManager::LeftButtonPressed))
+      .Method("LeftButtonReleased", static_cast<Plain>(&InputManager::LeftButtonReleased))
+      .Method("RightButtonPressed", static_cast<Plain>(&InputManager::RightButtonPressed))
+      .Method("RightButtonReleased", static_cast<Plain>(&InputManager::RightButtonReleased))
+      .Method("UpButtonPressed", static_cast<Plain>(&InputManager::UpButtonPressed))
+      .Method("DownButtonPressed", static_cast<Plain>(&InputManager::DownButtonPressed))
+      .Method("HorizontalPosition",
+              static_cast<void (InputManager::*)(float)>(&InputManager::HorizontalPosition))
+      .Method("VerticalPosition",
+              static_cast<void (InputManager::*)(float)>(&InputManager::VerticalPosition));
+}
 
-void InputManager::OnCreate() { instance_ = this; }
+void InputManager::OnCreate() {
+  instance_ = this;
+  TouchControls* controls =
+      Alive(MobileTouchControls) ? MobileTouchControls->GetComponent<TouchControls>() : nullptr;
+  MobileDevice = controls && controls->mobile;
+}
+
+BaseController* InputManager::Player0() const {
+  auto found = players_.find(0);
+  return found == players_.end() ? nullptr : found->second.Get();
+}
+
+void InputManager::ForPlayer0(void (IActorInput::*operation)()) {
+  if (BaseController* vehicle = Player0()) (vehicle->*operation)();
+}
+
+void InputManager::MobileJoystickPosition(Vec2 value) {
+  if (BaseController* vehicle = Player0()) vehicle->MobileJoystickPosition(value);
+}
+
+void InputManager::HorizontalPosition(float value) {
+  if (BaseController* vehicle = Player0()) vehicle->HorizontalPosition(value);
+}
+
+void InputManager::VerticalPosition(float value) {
+  if (BaseController* vehicle = Player0()) vehicle->VerticalPosition(value);
+}
 
 void InputManager::SetPlayer(int controllerId, IActorInput* p) {
   auto* controller = dynamic_cast<BaseController*>(p);
@@ -99,6 +146,49 @@ void InputManager::HandleKeyboard(Vec2 leftStick) {
 void InputManager::HandleKeyboardForPlayer(int, IActorInput* p, Vec2 leftStick) {
   p->HorizontalPosition(leftStick.x);
   p->VerticalPosition(leftStick.y);
+}
+
+void TouchControls::Describe(Type<TouchControls>& type) {
+  type.Extends<Behaviour>();
+  type.Field("mobile", &TouchControls::mobile);
+}
+
+// Keys held when the controls appear were pressed before the ride; only later presses count.
+void TouchControls::OnEnable() {
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  up_ = panel && panel->IsW;
+  down_ = panel && panel->IsS;
+  left_ = panel && panel->IsA;
+  right_ = panel && panel->IsD;
+}
+
+void TouchControls::OnFrame() {
+  InputManager* hub = InputManager::Instance();
+  ButtonPanelManngers* panel = ButtonPanelManngers::Instance();
+  if (!hub || !panel) return;
+  // Each key's edge, and the hub operations its press and its release reach (none for a release of up
+  // or down: the stick's next frame sets the gas again).
+  struct Key {
+    bool now;
+    bool* was;
+    void (InputManager::*press)();
+    void (InputManager::*release)();
+  };
+  using Plain = void (InputManager::*)();
+  const Key keys[] = {{panel->IsW, &up_, static_cast<Plain>(&InputManager::UpButtonPressed), nullptr},
+                      {panel->IsS, &down_, static_cast<Plain>(&InputManager::DownButtonPressed), nullptr},
+                      {panel->IsA, &left_, static_cast<Plain>(&InputManager::LeftButtonPressed),
+                       static_cast<Plain>(&InputManager::LeftButtonReleased)},
+                      {panel->IsD, &right_, static_cast<Plain>(&InputManager::RightButtonPressed),
+                       static_cast<Plain>(&InputManager::RightButtonReleased)}};
+  for (const Key& key : keys) {
+    if (key.now == *key.was) continue;
+    *key.was = key.now;
+    if (key.now)
+      (hub->*key.press)();
+    else if (key.release)
+      (hub->*key.release)();
+  }
 }
 
 }  // namespace stagor::Tallridge::Lanecraft

@@ -112,12 +112,19 @@ class BaseController : public Behaviour, public IActorInput {
   float steering_ = 0;
 };
 
-/// The hub of one scene: numbered players and the rider code's per-frame stick.
+/// The hub of one scene: numbered players and the rider code's per-frame stick. Its button operations
+/// forward to a vehicle: the forms without a vehicle act on player 0 and do nothing when none is
+/// registered.
 class InputManager : public Behaviour {
  public:
   static void Describe(Type<InputManager>& type);
   /// The hub that woke last, or none.
   static InputManager* Instance() { return instance_.Get(); }
+
+  /// The root of the on-screen driving controls, set in the scene; optional.
+  Ref<SceneObject> MobileTouchControls;
+  /// The touch controls' mobile flag when they exist, else false.
+  bool MobileDevice = false;
 
   void OnCreate() override;
 
@@ -129,10 +136,60 @@ class InputManager : public Behaviour {
   void HandleKeyboard(Vec2 leftStick);
   void HandleKeyboardForPlayer(int number, IActorInput* p, Vec2 leftStick);
 
+  void MainActionButtonDown() { ForPlayer0(&IActorInput::MainActionDown); }
+  void MainActionButtonDown(IActorInput* p) { p->MainActionDown(); }
+  void MainActionButtonReleased() { ForPlayer0(&IActorInput::MainActionReleased); }
+  void MainActionButtonReleased(IActorInput* p) { p->MainActionReleased(); }
+  void MainActionButtonPressed() { ForPlayer0(&IActorInput::MainActionPressed); }
+  void MainActionButtonPressed(IActorInput* p) { p->MainActionPressed(); }
+  void AltActionButtonDown() { ForPlayer0(&IActorInput::AltActionDown); }
+  void AltActionButtonDown(IActorInput* p) { p->AltActionDown(); }
+  void AltActionButtonReleased() { ForPlayer0(&IActorInput::AltActionReleased); }
+  void AltActionButtonReleased(IActorInput* p) { p->AltActionReleased(); }
+  void AltActionButtonPressed() { ForPlayer0(&IActorInput::AltActionPressed); }
+  void AltActionButtonPressed(IActorInput* p) { p->AltActionPressed(); }
+  void RespawnActionButtonPressed(IActorInput* p) { p->RespawnActionPressed(); }
+  void RespawnActionButtonDown(IActorInput* p) { p->RespawnActionDown(); }
+  void RespawnActionButtonReleased(IActorInput* p) { p->RespawnActionReleased(); }
+  void LeftButtonPressed() { ForPlayer0(&IActorInput::LeftPressed); }
+  void LeftButtonPressed(IActorInput* p) { p->LeftPressed(); }
+  void LeftButtonReleased() { ForPlayer0(&IActorInput::LeftReleased); }
+  void LeftButtonReleased(IActorInput* p) { p->LeftReleased(); }
+  void RightButtonPressed() { ForPlayer0(&IActorInput::RightPressed); }
+  void RightButtonPressed(IActorInput* p) { p->RightPressed(); }
+  void RightButtonReleased() { ForPlayer0(&IActorInput::RightReleased); }
+  void RightButtonReleased(IActorInput* p) { p->RightReleased(); }
+  void UpButtonPressed() { ForPlayer0(&IActorInput::UpPressed); }
+  void UpButtonPressed(IActorInput* p) { p->UpPressed(); }
+  void DownButtonPressed() { ForPlayer0(&IActorInput::DownPressed); }
+  void DownButtonPressed(IActorInput* p) { p->DownPressed(); }
+  void MobileJoystickPosition(Vec2 value);
+  void HorizontalPosition(float value);
+  void HorizontalPosition(IActorInput* p, float value) { p->HorizontalPosition(value); }
+  void VerticalPosition(float value);
+  void VerticalPosition(IActorInput* p, float value) { p->VerticalPosition(value); }
+
  private:
+  BaseController* Player0() const;
+  void ForPlayer0(void (IActorInput::*operation)());
   // Registrations are kept by the controller's component so that a destroyed copy reads as absent.
   std::map<int, Ref<BaseController>> players_;
   static inline Ref<InputManager> instance_;
+};
+
+/// The on-screen driving controls: while shown (during a ride), presses and releases of the HUD's
+/// direction keys go to the hub's button operations for player 0.
+class TouchControls : public Behaviour {
+ public:
+  static void Describe(Type<TouchControls>& type);
+  /// Whether the controls stand for a phone's; the hub reads it as its MobileDevice.
+  bool mobile = true;
+
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  bool up_ = false, down_ = false, left_ = false, right_ = false;
 };
 
 }  // namespace Tallridge::Lanecraft

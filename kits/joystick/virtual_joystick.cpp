@@ -1,6 +1,7 @@
 #include "kits/joystick/virtual_joystick.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/pointer_event.h"
 
 namespace stagor {
@@ -10,7 +11,9 @@ void VirtualJoystick::Describe(Type<VirtualJoystick>& type) {
       .Field("handle", &VirtualJoystick::handle)
       .Field("radius", &VirtualJoystick::radius)
       .Field("deadZone", &VirtualJoystick::deadZone)
-      .Field("floating", &VirtualJoystick::floating);
+      .Field("floating", &VirtualJoystick::floating)
+      .Field("echoX", &VirtualJoystick::echoX)
+      .Field("echoY", &VirtualJoystick::echoY);
 }
 
 void VirtualJoystick::OnEnable() {
@@ -18,6 +21,15 @@ void VirtualJoystick::OnEnable() {
 }
 
 void VirtualJoystick::OnDisable() { Release(); }
+
+void VirtualJoystick::OnFrame() {
+  if (finger_ >= 0 || echoX.empty() || echoY.empty()) return;
+  ui::RectTransform* knob = handle.Get();
+  if (!knob) return;
+  Vec2 shown(Input::GetAxis(echoX), Input::GetAxis(echoY));
+  if (float length = glm::length(shown); length > 1) shown /= length;
+  knob->anchoredPosition = shown * radius;
+}
 
 void VirtualJoystick::SetValue(const Vec2& value) {
   if (value == value_) return;

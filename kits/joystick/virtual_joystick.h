@@ -2,7 +2,11 @@
 // An on-screen stick for touch screens. Its object is the area a finger may start in; `background` is
 // the ring and `handle` the knob that follows the finger up to `radius` canvas units from the ring's
 // centre. A floating stick moves its ring to where the finger lands. The first finger that lands owns
-// it until it is lifted; other fingers landing on it meanwhile do not move it.
+// it until it is lifted; other fingers landing on it meanwhile do not move it. While no finger holds it,
+// the knob can show two named input axes (keys or a pad's stick), so that steering by them is seen on the
+// stick too; that only moves the knob, never the stick's value.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +22,8 @@ class VirtualJoystick final : public Behaviour {
   /// Below this share of the radius the stick reads zero; above, it rises from zero to one.
   float deadZone = 0.1f;
   bool floating = true;
+  /// Input axes the idle knob shows (+x right, +y up); empty: the idle knob rests at the centre.
+  std::string echoX, echoY;
 
   /// -1..1 on each axis, +x right, +y up; zero while no finger holds it.
   Vec2 Value() const { return value_; }
@@ -28,6 +34,7 @@ class VirtualJoystick final : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnFrame() override;
   void OnDrag(const PointerEvent& event) override;
 
  private:

@@ -1,7 +1,9 @@
 #include "tools/bake_models/gait.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -128,6 +130,14 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
   bool sideways = gait.Flag("sideways", false) || turn != 0;
   if (turn != 0 && root < 0) gait.Fail("root", "needs the root bone that turns");
   std::string footfall = gait.Text("events", "");
+  // By default every leg's footfall fires, carrying the leg's number; `eventLegs` keeps only the named
+  // legs and `eventInt` gives every event that number instead (a sound's index, say).
+  std::vector<std::string> eventLegs =
+      gait.Has("eventLegs") ? gait.Texts("eventLegs") : std::vector<std::string>{};
+  std::optional<int> eventInt;
+  if (gait.Has("eventInt")) eventInt = gait.Integer("eventInt", 0);
+  for (const std::string& leg : eventLegs)
+    if (!phases.contains(leg)) gait.Fail("eventLegs", fmt::format("names no leg '{}'", leg));
   float fps = gait.Number("fps", kDefaultFps);
 
   Clip clip;
@@ -196,9 +206,13 @@ Clip MakeGait(const std::string& name, Fields& gait, const Skeleton& skeleton, c
                           worstLeg, worst));
   if (!footfall.empty()) {
     for (size_t i = 0; i < legs.size(); ++i) {
+      if (!eventLegs.empty() &&
+          std::find(eventLegs.begin(), eventLegs.end(), legs[i].name) == eventLegs.end())
+        continue;
       float phase = phases[legs[i].name];
       phase -= std::floor(phase);
-      clip.events.push_back(ClipEvent{footfall, phase * clip.duration, int(i), std::nullopt});
+      clip.events.push_back(
+          ClipEvent{footfall, phase * clip.duration, eventInt.value_or(int(i)), std::nullopt});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });

@@ -8,12 +8,12 @@
 #include "engine/particles/particle_system.h"
 #include "game/combat/hit_colliders.h"
 #include "game/framework/bgm_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/bosses/boss_dog_parts.h"
 #include "game/npc/bosses/boss_life_bars.h"
 #include "game/npc/enemy_controller.h"
 #include "game/player/camera_helpers.h"
-#include "game/player/stagor_manager.h"
 #include "game/world/scene_helpers/spawn_folders.h"
 #include "game/world/switches/switches.h"
 
@@ -120,7 +120,7 @@ void BossDog::UpdateMe() {
   if (!enemy) return;
   BossLifebar::ShowWhileHurt(kDogSlot, enemy->HP);
   if (BothArmBroken()) return;
-  const float d = glm::distance(GetTransform().Position(), StagorManager::DPosition());
+  const float d = glm::distance(GetTransform().Position(), PlayerLink::Position());
   if (isIdleFar) {
     if (d >= distance_Near) return;
     isIdleFar = false;
@@ -153,11 +153,10 @@ void BossDog::Voice(int index) {
 
 void BossDog::Shake(bool big) {
   CameraShake* shake = big ? impulseSource_Big.Get() : impulseSource_Small.Get();
-  if (!shake) {
-    StagorManager* hub = StagorManager::Instance();
-    shake = hub ? hub->CameraShakeScript.Get() : nullptr;
-  }
-  if (shake) shake->Shake();
+  if (shake)
+    shake->Shake();
+  else
+    PlayerLink::ShakeCamera();
 }
 
 void BossDog::SpineLong_Start(bool right) {
@@ -165,7 +164,7 @@ void BossDog::SpineLong_Start(bool right) {
   SoundManager::PlaySound_PitchRandom(kLongPunchSound, kPitchRandom);
   Transform* tip = right ? BearSpine_R.Get() : BearSpine_L.Get();
   if (!tip) return;
-  const Vec3 target = StagorManager::DPosition();
+  const Vec3 target = PlayerLink::Position();
   tip->SetParent(nullptr);
   Tween::DelayedCall(this, punchDuration - kShakeLead, [this] {
     Shake(true);

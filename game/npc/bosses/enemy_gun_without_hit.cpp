@@ -4,9 +4,9 @@
 #include "engine/core/transform.h"
 #include "game/combat/projectiles.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/sound_manager.h"
 #include "game/npc/enemy_hit_volumes.h"
-#include "game/player/stagor_manager.h"
 
 namespace stagor {
 
@@ -15,42 +15,45 @@ void EnemyGunWithoutHit::Describe(Type<EnemyGunWithoutHit>& type) {
       .Field("enemyType", &EnemyGunWithoutHit::enemyType)
       .Field("attackIndex", &EnemyGunWithoutHit::attackIndex)
       .Field("FireFXParent", &EnemyGunWithoutHit::FireFXParent)
+      .Field("bullet_s", &EnemyGunWithoutHit::bullet_s)
       .Field("isRapid", &EnemyGunWithoutHit::isRapid)
       .Field("rapidCount", &EnemyGunWithoutHit::rapidCount)
       .Field("rapidFireInterval", &EnemyGunWithoutHit::rapidFireInterval)
       .Field("shotSpeed", &EnemyGunWithoutHit::shotSpeed)
-      .Method("Fire", &EnemyGunWithoutHit::Fire);
+      .Method("Fire", &EnemyGunWithoutHit::Fire)
+      .Method("NormalFire", &EnemyGunWithoutHit::NormalFire)
+      .Method("Setup", &EnemyGunWithoutHit::Setup);
 }
 
-void EnemyGunWithoutHit::OnStart() { attack_ = EnemyAttackOf(enemyType, attackIndex); }
+void EnemyGunWithoutHit::Setup() { enemyAttack = EnemyAttackOf(enemyType, attackIndex); }
 
 void EnemyGunWithoutHit::Fire() {
   if (isRapid)
-    StartRoutine(Burst());
+    StartRoutine(RapidFire(rapidCount));
   else
-    Shot();
+    NormalFire();
 }
 
-Routine EnemyGunWithoutHit::Burst() {
-  for (int i = 0; i < rapidCount; ++i) {
-    Shot();
+Routine EnemyGunWithoutHit::RapidFire(int count) {
+  for (int i = 0; i < count; ++i) {
+    NormalFire();
     co_await Seconds(rapidFireInterval);
   }
 }
 
-void EnemyGunWithoutHit::Shot() {
+void EnemyGunWithoutHit::NormalFire() {
   Transform* muzzle = &GetTransform();
   if (!FireFXParent.empty()) {
     currentGunIndex %= int(FireFXParent.size());
     if (Transform* at = FireFXParent[size_t(currentGunIndex)].Get()) muzzle = at;
     ++currentGunIndex;
   }
-  const Vec3 from = muzzle->Position();
+  const Vec3 from = bullet_s ? bullet_s->Position() : muzzle->Position();
   EffectManager::EffectPlay(EffectType::Ricochet_Normal, from);
   if (EffectDataScriptable* effects = DatassetManager::EffectData();
       effects && size_t(gunType) < effects->EffectGunList.size())
     SoundManager::PlaySound(effects->EffectGunList[size_t(gunType)].FireSFX, 1, from);
-  ProjectileManager::AddProjectile(attack_, gunType, from, StagorManager::DPosition(), shotSpeed);
+  ProjectileManager::AddProjectile(enemyAttack, gunType, from, PlayerLink::Position(), shotSpeed);
 }
 
 }  // namespace stagor

@@ -17,19 +17,24 @@ class EnemyGunWithoutHit : public UpdateFromEx {
   EnemyType enemyType = EnemyType::Other;
   int attackIndex = 0;
   std::vector<Ref<Transform>> FireFXParent;  // muzzles, used in turn
+  Ref<Transform> bullet_s;                   // where the bullets start: the next muzzle when not set
   bool isRapid = false;
   int rapidCount = 3;
   float rapidFireInterval = 0.15f;  // seconds between the shots of a burst
   float shotSpeed = 40;             // metres per second
   int currentGunIndex = 0;
 
-  void OnStart() override;
+  void OnStart() override { Setup(); }
+  /// Takes a copy of the enemy's attack record that every shot carries.
+  void Setup();
+  /// One shot, or a burst when rapid.
   void Fire();
+  /// One shot from the next muzzle toward the player's hurt box.
+  void NormalFire();
+  /// `count` shots, `rapidFireInterval` apart.
+  Routine RapidFire(int count);
 
- private:
-  void Shot();
-  Routine Burst();
-  EnemyAttack attack_;
+  EnemyAttack enemyAttack;
 };
 
 }  // namespace stagor

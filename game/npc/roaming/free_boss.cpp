@@ -8,9 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider_components.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/roaming/roaming_boss.h"
-#include "game/player/stagor_manager.h"
 #include "game/screens/ui_manager.h"
 
 namespace stagor {
@@ -55,9 +55,7 @@ void GoLive() {
   SetFirstComing(false);
 }
 
-void HitPlayer() {
-  if (StagorManager* hub = StagorManager::Instance()) hub->AddHP(-1);
-}
+void HitPlayer() { PlayerLink::AddHealthLevels(-1); }
 
 }  // namespace
 

@@ -12,10 +12,9 @@
 #include "game/combat/beams.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/roaming/roaming_boss.h"
-#include "game/player/d_status.h"
-#include "game/player/stagor_manager.h"
 #include "game/screens/ui_manager.h"
 #include "game/world/era/era_manager.h"
 
@@ -167,9 +166,7 @@ void SnakeControl::OnFrame() {
     }
     pendingBeams_ = StartRoutine(BeamsLater());
   }
-  StagorManager* hub = StagorManager::Instance();
-  DStatus* status = hub ? hub->DStatusScript.Get() : nullptr;
-  if (status && status->DeerHP <= 0 && !End) {
+  if (std::optional<float> health = PlayerLink::Health(); health && *health <= 0 && !End) {
     RoamingBoss::HideSlot(kSlot);
     life->HP = kFullLife;
     StartBeam = false;

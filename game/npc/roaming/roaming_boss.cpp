@@ -7,17 +7,13 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
 #include "game/framework/effect_manager.h"
+#include "game/framework/player_link.h"
 #include "game/npc/enemy_controller.h"
 #include "game/npc/enemy_manager.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
 
 namespace stagor {
 
-Transform* RoamingBoss::PlayerHitBox() {
-  StagorManager* hub = StagorManager::Instance();
-  return hub && hub->DHitboxScript ? &hub->DHitboxScript->GetTransform() : nullptr;
-}
+Transform* RoamingBoss::PlayerHitBox() { return PlayerLink::HurtBox(); }
 
 float RoamingBoss::SqrDistanceToPlayer(const Vec3& from) {
   Transform* target = PlayerHitBox();

@@ -9,8 +9,8 @@
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_queries.h"
+#include "game/framework/player_types.h"
 #include "game/framework/update_manager.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
 

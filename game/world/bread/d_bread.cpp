@@ -9,6 +9,7 @@
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 #include "game/world/thrill/city_timeline_manager.h"
+#include "kits/chain_ik/chain_ik.h"
 
 namespace stagor {
 
@@ -25,9 +26,24 @@ void BreadPosition::Describe(Type<BreadPosition>& type) {
   type.Field("state", &BreadPosition::state).Field("anchor", &BreadPosition::anchor);
 }
 
+void DBread::BreadInfo::Describe(Type<BreadInfo>& type) {
+  type.Field("Target_Normal", &BreadInfo::Target_Normal)
+      .Field("Target_Human", &BreadInfo::Target_Human)
+      .Field("Target_Ride", &BreadInfo::Target_Ride)
+      .Field("ChainIK", &BreadInfo::ChainIK);
+}
+
+void DBread::BreadInfo::SetInfo(DSTATE state) {
+  if (!ChainIK) return;
+  ChainIK->target = state == DSTATE::Ride    ? Target_Ride
+                    : state == DSTATE::Human ? Target_Human
+                                             : Target_Normal;
+}
+
 void DBread::Describe(Type<DBread>& type) {
   type.Extends<Behaviour>()
       .Field("DeerIsBread", &DBread::DeerIsBread)
+      .Field("BreadInfos", &DBread::BreadInfos)
       .Field("BreadPositions", &DBread::BreadPositions)
       .Field("bread", &DBread::bread)
       .Method("BreadChange", &DBread::BreadChange)
@@ -52,7 +68,7 @@ void DBread::BreadChange(bool active) {
   DMesh* meshes = Meshes();
   if (active) {
     SetState(StagorManager::CurrentSTATEValue());
-    if (meshes) meshes->AllMeshHide();
+    if (meshes) meshes->SkinChangeBread();
   } else if (meshes) {
     meshes->SkinChangeDeer();
   }
@@ -75,6 +91,7 @@ void DBread::SetState(DSTATE state) {
     loaf.SetParent(position.anchor.Get(), false);
     loaf.SetLocalPosition(Vec3(0));
     loaf.SetLocalRotation(Quat(1, 0, 0, 0));
+    for (BreadInfo& info : BreadInfos) info.SetInfo(state);
     return;
   }
 }

@@ -4,10 +4,12 @@
 // be-creature button turns it back.
 #include <vector>
 
+#include "game/framework/player_types.h"
 #include "game/framework/update_manager.h"
-#include "game/player/player_types.h"
 
 namespace stagor {
+
+class ChainIK;
 
 /// The anchor that carries the loaf in one state.
 struct BreadPosition {
@@ -18,10 +20,20 @@ struct BreadPosition {
 
 class DBread : public UpdateFromExSerialized {
  public:
+  /// One of the loaf's bending chains and where its tip reaches in each form.
+  struct BreadInfo {
+    static void Describe(Type<BreadInfo>& type);
+    Ref<Transform> Target_Normal, Target_Human, Target_Ride;
+    Ref<stagor::ChainIK> ChainIK;
+    /// Points the chain at the target of `state`: Ride and Human their own, every other state Normal's.
+    void SetInfo(DSTATE state);
+  };
+
   static void Describe(Type<DBread>& type);
   static constexpr int kBackSound = 8;
 
   bool DeerIsBread = false;
+  std::vector<BreadInfo> BreadInfos;
   std::vector<BreadPosition> BreadPositions;
   Ref<SceneObject> bread;  // the loaf, hidden while the creature shows
 

@@ -6,6 +6,7 @@ namespace stagor {
 
 void RegisterGameWorldBread() {
   Types::Register<BreadPosition>("BreadPosition");
+  Types::Register<DBread::BreadInfo>("DBread.BreadInfo");
   Types::Register<DBread>("DBread");
 }
 

@@ -4,11 +4,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/platform/save_file.h"
 #include "game/framework/bgm_manager.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"
 #include "game/framework/time_scale_manager.h"
-#include "game/player/d_input_manager.h"
 #include "game/screens/ui_manager.h"
 
 namespace stagor {
@@ -61,7 +61,7 @@ void EraManager::GoTo(const std::string& sceneName) {
   TimeScaleManager::ToZero();
   SaveFile::Main().Set<bool>(SaveKeyUtility::TimeTraveled, true);
   if (animator) animator->speed = 0;
-  if (DInputManager* input = DInputManager::Instance()) input->IsEnableInput = false;
+  PlayerLink::EnableInput(false);
   UIManager::CanvasEnabled(false);
   _IsTravering = true;
   StartRoutine(LoadLater(sceneName));

@@ -8,8 +8,7 @@
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
-#include "game/player/d_hitbox.h"
-#include "game/player/stagor_manager.h"
+#include "game/framework/player_link.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 
@@ -104,8 +103,7 @@ void DevelopingArea::Describe(Type<DevelopingArea>& type) {
 }
 
 void DevelopingArea::OnStart() {
-  if (StagorManager* hub = StagorManager::Instance(); hub && Alive(hub->DHitboxScript))
-    dHitBox = &hub->DHitboxScript->GetTransform();
+  if (Transform* hurtBox = PlayerLink::HurtBox()) dHitBox = hurtBox;
   r = GetTransform().LocalScale().x * 0.5f;
 }
 

@@ -1,5 +1,6 @@
 // The switches' registration list.
 #include "engine/core/registration.h"
+#include "game/world/switches/pos_to_shader.h"
 #include "game/world/switches/power_plant.h"
 #include "game/world/switches/switches.h"
 
@@ -13,6 +14,7 @@ void RegisterGameWorldSwitches() {
   Types::Register<SwitchCallRobo>("SwitchCallRobo");
   Types::Register<PowerPlant>("PowerPlant");
   Types::Register<SlaveRotator>("SlaveRotator");
+  Types::Register<PosToShader>("PosToShader");
 }
 
 }  // namespace stagor

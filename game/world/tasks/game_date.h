@@ -9,11 +9,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/framework/game_types.h"
 
 namespace stagor {
-
-/// The ten tasks in the order the tracker evaluates them.
-enum class TaskKind { Coin, Tree, Build, SLM, Car, Panda, GaoDa, HouGe, KeJi, DaShe };
 
 struct TaskInfo {
   TaskKind kind;

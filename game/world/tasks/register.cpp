@@ -1,6 +1,7 @@
 // The task tracker's and the coins' registration list.
 #include "engine/core/registration.h"
 #include "game/framework/game_links.h"
+#include "game/world/tasks/coin_popup.h"
 #include "game/world/tasks/coins.h"
 #include "game/world/tasks/game_date.h"
 #include "game/world/tasks/money.h"
@@ -10,6 +11,7 @@ namespace stagor {
 void RegisterGameWorldTasks() {
   Types::Register<GameDate>("GameDate");
   Types::Register<Coin>("Coin");
+  Types::Register<CoinPopup>("CoinPopup");
   Types::Register<CoinMangger>("CoinMangger");
   Types::Register<Money>("Money");
   Types::Register<MoneyManager>("MoneyManager");

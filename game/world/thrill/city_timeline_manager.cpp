@@ -7,11 +7,11 @@
 #include "engine/platform/save_file.h"
 #include "game/framework/bgm_manager.h"
 #include "game/framework/game_links.h"
+#include "game/framework/player_link.h"
 #include "game/framework/save_keys.h"
 #include "game/framework/scene_changer.h"
 #include "game/framework/sound_manager.h"
 #include "game/framework/time_scale_manager.h"
-#include "game/player/d_input_manager.h"
 #include "game/screens/ui_manager.h"
 #include "game/vehicles/vehicle_changer.h"
 #include "game/world/tasks/game_date.h"
@@ -34,9 +34,7 @@ const char* LevelName(DisasterLevel level) {
   return names[int(level)];
 }
 
-void SetInput(bool enabled) {
-  if (DInputManager* input = DInputManager::Instance()) input->IsEnableInput = enabled;
-}
+void SetInput(bool enabled) { PlayerLink::EnableInput(enabled); }
 
 void Resume() {
   TimeScaleManager::ToOne();

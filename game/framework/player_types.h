@@ -1,8 +1,6 @@
 #pragma once
-// The player's shared enumerations.
+// The player's shared enumerations, which other systems name too.
 #include <cstdint>
-#include "engine/core/enum_table.h"
-
 #include "engine/core/enum_table.h"
 
 namespace stagor {

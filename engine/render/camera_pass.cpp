@@ -31,18 +31,19 @@ Mat4 Projection(const CameraView& camera, float aspect) {
 }  // namespace
 
 void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame) {
-  ShadowSetup setup = FitShadowBoxes(environment, camera, aspect);
-  // Far shadows change little from frame to frame: the far box is kept for a few frames while the sun
-  // and the view stay put, and only the near box is drawn.
-  bool keepFar = farShadowAge > 0 && farShadowAge < kFarShadowFrames &&
-                 shadows.Resolution() == environment.shadowResolution &&
-                 FarShadowStillServes(keptShadow, setup);
-  if (keepFar) {
-    setup = FitShadowBoxes(environment, camera, aspect, &keptShadow);
-    ++farShadowAge;
-  } else {
-    keptShadow = setup;
-    farShadowAge = 1;
+  ShadowSetup fresh = FitShadowBoxes(environment, camera, aspect);
+  // Far shadows change little from frame to frame: while the far box shown still serves the camera, its
+  // successor is drawn a slice a frame out of sight and shown once whole; only the near box follows the
+  // camera every frame. With no far box to show (the first frame, a jump of the camera or the sun) it is
+  // drawn whole at once.
+  bool usable = farShadowShown && shadows.Resolution() == environment.shadowResolution &&
+                FarShadowStillServes(keptShadow, fresh, kFarShadowShownTolerance);
+  if (!usable) {
+    keptShadow = fresh;
+    farShadowSlice = -1;
+  } else if (farShadowSlice < 0) {
+    pendingShadow = FarShadowStillServes(keptShadow, fresh) ? keptShadow : fresh;
+    farShadowSlice = 0;
   }
   // Shadows show on what the camera sees up to the far shadow distance.
   CameraView shaded = camera;
@@ -50,12 +51,14 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
       std::clamp(environment.farShadowDistance * kReceiverMargin, camera.nearPlane + 0.01f, camera.farPlane);
   Mat4 eyeView = glm::inverse(math::TRS(camera.position, camera.rotation, Vec3(1)));
   Frustum receivers(Projection(shaded, aspect) * eyeView);
-  // A kept far box must also serve a view that has turned a little since.
+  // A far box must also serve a view that has turned a little since it was drawn.
   shaded.fieldOfView = std::min(shaded.fieldOfView + kKeptViewWidening, 170.0f);
   Frustum farReceivers(Projection(shaded, aspect) * eyeView);
-  // The far box leaves out what lies well inside the near one.
-  Mat4 nearInner = glm::scale(Mat4(1), Vec3(1.0f / kShadowNearMargin, 1.0f / kShadowNearMargin, 1)) *
-                   setup.boxProjection[0];
+  // The far box leaves out what lies well inside the near box it was placed with.
+  auto nearInner = [](const ShadowSetup& setup) {
+    return glm::scale(Mat4(1), Vec3(1.0f / kShadowNearMargin, 1.0f / kShadowNearMargin, 1)) *
+           setup.boxProjection[0];
+  };
   shadows.Prepare(environment.shadowResolution);
   // The atlas must not stay bound for sampling while it is drawn into.
   glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
@@ -65,28 +68,59 @@ void Renderer::Impl::RenderShadows(const CameraView& camera, float aspect, Frame
   state.SetCulling(true);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  for (int box = 0; box < (keepFar ? 1 : 2); ++box) {
-    shadows.BeginBox(box);
-    PassView view;
-    view.viewProjection = setup.boxProjection[box];
-    view.frustum = Frustum(view.viewProjection);
-    view.eye = camera.position;
-    view.cullingMask = camera.cullingMask;
-    view.smallObjectCulling = camera.smallObjectCulling * kShadowSmallCulling;
-    view.depthOnly = true;
-    view.receivers = box == 0 ? &receivers : &farReceivers;
-    view.toSun = math::Normalize(environment.sunDirection);
-    if (box == 1) view.skipInside = &nearInner;
-    for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
-      state.UseProgram(*program);
-      glUniformMatrix4fv(program->Location("uLightProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  if (!usable) {
+    shadows.BeginBox(1);
+    Mat4 skip = nearInner(keptShadow);
+    DrawShadowCasters(camera, keptShadow.boxProjection[1], Frustum(keptShadow.boxProjection[1]), farReceivers,
+                      &skip, LevelPick::Coarsest);
+    farShadowShown = true;
+  } else {
+    // Slice k of n is the k-th n-th of the box across, from its left.
+    int slice = farShadowSlice;
+    float left = -1 + 2 * float(slice) / kFarShadowSlices, right = left + 2.0f / kFarShadowSlices;
+    Mat4 narrow = glm::scale(Mat4(1), Vec3(2 / (right - left), 1, 1)) *
+                  glm::translate(Mat4(1), Vec3(-(left + right) * 0.5f, 0, 0)) *
+                  pendingShadow.boxProjection[1];
+    shadows.BeginFarSlice(slice, kFarShadowSlices);
+    Mat4 skip = nearInner(pendingShadow);
+    DrawShadowCasters(camera, pendingShadow.boxProjection[1], Frustum(narrow), farReceivers, &skip,
+                      LevelPick::Coarsest);
+    shadows.EndSlice();
+    if (++farShadowSlice == kFarShadowSlices) {
+      shadows.PublishFar();
+      keptShadow = pendingShadow;
+      farShadowSlice = -1;
     }
-    queue->DrawOpaque(view, stats);
   }
+  ShadowSetup setup = FitShadowBoxes(environment, camera, aspect, &keptShadow);
+  shadows.BeginBox(0);
+  DrawShadowCasters(camera, setup.boxProjection[0], Frustum(setup.boxProjection[0]), receivers, nullptr,
+                    LevelPick::ByDistance);
   glDisable(GL_POLYGON_OFFSET_FILL);
   frame.shadowMatrix = setup.shadowMatrix;
   frame.nearShadow = setup.nearScaleOffset;
   frame.farShadow = setup.farScaleOffset;
+}
+
+void Renderer::Impl::DrawShadowCasters(const CameraView& camera, const Mat4& box, const Frustum& cull,
+                                       const Frustum& receivers, const Mat4* skipInside, LevelPick pick) {
+  PassView view;
+  view.viewProjection = box;
+  view.frustum = cull;
+  view.eye = camera.position;
+  view.cullingMask = camera.cullingMask;
+  view.smallObjectCulling = camera.smallObjectCulling * kShadowSmallCulling;
+  view.depthOnly = true;
+  view.receivers = &receivers;
+  view.toSun = math::Normalize(environment.sunDirection);
+  view.skipInside = skipInside;
+  // The far box's texels are large: its casters are drawn at their coarsest.
+  view.levelPick = pick;
+  for (ShaderProgram* program : {&shaders.Get("depth", {}), &shaders.Get("depth", {"SKINNED"})}) {
+    state.UseProgram(*program);
+    glUniformMatrix4fv(program->Location("uLightProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  }
+  queue->DrawOpaque(view, stats);
 }
 
 void Renderer::Impl::FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame) {
@@ -178,6 +212,8 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   pass.eye = camera.position;
   pass.cullingMask = camera.cullingMask;
   pass.smallObjectCulling = camera.smallObjectCulling;
+  // The camera that draws the picture keeps each item's level of detail from frame to frame.
+  pass.levelPick = camera.target ? LevelPick::ByDistance : LevelPick::Remembered;
   queue->DrawOpaque(pass, stats);
   DrawProjectors(pass);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_access.hpp>
 #include <stdexcept>
 #include <tuple>
@@ -50,7 +51,7 @@ void DrawQueue::Add(const DrawItem& source) {
     throw std::invalid_argument(
         fmt::format("a skinned draw has {} bones; at most {} are drawn", source.boneCount, kMaxBones));
   }
-  bool skinned = source.boneCount > 0 && source.mesh->Data().Skinned();
+  bool skinned = source.boneCount > 0 && source.mesh->Skinned();
   Item item{source.mesh,
             source.material,
             &source.material->Program(shaders_, skinned),
@@ -61,7 +62,19 @@ void DrawQueue::Add(const DrawItem& source) {
             skinned ? source.boneCount : 0,
             1u << (source.layer & 31),
             source.castShadows,
-            source.receiveShadows};
+            source.receiveShadows,
+            {source.mesh},
+            {},
+            {},
+            std::min<uint32_t>(source.levelCount, kMaxDetailLevels),
+            source.levelMemory};
+  item.levelParts[0] = item.part;
+  for (uint32_t k = 0; k < item.levelCount; ++k) {
+    const DrawLevel& level = source.levels[k];
+    item.levelMeshes[k + 1] = level.mesh;
+    item.levelParts[k + 1] = level.mesh ? level.mesh->GetSubMesh(level.submesh) : SubMesh{};
+    item.levelDistances[k] = level.distance;
+  }
   if (item.part.indexCount == 0) return;
   for (uint32_t bone = 0; bone < item.boneCount; ++bone) {
     for (int row = 0; row < 3; ++row) boneRows_.push_back(glm::row(source.bones[bone], row));
@@ -69,7 +82,44 @@ void DrawQueue::Add(const DrawItem& source) {
   items_.push_back(item);
 }
 
+void DrawQueue::ChooseLevels(const PassView& view) {
+  for (Item& item : items_) {
+    int level = 0;
+    if (item.levelCount > 0) {
+      float distance = glm::length(item.bounds.Center() - view.eye);
+      level = PassDetailLevel(view.levelPick, std::span(item.levelDistances, item.levelCount), distance,
+                              item.levelMemory);
+    }
+    // Also undoes what a depth pass merged.
+    item.mesh = item.levelMeshes[level];
+    item.part = item.levelParts[level];
+  }
+}
+
+void DrawQueue::MergeParts() {
+  // One object's parts were added one after the other, with one mesh, matrix, tint and palette; depth
+  // needs neither their materials nor their order, so parts that follow on in the index list become one.
+  size_t kept = 0;
+  for (size_t k = 0; k < order_.size();) {
+    Item& first = items_[order_[k]];
+    uint32_t end = first.part.firstIndex + first.part.indexCount;
+    size_t next = k + 1;
+    for (; next < order_.size() && order_[next] == order_[next - 1] + 1; ++next) {
+      const Item& item = items_[order_[next]];
+      if (item.mesh != first.mesh || item.part.firstIndex != end || item.boneCount != first.boneCount ||
+          std::memcmp(&item.instance, &first.instance, sizeof(InstanceData)) != 0)
+        break;
+      end += item.part.indexCount;
+    }
+    first.part.indexCount = end - first.part.firstIndex;
+    order_[kept++] = order_[k];
+    k = next;
+  }
+  order_.resize(kept);
+}
+
 bool DrawQueue::Visible(const Item& item, const PassView& view) const {
+  if (!item.mesh || item.part.indexCount == 0) return false;
   if (!(item.layerBit & view.cullingMask)) return false;
   if (view.depthOnly && (!item.cast || item.material->Queue() != RenderQueue::Opaque)) return false;
   if (view.smallObjectCulling > 0) {
@@ -88,30 +138,35 @@ bool DrawQueue::Visible(const Item& item, const PassView& view) const {
   return true;
 }
 
-bool DrawQueue::SameRun(const Item& a, const Item& b) const {
+bool DrawQueue::SameRun(const Item& a, const Item& b, bool depth) const {
   return a.boneCount == 0 && b.boneCount == 0 && a.mesh == b.mesh && a.part.firstIndex == b.part.firstIndex &&
-         a.part.indexCount == b.part.indexCount && a.material == b.material && a.receive == b.receive;
+         a.part.indexCount == b.part.indexCount &&
+         (depth || (a.material == b.material && a.receive == b.receive));
 }
 
 void DrawQueue::DrawOpaque(const PassView& view, RenderStats& stats) {
+  ChooseLevels(view);
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     if (!view.depthOnly && item.material->Queue() != RenderQueue::Opaque) continue;
     if (Visible(item, view)) order_.push_back(i);
   }
-  // Grouping by program, then material, then mesh gives long instanced runs and few state changes.
   bool depth = view.depthOnly;
+  if (depth) MergeParts();
+  // Grouping by program, then material, then mesh gives long instanced runs and few state changes; depth
+  // runs go by mesh and part alone.
   std::sort(order_.begin(), order_.end(), [this, depth](uint32_t left, uint32_t right) {
     const Item &a = items_[left], &b = items_[right];
     auto key = [depth](const Item& item) {
       return std::make_tuple(item.boneCount > 0, depth ? nullptr : item.program,
-                             depth ? nullptr : item.material, item.mesh, item.part.firstIndex, item.receive);
+                             depth ? nullptr : item.material, item.mesh, item.part.firstIndex,
+                             item.part.indexCount, !depth && item.receive);
     };
     return key(a) < key(b);
   });
   stats.visible += uint32_t(order_.size());
-  BuildRuns(order_);
+  BuildRuns(order_, depth);
   // Nearest runs first, so that the depth test spares the shading of what they hide.
   if (!depth) {
     for (Run& run : runs_) run.distance = glm::length(items_[run.item].bounds.Center() - view.eye);
@@ -121,6 +176,7 @@ void DrawQueue::DrawOpaque(const PassView& view, RenderStats& stats) {
 }
 
 void DrawQueue::DrawWith(const PassView& view, RenderStats& stats) {
+  ChooseLevels(view);
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
@@ -149,6 +205,7 @@ void DrawQueue::DrawWith(const PassView& view, RenderStats& stats) {
 
 void DrawQueue::DrawTransparent(const PassView& view, const std::vector<ExtraDraw>& extras,
                                 const std::function<void(uint32_t)>& drawExtra, RenderStats& stats) {
+  ChooseLevels(view);
   sorted_.clear();
   const uint32_t kExtraBit = 0x80000000u;
   for (uint32_t i = 0; i < items_.size(); ++i) {
@@ -170,7 +227,7 @@ void DrawQueue::DrawTransparent(const PassView& view, const std::vector<ExtraDra
   DrawRuns(view, &extras, &drawExtra, stats);
 }
 
-void DrawQueue::BuildRuns(const std::vector<uint32_t>& order) {
+void DrawQueue::BuildRuns(const std::vector<uint32_t>& order, bool depth) {
   const uint32_t kExtraBit = 0x80000000u;
   runs_.clear();
   instances_.clear();
@@ -180,7 +237,7 @@ void DrawQueue::BuildRuns(const std::vector<uint32_t>& order) {
       continue;
     }
     const Item& item = items_[index];
-    bool extend = !runs_.empty() && !runs_.back().extra && SameRun(items_[runs_.back().item], item);
+    bool extend = !runs_.empty() && !runs_.back().extra && SameRun(items_[runs_.back().item], item, depth);
     // Transparent items join a run only with their neighbours in distance order; instances draw in order.
     if (extend) {
       ++runs_.back().instances;

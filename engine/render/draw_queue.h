@@ -33,6 +33,8 @@ struct PassView {
   Vec3 toSun{0, 1, 0};
   /// Items must also meet this box (a projector's).
   const Frustum* alsoInside = nullptr;
+  /// Which level of detail each item is drawn at.
+  LevelPick levelPick = LevelPick::ByDistance;
 };
 
 /// Something other than an item that sorts among the transparent ones (lines, sprites, trails).
@@ -72,6 +74,12 @@ class DrawQueue {
     uint32_t boneOffset, boneCount;
     uint32_t layerBit;
     bool cast, receive;
+    // The pass draws `mesh` and `part` (null: nothing), chosen among these: 0 authored, then coarser.
+    const Mesh* levelMeshes[kMaxDetailLevels + 1];
+    SubMesh levelParts[kMaxDetailLevels + 1];
+    float levelDistances[kMaxDetailLevels];
+    uint32_t levelCount;
+    uint8_t* levelMemory;
   };
   struct Run {
     uint32_t item;  // first item of the run, or the extra's index when `extra`
@@ -80,10 +88,14 @@ class DrawQueue {
     float distance = 0;
   };
   bool Visible(const Item& item, const PassView& view) const;
-  void BuildRuns(const std::vector<uint32_t>& order);
+  /// Sets each item's mesh and part to the level of detail the view draws.
+  void ChooseLevels(const PassView& view);
+  void BuildRuns(const std::vector<uint32_t>& order, bool depth = false);
+  /// Depth passes: the parts of one object that follow on in its mesh become one part.
+  void MergeParts();
   void DrawRuns(const PassView& view, const std::vector<ExtraDraw>* extras,
                 const std::function<void(uint32_t)>* drawExtra, RenderStats& stats);
-  bool SameRun(const Item& a, const Item& b) const;
+  bool SameRun(const Item& a, const Item& b, bool depth) const;
 
   ShaderLibrary& shaders_;
   GlState& state_;

@@ -77,9 +77,16 @@ SubMesh Mesh::GetSubMesh(size_t index) const {
   return index < data_.submeshes.size() ? data_.submeshes[index] : SubMesh{};
 }
 
+void Mesh::ReleaseArrays() {
+  MeshData kept;
+  for (size_t i = 0; i < SubMeshCount(); ++i) kept.submeshes.push_back(GetSubMesh(i));
+  data_ = std::move(kept);
+}
+
 void Mesh::Apply() {
   data_.Validate();
   bounds_ = data_.ComputeBounds();
+  skinned_ = data_.Skinned();
   size_t count = data_.positions.size();
   // One buffer holds each array after the other; colours go down to bytes.
   std::vector<uint8_t> colors(data_.colors.size() * 4);

@@ -46,6 +46,11 @@ class Mesh {
   void Apply();
   void Replace(MeshData data);
 
+  /// Lets the arrays go once they are uploaded, for a mesh that nothing reads or changes again (a
+  /// coarser level of detail): its parts, bounds and whether it is skinned stay.
+  void ReleaseArrays();
+  bool Skinned() const { return skinned_; }
+
   const Bounds& LocalBounds() const { return bounds_; }
   size_t SubMeshCount() const { return data_.submeshes.empty() ? 1 : data_.submeshes.size(); }
   SubMesh GetSubMesh(size_t index) const;
@@ -61,6 +66,7 @@ class Mesh {
   Bounds bounds_;
   uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   bool wideIndices_ = false;
+  bool skinned_ = false;
 };
 
 /// What each instance of a batched draw carries: the first three rows of its world matrix and a tint.

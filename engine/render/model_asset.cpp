@@ -242,6 +242,38 @@ void BoundBones(MeshAsset& mesh) {
   }
 }
 
+// Our own extra on a mesh: {"lods": [{"mesh", "distance"}]}, its coarser versions by rising distance.
+void AddLevels(const tinygltf::Model& model, ModelAsset& asset, const std::string& file) {
+  for (size_t i = 0; i < model.meshes.size(); ++i) {
+    const tinygltf::Value& extras = model.meshes[i].extras;
+    if (!extras.Has("lods")) continue;
+    const tinygltf::Value& lods = extras.Get("lods");
+    MeshAsset& mesh = *asset.meshes[i];
+    float last = 0;
+    for (size_t k = 0; lods.IsArray() && k < lods.ArrayLen(); ++k) {
+      const tinygltf::Value& entry = lods.Get(int(k));
+      int index = entry.Has("mesh") ? entry.Get("mesh").GetNumberAsInt() : -2;
+      double distance = entry.Has("distance") ? entry.Get("distance").GetNumberAsDouble() : -1;
+      if (index < -1 || index >= int(asset.meshes.size()) || index == int(i) || !(distance > last))
+        throw std::runtime_error(fmt::format("{}: mesh \"{}\" has a bad level of detail", file, mesh.name));
+      last = float(distance);
+      MeshLevel level{index >= 0 ? asset.meshes[size_t(index)] : nullptr, last, {}};
+      for (int material : mesh.materials) {
+        int found = -1;
+        if (level.mesh) {
+          auto at = std::find(level.mesh->materials.begin(), level.mesh->materials.end(), material);
+          if (at != level.mesh->materials.end()) found = int(at - level.mesh->materials.begin());
+        }
+        level.submeshes.push_back(found);
+      }
+      if (level.mesh && level.mesh->data.Skinned() != mesh.data.Skinned())
+        throw std::runtime_error(
+            fmt::format("{}: mesh \"{}\" has a level of detail skinned otherwise", file, mesh.name));
+      mesh.levels.push_back(std::move(level));
+    }
+  }
+}
+
 }  // namespace
 
 Vec3 FlipHandedness(const Vec3& v) { return Vec3(v.x, v.y, -v.z); }
@@ -252,7 +284,9 @@ Mat4 FlipHandedness(const Mat4& m) {
 }
 
 Mesh& MeshAsset::Gpu() {
-  if (!gpu_) gpu_ = std::make_unique<Mesh>(data);
+  if (gpu_) return *gpu_;
+  gpu_ = std::make_unique<Mesh>(keepArrays ? data : std::move(data));
+  if (!keepArrays) gpu_->ReleaseArrays();
   return *gpu_;
 }
 
@@ -369,6 +403,16 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadFile(const std::string& file) {
     MeshAsset& mesh = *asset->meshes[node.mesh];
     mesh.bindPoses = asset->skins[node.skin].inverseBind;
     BoundBones(mesh);
+  }
+  AddLevels(model, *asset, file);
+  // A coarser level is skinned to the same joints as its mesh.
+  for (auto& mesh : asset->meshes) {
+    for (MeshLevel& level : mesh->levels) {
+      if (level.mesh) level.mesh->keepArrays = false;
+      if (!level.mesh || !level.mesh->data.Skinned() || mesh->bindPoses.empty()) continue;
+      level.mesh->bindPoses = mesh->bindPoses;
+      BoundBones(*level.mesh);
+    }
   }
   return asset;
 }

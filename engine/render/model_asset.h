@@ -12,6 +12,16 @@ namespace stagor {
 
 class Material;
 
+class MeshAsset;
+
+/// A coarser version of a mesh, drawn from `distance` metres on (docs/formats/render.md, "Levels of detail").
+struct MeshLevel {
+  std::shared_ptr<MeshAsset> mesh;  // nullptr: nothing is drawn from that distance on
+  float distance = 0;
+  /// For each submesh of the authored mesh, the submesh of this one with the same material, or -1.
+  std::vector<int> submeshes;
+};
+
 /// Mesh arrays as an asset; the GPU copy is made when it is first drawn, so loading needs no context.
 class MeshAsset : public Asset {
  public:
@@ -24,6 +34,11 @@ class MeshAsset : public Asset {
   /// joint moves most, in that joint's space (so that bounds can follow the bones).
   std::vector<Mat4> bindPoses;
   std::vector<Bounds> boneBounds;
+  /// Coarser versions by rising distance; empty for a mesh that has none.
+  std::vector<MeshLevel> levels;
+  /// False for a mesh that nothing reads or changes once drawn (a coarser level): its arrays are let go
+  /// once the GPU copy is made.
+  bool keepArrays = true;
 
   Mesh& Gpu();
 

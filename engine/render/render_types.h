@@ -5,12 +5,20 @@
 #include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/render/bounds.h"
+#include "engine/render/detail_levels.h"
 
 namespace stagor {
 
 class Mesh;
 class Material;
 class RenderTexture;
+
+/// A coarser version of a draw item's mesh part, drawn from `distance` metres on.
+struct DrawLevel {
+  const Mesh* mesh = nullptr;  // nullptr: nothing is drawn from there on
+  uint32_t submesh = 0;
+  float distance = 0;
+};
 
 /// One mesh part to draw this frame. Items that share mesh, submesh and material are drawn as one
 /// instanced call, each keeping its own matrix and tint.
@@ -29,6 +37,11 @@ struct DrawItem {
   uint32_t layer = 0;  // 0..31, matched against a camera's culling mask
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Coarser versions by rising distance; each view draws the one its distance from the eye picks.
+  DrawLevel levels[kMaxDetailLevels];
+  uint32_t levelCount = 0;
+  /// Where the level drawn for the picture is kept between frames (see detail_levels.h); may be null.
+  uint8_t* levelMemory = nullptr;
 };
 
 enum class ClearMode {

@@ -37,6 +37,9 @@ struct Renderer::Impl {
   void RunBetweenPasses();
   const std::function<void()>* betweenPasses = nullptr;
   void RenderShadows(const CameraView& camera, float aspect, FrameBlock& frame);
+  /// Draws the casters of one shadow box; `cull` may be narrower than the box (a slice of it).
+  void DrawShadowCasters(const CameraView& camera, const Mat4& box, const Frustum& cull,
+                         const Frustum& receivers, const Mat4* skipInside, LevelPick pick);
   void FillFrame(const CameraView& camera, const Mat4& viewProjection, FrameBlock& frame);
   void DrawSky();
   /// Darkens what each projector's box holds, over the opaque items this camera sees.
@@ -48,10 +51,16 @@ struct Renderer::Impl {
   std::unique_ptr<Texture> white;
   std::unique_ptr<DrawQueue> queue;
   ShadowAtlas shadows;
-  // The far shadow box is drawn on one frame in `kFarShadowFrames` while it still serves the camera.
-  static constexpr int kFarShadowFrames = 3;
-  ShadowSetup keptShadow;  // the setup of the frame that last drew the far box
-  int farShadowAge = 0;    // frames the far box has served; 0 when there is none
+  // While the far shadow box still serves the camera it is drawn afresh a slice a frame, out of sight,
+  // and shown once whole: every `kFarShadowSlices` frames, without a frame that draws it all.
+  static constexpr int kFarShadowSlices = 3;
+  // How much farther than for a fresh start a shown far box may have drifted and still be shown while
+  // its successor is drawn.
+  static constexpr float kFarShadowShownTolerance = 1.3f;
+  ShadowSetup keptShadow;     // the setup of the far box shown
+  ShadowSetup pendingShadow;  // and of the one being drawn a slice at a time
+  bool farShadowShown = false;
+  int farShadowSlice = -1;  // the next slice of the pending box to draw; -1 when there is none
   ImmediateGeometry immediate;
   std::unique_ptr<stagor::Overlay> overlay;
   std::unique_ptr<Mesh> skyDome;

@@ -82,9 +82,17 @@ void MeshRenderer::SubmitParts(Renderer& renderer, DrawItem& item) {
   item.layer = uint32_t(Owner().layer);
   item.castShadows = castShadows;
   item.receiveShadows = receiveShadows;
+  item.levelCount = uint32_t(std::min<size_t>(mesh->levels.size(), kMaxDetailLevels));
+  item.levelMemory = &level_;
   for (size_t i = 0; i < drawn_.size(); ++i) {
     item.submesh = uint32_t(i);
     item.material = drawn_[i].get();
+    for (uint32_t k = 0; k < item.levelCount; ++k) {
+      const MeshLevel& level = mesh->levels[k];
+      int submesh = i < level.submeshes.size() ? level.submeshes[i] : -1;
+      item.levels[k] = {level.mesh && submesh >= 0 ? &level.mesh->Gpu() : nullptr,
+                        uint32_t(std::max(submesh, 0)), level.distance};
+    }
     renderer.Submit(item);
   }
 }

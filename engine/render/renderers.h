@@ -49,6 +49,7 @@ class MeshRenderer : public Component {
   void SubmitParts(Renderer& renderer, DrawItem& item);
   std::vector<std::shared_ptr<Material>> drawn_;
   std::vector<bool> owned_;
+  uint8_t level_ = 0;  // the level of detail last drawn for the picture
 };
 
 class SkinnedMeshRenderer : public MeshRenderer {

@@ -89,40 +89,55 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
   return setup;
 }
 
-bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh) {
+bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh, float tolerance) {
   // The sun's view: the third row of the view matrix is the direction away from the sun.
   Vec3 keptAxis(kept.lightView[0][2], kept.lightView[1][2], kept.lightView[2][2]);
   Vec3 freshAxis(fresh.lightView[0][2], fresh.lightView[1][2], fresh.lightView[2][2]);
-  constexpr float kSunTurn = 0.99995f;  // cosine of about half a degree
-  if (glm::dot(keptAxis, freshAxis) < kSunTurn) return false;
+  constexpr float kSunTurn = 0.57f;  // degrees
+  if (glm::dot(keptAxis, freshAxis) < std::cos(glm::radians(kSunTurn * tolerance))) return false;
   if (kept.radii[1] != fresh.radii[1] || kept.radii[0] != fresh.radii[0]) return false;
   // Where the fresh boxes lie in the kept sun's view.
   Mat4 toKept = kept.lightView * glm::inverse(fresh.lightView);
   Vec2 farNow = Vec2(toKept * Vec4(fresh.centers[1], 1.0f)),
        nearNow = Vec2(toKept * Vec4(fresh.centers[0], 1.0f));
   constexpr float kFarDrift = 0.04f;  // of the far box's half-width
-  if (glm::length(farNow - Vec2(kept.centers[1])) > kFarDrift * kept.radii[1]) return false;
+  if (glm::length(farNow - Vec2(kept.centers[1])) > kFarDrift * tolerance * kept.radii[1]) return false;
   // Casters were left out of the far box only within the margin of the near box it was drawn with.
   float slack = (1.0f - kShadowNearMargin) * kept.radii[0];
-  return glm::length(nearNow - Vec2(kept.centers[0])) < slack * 0.75f;
+  return glm::length(nearNow - Vec2(kept.centers[0])) < std::min(slack * 0.75f * tolerance, slack);
 }
 
 ShadowAtlas::ShadowAtlas() {
   glGenTextures(1, &texture_);
   glGenFramebuffers(1, &framebuffer_);
+  glGenTextures(1, &backTexture_);
+  glGenFramebuffers(1, &backFramebuffer_);
 }
 
 ShadowAtlas::~ShadowAtlas() {
   glDeleteTextures(1, &texture_);
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &backTexture_);
+  glDeleteFramebuffers(1, &backFramebuffer_);
 }
 
 void ShadowAtlas::Prepare(int resolution) {
   if (resolution == resolution_) return;
   resolution_ = resolution;
+  int far = BoxSize(resolution, 1);
+  glBindTexture(GL_TEXTURE_2D, backTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, far, far, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, backFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, backTexture_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution + BoxSize(resolution, 1), resolution, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution + far, resolution, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   // Linear filtering with comparison gives each look-up four taps for free.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -132,7 +147,6 @@ void ShadowAtlas::Prepare(int resolution) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
-  GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
 }
@@ -151,6 +165,28 @@ void ShadowAtlas::BeginBox(int box) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowAtlas::BeginFarSlice(int slice, int slices) {
+  glBindFramebuffer(GL_FRAMEBUFFER, backFramebuffer_);
+  int size = BoxSize(resolution_, 1);
+  glViewport(0, 0, size, size);
+  int from = size * slice / slices, to = size * (slice + 1) / slices;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(from, 0, to - from, size);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowAtlas::EndSlice() { glDisable(GL_SCISSOR_TEST); }
+
+void ShadowAtlas::PublishFar() {
+  int x = resolution_, size = BoxSize(resolution_, 1);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, backFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, size, size, x, 0, x + size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 }  // namespace stagor

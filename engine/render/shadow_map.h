@@ -32,7 +32,8 @@ ShadowSetup FitShadowBoxes(const Environment& environment, const CameraView& cam
 /// Whether the far box of `kept` still serves a camera whose fresh boxes are `fresh`: the sun has not
 /// turned, the far box has not moved by more than a little, and the near box has stayed well inside the
 /// part of it from which casters were left out for the near box to draw (`ShadowNearMargin`).
-bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh);
+/// `tolerance` above 1 widens every limit by that much (whether a kept box can still be shown at all).
+bool FarShadowStillServes(const ShadowSetup& kept, const ShadowSetup& fresh, float tolerance = 1);
 
 /// The far box leaves out casters wholly inside this share of the near box, so that the near box can
 /// move a little while the far box is kept without a gap between the two.
@@ -52,11 +53,19 @@ class ShadowAtlas {
   void Prepare(int resolution);
   /// Binds the framebuffer, clears depth and sets the viewport to box 0 (near) or 1 (far).
   void BeginBox(int box);
+  /// The far box is also drawn a slice at a time into a box of its own, out of sight: binds it, sets
+  /// the viewport to the whole box and clears and scissors slice `slice` of `slices` (columns, left
+  /// first). EndSlice() ends the scissor.
+  void BeginFarSlice(int slice, int slices);
+  void EndSlice();
+  /// Copies the far box drawn slice by slice into the atlas, where the shaders see it.
+  void PublishFar();
   uint32_t Texture() const { return texture_; }
   int Resolution() const { return resolution_; }
 
  private:
   uint32_t texture_ = 0, framebuffer_ = 0;
+  uint32_t backTexture_ = 0, backFramebuffer_ = 0;  // the far box being drawn a slice at a time
   int resolution_ = 0;
 };
 

@@ -35,7 +35,7 @@ std::vector<Material> ReadMaterials(Fields& recipe, const Palette& palette) {
 }
 }  // namespace
 
-Model BuildModel(const Json& recipe) {
+Model BuildModel(const Json& recipe, const Detail& detail) {
   Fields fields(recipe, "");
   Model model;
   Palette palette;
@@ -46,14 +46,14 @@ Model BuildModel(const Json& recipe) {
   defaults.material = fields.Text("material", model.materials.front().name);
   defaults.mesh = fields.Text("mesh", "Body");
   defaults.jitter = fields.Number("jitter", 0);
-  BuildParts(fields, palette, defaults, model);
+  BuildParts(fields, palette, defaults, detail, model);
   if (model.skeleton.skinned) {
     ReadClips(fields, model);
   } else if (fields.Has("clips")) {
     fields.Fail("clips", "only a model with bones has clips");
   }
   fields.Finish();
-  if (TriangleCount(model) == 0) fields.Fail("parts", "makes no triangles");
+  if (detail.smallest == 0 && TriangleCount(model) == 0) fields.Fail("parts", "makes no triangles");
   // The engine finds a skinned model's bones by node name, so a mesh node named as a bone would be
   // animated in the bone's place.
   if (model.skeleton.skinned) {

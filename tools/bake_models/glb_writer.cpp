@@ -114,6 +114,51 @@ void WritePrimitive(Writer& w, const Primitive& primitive, int material, float s
       {{"attributes", attributes}, {"indices", indexAccessor}, {"material", material}, {"mode", 4}});
 }
 
+Json WritePrimitives(Writer& w, const Model& model, const Mesh& mesh) {
+  Json primitives = Json::array();
+  for (const Primitive& primitive : mesh.primitives) {
+    if (primitive.triangles.empty()) continue;
+    int material = 0;
+    while (model.materials[material].name != primitive.material) ++material;
+    WritePrimitive(w, primitive, material, model.materials[material].sideUv, model.skeleton.skinned,
+                   primitives);
+  }
+  return primitives;
+}
+
+size_t Triangles(const Mesh* mesh) {
+  size_t count = 0;
+  if (mesh)
+    for (const Primitive& primitive : mesh->primitives) count += primitive.triangles.size();
+  return count;
+}
+
+// The coarser meshes of one authored mesh, on no node, listed in its extras as {"lods": [{"mesh",
+// "distance"}]}: mesh -1 draws nothing from that distance on. A level that has as many triangles as the
+// one before it is left out.
+void WriteLevels(Writer& w, const Model& model, const std::vector<DetailLevel>& levels, const Mesh& mesh,
+                 int index) {
+  Json lods = Json::array();
+  size_t before = Triangles(&mesh);
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Mesh* coarse = nullptr;
+    for (const Mesh& candidate : levels[level].model.meshes)
+      if (candidate.name == mesh.name) coarse = &candidate;
+    size_t count = Triangles(coarse);
+    if (count == before) continue;
+    before = count;
+    int lod = -1;
+    if (count > 0) {
+      Json primitives = WritePrimitives(w, model, *coarse);
+      w.json["meshes"].push_back(
+          {{"name", fmt::format("{}.lod{}", mesh.name, level + 1)}, {"primitives", primitives}});
+      lod = int(w.json["meshes"].size() - 1);
+    }
+    lods.push_back({{"mesh", lod}, {"distance", levels[level].distance}});
+  }
+  if (!lods.empty()) w.json["meshes"][index]["extras"] = {{"lods", lods}};
+}
+
 Json MaterialJson(const Material& m) {
   Json material = {{"name", m.name},
                    {"pbrMetallicRoughness",
@@ -179,7 +224,7 @@ void AppendChunk(std::vector<uint8_t>& out, uint32_t type, const std::vector<uin
 }
 }  // namespace
 
-void WriteGlb(const Model& model, const std::filesystem::path& path) {
+void WriteGlb(const Model& model, const std::vector<DetailLevel>& levels, const std::filesystem::path& path) {
   Writer w;
   w.json["asset"] = {{"version", "2.0"}, {"generator", "Stagor model baker"}};
   const Skeleton& skeleton = model.skeleton;
@@ -197,17 +242,14 @@ void WriteGlb(const Model& model, const std::filesystem::path& path) {
     }
   }
   for (const Material& material : model.materials) w.json["materials"].push_back(MaterialJson(material));
+  // The authored meshes come first, so that a look-up by name finds them before their coarser levels.
+  std::vector<std::pair<const Mesh*, int>> written;
   for (const Mesh& mesh : model.meshes) {
-    Json primitives = Json::array();
-    for (const Primitive& primitive : mesh.primitives) {
-      if (primitive.triangles.empty()) continue;
-      int material = 0;
-      while (model.materials[material].name != primitive.material) ++material;
-      WritePrimitive(w, primitive, material, model.materials[material].sideUv, skeleton.skinned, primitives);
-    }
+    Json primitives = WritePrimitives(w, model, mesh);
     if (primitives.empty()) continue;
     w.json["meshes"].push_back({{"name", mesh.name}, {"primitives", primitives}});
     int index = int(w.json["meshes"].size() - 1);
+    written.push_back({&mesh, index});
     if (skeleton.skinned) {
       w.json["nodes"].push_back({{"name", mesh.name}, {"mesh", index}, {"skin", 0}});
       roots.push_back(w.json["nodes"].size() - 1);
@@ -215,6 +257,7 @@ void WriteGlb(const Model& model, const std::filesystem::path& path) {
       w.json["nodes"][mesh.node]["mesh"] = index;
     }
   }
+  for (auto [mesh, index] : written) WriteLevels(w, model, levels, *mesh, index);
   if (skeleton.skinned) {
     std::vector<glm::mat4> inverseBind;
     Json joints = Json::array();

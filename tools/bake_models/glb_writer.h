@@ -10,11 +10,14 @@
 // "text"}]}.
 #include <filesystem>
 
+#include "tools/bake_models/detail.h"
 #include "tools/bake_models/model.h"
 
 namespace stagor::bake {
 
-/// Writes through a temporary file, so that a failed bake leaves no half-written model.
-void WriteGlb(const Model& model, const std::filesystem::path& path);
+/// Writes through a temporary file, so that a failed bake leaves no half-written model. Each mesh's
+/// coarser `levels` follow the authored meshes, on no node; the authored mesh's extras list them:
+/// {"lods": [{"mesh": index or -1 for nothing, "distance": metres from which it is drawn}]}.
+void WriteGlb(const Model& model, const std::vector<DetailLevel>& levels, const std::filesystem::path& path);
 
 }  // namespace stagor::bake

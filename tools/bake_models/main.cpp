@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
   try {
     Recipe recipe = LoadRecipe(recipePath);
     Model model;
+    std::vector<DetailLevel> levels;
     try {
       model = BuildModel(recipe.document);
+      levels = BuildDetailLevels(recipe.document, model);
     } catch (const RecipeError& error) {
       throw RecipeError(fmt::format("{}: {}", recipePath.string(), error.what()));
     }
-    WriteGlb(model, output);
+    WriteGlb(model, levels, output);
     std::filesystem::path depfile = output;
     depfile += ".d";
     WriteDepfile(depfile, output, recipe.files);

@@ -15,11 +15,12 @@ namespace {
 constexpr float kUnderSlope = -0.35f;
 constexpr float kDefaultFalloff = 4;
 
-Faces Spots(Fields& part, const std::map<std::string, LoftSurface>& surfaces, glm::vec3 color) {
+Faces Spots(Fields& part, const std::map<std::string, LoftSurface>& surfaces, glm::vec3 color,
+            const Detail& detail) {
   std::string on = part.Text("on");
   auto found = surfaces.find(on);
   if (found == surfaces.end()) part.Fail("on", fmt::format("no earlier lofted part '{}'", on));
-  int sides = std::max(3, part.Integer("sides", 6));
+  int sides = detail.Coarser(std::max(3, part.Integer("sides", 6)), 3);
   float lift = part.Number("lift", 0.01f);
   const Json& list = part.Raw("at");
   if (!list.is_array()) part.Fail("at", "needs a list of [along, angle, radius]");
@@ -34,6 +35,7 @@ Faces Spots(Fields& part, const std::map<std::string, LoftSurface>& surfaces, gl
     // A shallow dome whose rim sinks into the surface, so it hugs curved bodies without gaps.
     glm::vec3 top = point + normal * lift;
     float radius = spot.z;
+    if (2 * radius < detail.smallest) continue;
     for (int k = 0; k < sides; ++k) {
       float a0 = 6.2831853f * float(k) / float(sides), a1 = 6.2831853f * float(k + 1) / float(sides);
       glm::vec3 rim = point - normal * (0.2f * radius);
@@ -77,6 +79,16 @@ Faces Repeat(Fields& part, const Faces& faces) {
   return copies;
 }
 
+/// The longest side of the box round the faces, metres.
+float Across(const Faces& faces) {
+  if (faces.empty()) return 0;
+  glm::vec3 low = faces[0].corners[0], high = low;
+  for (const Face& face : faces)
+    for (const glm::vec3& corner : face.corners) low = glm::min(low, corner), high = glm::max(high, corner);
+  glm::vec3 size = high - low;
+  return std::max({size.x, size.y, size.z});
+}
+
 struct Binding {
   std::vector<std::string> bones;  // one bone for rigid binding, several for smooth skinning
   std::string key;                 // the field they came from, for messages
@@ -115,7 +127,8 @@ void Emit(Model& model, Fields& part, const Faces& faces, const Binding& binding
 }
 }  // namespace
 
-void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defaults, Model& model) {
+void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defaults, const Detail& detail,
+                Model& model) {
   std::map<std::string, LoftSurface> surfaces;
   const Skeleton& skeleton = model.skeleton;
   int index = 0;
@@ -144,15 +157,17 @@ void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defa
     LoftSurface surface;
     Faces faces;
     if (shape == "spots") {
-      faces = Spots(part, surfaces, color);
+      faces = Spots(part, surfaces, color, detail);
     } else {
-      faces = MakeShape(shape, part, palette, color, &surface);
+      faces = MakeShape(shape, part, palette, color, detail, &surface);
       glm::mat4 placement = glm::translate(glm::mat4(1), origin) *
                             Placement(part.Vec3("position", glm::vec3(0)),
                                       part.Vec3("rotation", glm::vec3(0)), part.Scale("scale", glm::vec3(1)));
       Transform(faces, placement);
       surface.Transform(placement);
       if (!surface.Empty()) surfaces[name] = surface;
+      // Measured before it is repeated: each copy stands alone on the screen.
+      if (Across(faces) < detail.smallest) faces.clear();
       if (part.Has("repeat")) faces = Repeat(part, faces);
     }
     if (part.Has("under")) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "tools/bake_models/detail.h"
 #include "tools/bake_models/loft.h"
 #include "tools/bake_models/model.h"
 #include "tools/bake_models/palette.h"
@@ -29,7 +30,8 @@ struct PartDefaults {
   float jitter = 0;
 };
 
-/// Adds every part's triangles to the model's meshes; materials must already be known.
-void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defaults, Model& model);
+/// Adds every part's triangles to the model's meshes at `detail`; materials must already be known.
+void BuildParts(Fields& recipe, const Palette& palette, const PartDefaults& defaults, const Detail& detail,
+                Model& model);
 
 }  // namespace stagor::bake

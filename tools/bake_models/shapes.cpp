@@ -7,6 +7,10 @@
 namespace stagor::bake {
 
 namespace {
+// A coarser bake keeps round shapes at least this round: a lofted limb four sides, a wheel or a trunk
+// six, a ball or a crown six sides and four bands (fewer reads as a diamond), a ring six segments.
+constexpr int kFewestSides = 4, kFewestRoundSides = 6, kFewestBands = 4, kFewestSegments = 6;
+
 void ReadCaps(Fields& part, LoftOptions& options) {
   std::string caps = part.Text("caps", "both");
   if (caps != "both" && caps != "start" && caps != "end" && caps != "none")
@@ -16,15 +20,16 @@ void ReadCaps(Fields& part, LoftOptions& options) {
   options.capBulge = part.Number("bulge", 0);
 }
 
-Faces LoftShape(Fields& part, const Palette& palette, glm::vec3 color, LoftSurface* surface) {
+Faces LoftShape(Fields& part, const Palette& palette, glm::vec3 color, const Detail& detail,
+                LoftSurface* surface) {
   LoftOptions options;
-  options.sides = part.Integer("sides", 8);
+  options.sides = detail.Coarser(part.Integer("sides", 8), kFewestSides);
   options.closed = part.Flag("closed", false);
   options.wobble = part.Number("wobble", 0);
   options.seed = part.Integer("seed", 0);
   options.up = part.Vec3("up", options.up);
   ReadCaps(part, options);
-  int smooth = part.Integer("smooth", 1);
+  int smooth = detail.Coarser(part.Integer("smooth", 1), 1);
   const Json& list = part.Raw("rings");
   if (!list.is_array() || list.size() < 2) part.Fail("rings", "needs a list of at least two rings");
   std::vector<Ring> rings;
@@ -53,9 +58,10 @@ std::vector<glm::vec2> ChamferedRectangle(glm::vec2 half, float bevel) {
           {-half.x, half.y - b}, {-half.x, -half.y + b}, {-half.x + b, -half.y}, {half.x - b, -half.y}};
 }
 
-Faces BoxShape(Fields& part, glm::vec3 color) {
+Faces BoxShape(Fields& part, glm::vec3 color, const Detail& detail) {
   glm::vec3 size = part.Vec3("size");
   float bevel = std::min(part.Number("bevel", 0), 0.5f * std::min({size.x, size.y, size.z}));
+  if (!detail.bevels) bevel = 0;
   glm::vec2 taper = part.Vec2("taper", {1, 1});
   glm::vec2 shift = part.Vec2("shift", {0, 0});
   // Each ring: height share and whether it is inset by the bevel (the top and bottom faces).
@@ -81,6 +87,11 @@ Faces BoxShape(Fields& part, glm::vec3 color) {
   LoftOptions options;
   options.up = glm::vec3(0, 0, 1);
   Faces faces = Loft(rings, options);
+  // A box whose edges are less than a pixel wide at the level's distance is a panel from afar.
+  int thin = int(std::min_element(&size.x, &size.x + 3) - &size.x);
+  if (size[thin] < detail.smallest && bevel <= 0) {
+    std::erase_if(faces, [thin](const Face& face) { return std::abs(Normal(face)[thin]) < 0.5f; });
+  }
   // The shift shears the box, so that its top and bottom stay level; lofting along a slanted path would
   // tilt them.
   for (Face& face : faces) {
@@ -93,13 +104,14 @@ Faces BoxShape(Fields& part, glm::vec3 color) {
   return faces;
 }
 
-Faces CylinderShape(Fields& part, glm::vec3 color) {
+Faces CylinderShape(Fields& part, glm::vec3 color, const Detail& detail) {
   glm::vec2 radii = part.Has("radius") ? glm::vec2(part.Number("radius")) : part.Vec2("radii", {0.5f, 0.5f});
   float height = part.Number("height");
   float bevel = part.Number("bevel", 0);
+  if (!detail.bevels) bevel = 0;
   float square = part.Number("square", 0);
   LoftOptions options;
-  options.sides = part.Integer("sides", 12);
+  options.sides = detail.Coarser(part.Integer("sides", 12), kFewestRoundSides);
   options.up = glm::vec3(0, 0, 1);
   ReadCaps(part, options);
   std::vector<std::pair<float, float>> levels = {{0, 0}, {1, 0}};  // height share, inset
@@ -116,13 +128,13 @@ Faces CylinderShape(Fields& part, glm::vec3 color) {
   return Loft(rings, options);
 }
 
-Faces EllipsoidShape(Fields& part, glm::vec3 color, LoftSurface* surface) {
+Faces EllipsoidShape(Fields& part, glm::vec3 color, const Detail& detail, LoftSurface* surface) {
   glm::vec3 radius = part.Scale("radius", glm::vec3(0.5f));
   glm::vec2 latitudes = glm::radians(part.Vec2("latitudes", {-90, 90}));
-  int bands = std::max(2, part.Integer("rings", 6));
+  int bands = detail.Coarser(std::max(2, part.Integer("rings", 6)), kFewestBands);
   float square = part.Number("square", 0);
   LoftOptions options;
-  options.sides = part.Integer("sides", 8);
+  options.sides = detail.Coarser(part.Integer("sides", 8), kFewestRoundSides);
   options.wobble = part.Number("wobble", 0);
   options.seed = part.Integer("seed", 0);
   options.up = glm::vec3(0, 0, 1);
@@ -140,13 +152,13 @@ Faces EllipsoidShape(Fields& part, glm::vec3 color, LoftSurface* surface) {
   return Loft(rings, options, surface);
 }
 
-Faces TorusShape(Fields& part, glm::vec3 color) {
+Faces TorusShape(Fields& part, glm::vec3 color, const Detail& detail) {
   float radius = part.Number("radius");
   glm::vec2 tube = part.Has("tube") && part.Raw("tube").is_number() ? glm::vec2(part.Number("tube"))
                                                                     : part.Vec2("tube", {0.1f, 0.1f});
-  int segments = part.Integer("segments", 16);
+  int segments = detail.Coarser(part.Integer("segments", 16), kFewestSegments);
   LoftOptions options;
-  options.sides = part.Integer("sides", 6);
+  options.sides = detail.Coarser(part.Integer("sides", 6), 3);
   options.closed = true;
   std::vector<Ring> rings;
   for (int i = 0; i < segments; ++i) {
@@ -225,12 +237,12 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<glm::vec2>& outlin
 }
 
 Faces MakeShape(const std::string& shape, Fields& part, const Palette& palette, glm::vec3 color,
-                LoftSurface* surface) {
-  if (shape == "loft") return LoftShape(part, palette, color, surface);
-  if (shape == "box") return BoxShape(part, color);
-  if (shape == "cylinder") return CylinderShape(part, color);
-  if (shape == "ellipsoid") return EllipsoidShape(part, color, surface);
-  if (shape == "torus") return TorusShape(part, color);
+                const Detail& detail, LoftSurface* surface) {
+  if (shape == "loft") return LoftShape(part, palette, color, detail, surface);
+  if (shape == "box") return BoxShape(part, color, detail);
+  if (shape == "cylinder") return CylinderShape(part, color, detail);
+  if (shape == "ellipsoid") return EllipsoidShape(part, color, detail, surface);
+  if (shape == "torus") return TorusShape(part, color, detail);
   if (shape == "extrude") return ExtrudeShape(part, color);
   part.Fail("shape", fmt::format("unknown shape '{}'", shape));
 }

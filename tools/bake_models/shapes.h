@@ -8,6 +8,7 @@
 //   extrude   outline [[x, y], ...], depth (along Z, centred)
 #include <string>
 
+#include "tools/bake_models/detail.h"
 #include "tools/bake_models/loft.h"
 #include "tools/bake_models/palette.h"
 
@@ -16,7 +17,7 @@ namespace stagor::bake {
 /// `surface` receives the rings of lofted shapes, for spots placed on them later. Throws RecipeError
 /// for an unknown shape or bad fields.
 Faces MakeShape(const std::string& shape, Fields& part, const Palette& palette, glm::vec3 color,
-                LoftSurface* surface);
+                const Detail& detail, LoftSurface* surface);
 
 /// Triangulates a simple polygon (counter-clockwise or not) by ear clipping; gives index triples into
 /// `outline`, counter-clockwise.

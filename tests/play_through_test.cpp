@@ -114,7 +114,10 @@ class PlayThrough : public ::testing::Test {
   // shortened to a step before it (before the front of a building or a car). A tree breaks in two kicks,
   // a building in six and a car in three; those two get more, slower for a car, since a blow or the gait
   // can let one miss. Jump first gets the deer up should a blow have knocked it over.
-  static int Wreck(TimedScript& script, const json& dump, const std::string& tag, int most = 1000) {
+  // With `healed`, the deer is healed after every eighth target: such a walk is about the wreck, and the
+  // waves it raises would otherwise end it by chance on the way.
+  static int Wreck(TimedScript& script, const json& dump, const std::string& tag, int most = 1000,
+                   bool healed = false) {
     std::map<std::string, const json*> wheels;
     for (const json& object : dump["objects"]) {
       const std::string path = object["path"];
@@ -152,7 +155,7 @@ class PlayThrough : public ::testing::Test {
         script.Wait(0.2f);
         for (int i = 0; i < kicks; ++i) script.Add("key E tap\n").Wait(gap);
       }
-      ++count;
+      if (++count % 8 == 0 && healed) script.Add("call DStatus.ChangeHP 100\n");
     }
     return count;
   }
@@ -294,8 +297,8 @@ TEST_F(PlayThrough, TheCityWreckedUpToLevelALetsTheDogInWhichIsBeatenWithTheGunA
   // waves are small, and then cars until the level is surely reached. The shop comes and is closed on
   // the way.
   TimedScript riot = FromTheTitle();
-  const int wrecked =
-      Wreck(riot, city, "Tree") + Wreck(riot, city, "Building") + Wreck(riot, city, "DeerAttacker", 20);
+  const int wrecked = Wreck(riot, city, "Tree", 1000, true) + Wreck(riot, city, "Building", 1000, true) +
+                      Wreck(riot, city, "DeerAttacker", 20, true);
   EXPECT_GE(wrecked, 270);
   EXPECT_GT(riot.Clock(), TimedScript::kShopEvery + TimedScript::kShopMargin) << "the shop is met";
   json top = Step("level_a", riot.Text());
@@ -379,7 +382,7 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   ThroughThePortal(riot);
   int wrecked = 0;
   for (const char* tag : {"Building", "Tree", "DeerAttacker", "AttackOfEnemy"})
-    wrecked += Wreck(riot, future, tag);
+    wrecked += Wreck(riot, future, tag, 1000, true);
   EXPECT_GE(wrecked, 290);
   EXPECT_GT(riot.LeastPlay(), 2 * TimedScript::kShopEvery) << "the shop is met twice";
   json wreck = Step("future_riot", riot.Text());

@@ -175,6 +175,11 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   pass.cullingMask = camera.cullingMask;
   pass.smallObjectCulling = camera.smallObjectCulling;
   queue->DrawOpaque(pass, stats);
+  if (!camera.effects) {
+    if (camera.clear == ClearMode::Sky) DrawSky();
+    if (camera.invertCulling) glFrontFace(GL_CCW);
+    return;
+  }
   DrawProjectors(pass);
 
   transparentExtras.clear();

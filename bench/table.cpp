@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/drawn_city.h"
 #include "engine/core/app_services.h"
 #include "engine/core/content.h"
 #include "engine/core/dump.h"
@@ -37,8 +38,8 @@ namespace fs = std::filesystem;
 constexpr const char* kSize = "1280x720";
 constexpr int kLaunches = 3, kSceneChanges = 20;
 constexpr float kFrame = 1.0f / 60;
-// Frames a scene may take to be reached through the start-up chain, and frames each scene runs drawn.
-constexpr int kArrivalFrames = 60 * 60, kFramesPerScene = 60;
+// Frames each scene runs drawn.
+constexpr int kFramesPerScene = 60;
 
 constexpr const char* kOneFrame = "wait 0.01\n";
 constexpr const char* kWalk =
@@ -152,29 +153,9 @@ double FrameMs(const Run& run, const char* which) {
 /// The child's part: reaches the city through the start-up chain drawn at the table's size, then loads
 /// the two scenes of the present city in turn, timing each load and reading the memory after each change.
 int SceneChanges(const std::string& statsFile) {
-  AppSettings& settings = App::Settings();
-  settings.width = 1280;
-  settings.height = 720;
-  settings.sizeGiven = settings.scripted = true;
-  settings.startScene = "City";
-  settings.programFolder = Process::ProgramFolder();
-  settings.profile = fs::path(statsFile).parent_path() / "profile_changes";
-  Content::UseRootsBeside(settings.programFolder, false);
   nlohmann::ordered_json out;
   try {
-    RegisterCore();
-    RegisterAll();
-    Layers::Load();
-    App::RunStartup();
-    World::LoadSceneNow(World::BuildScenes().front().name);
-    auto runUntil = [](const std::string& scene) {
-      for (int i = 0; i < kArrivalFrames && World::ActiveScene().name != scene; ++i) {
-        App::PumpEvents();
-        World::Frame(kFrame);
-      }
-      return World::ActiveScene().name == scene;
-    };
-    if (!runUntil("City")) throw std::runtime_error("the start-up did not reach the city");
+    bench::StartInTheCity(fs::path(statsFile).parent_path() / "profile_changes");
     std::vector<double> loads, resident;
     for (int change = 0; change < kSceneChanges; ++change) {
       std::string scene = change % 2 ? "City" : "Main";
@@ -343,6 +324,22 @@ int Table() {
     rows.push_back({propsLine.substr(0, cost), "at most 0.3 ms a frame",
                     propsLine.substr(propsLine.find_first_not_of(' ', cost)),
                     propsStatus == 0 && propsLine.ends_with(" met")});
+  }
+
+  // What the water's mirrors add to a drawn frame, from a few views of the city, with the setting off (the
+  // default: only the ground is mirrored) and on.
+  fs::path mirrors = bench.Folder() / "water_reflection.log";
+  testing::RunProgram("bench_water_reflection", {}, mirrors.string());
+  std::string mirrorLine;
+  for (std::ifstream in(mirrors); std::getline(in, mirrorLine);) {
+    size_t cost = mirrorLine.find("  with "), adds = mirrorLine.find("adds ");
+    int added = 0;
+    if (cost == std::string::npos || adds == std::string::npos ||
+        std::sscanf(mirrorLine.c_str() + adds, "adds %d", &added) != 1)
+      continue;
+    rows.push_back({"water mirrors: " + mirrorLine.substr(0, mirrorLine.find_last_not_of(' ', cost) + 1),
+                    "the mirrors add at most 15 %",
+                    mirrorLine.substr(cost + 2, mirrorLine.find(';') - cost - 2), added <= 15});
   }
 
   // The bare loop's runs: how busy the machine was. On a quiet machine of 8 cores its 58,000 triangles in

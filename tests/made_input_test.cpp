@@ -1,10 +1,13 @@
 // Input made by scripts: a locked cursor's motion on the mouse axes, wheel steps, pointer moves without a
-// button, and screen touches with their phases.
+// button, screen touches with their phases, and a model turned by a finger.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "game/world/props/movers.h"
 
 namespace stagor {
 namespace {
@@ -78,6 +81,26 @@ TEST_F(MadeInput, TouchesGoDownMoveAndComeUpPerFinger) {
   Frame();
   Frame();
   EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(MadeInput, TheFirstFingerDraggedAcrossTurnsAnXzModelAboutItsUpAxis) {
+  SceneObject& model = World::CreateObject("Turntable");
+  model.AddComponent<xz>();
+  // A finger held still or a second finger's drag turns nothing; the first finger's x movement turns the
+  // model by as many degrees the other way; its y movement is ignored.
+  struct {
+    int finger;
+    Vec2 to;
+    float yaw;
+  } steps[] = {
+      {7, {200, 300}, 0}, {8, {500, 300}, 0}, {8, {560, 300}, 0}, {7, {230, 250}, 330}, {7, {210, 250}, 350}};
+  for (const auto& step : steps) {
+    bool known = Input::TouchCount() > 0 && (step.finger == 7 || Input::TouchCount() > 1);
+    Input::PushTouch(step.finger, known ? Input::TouchStep::Move : Input::TouchStep::Down, step.to);
+    Frame();
+    float yaw = model.GetTransform().EulerAngles().y;
+    EXPECT_NEAR(std::fmod(yaw - step.yaw + 540.0f, 360.0f) - 180.0f, 0, 0.01f) << step.to.x;
+  }
 }
 
 }  // namespace

@@ -328,13 +328,14 @@ class CubeDogPlay : public CubePlay {
   CubeDogPlay() : CubePlay("Animal Cube") {}
 };
 
+// Straight into the scene: pages, then the second animal, then the shuffle button.
+constexpr const char* kDogShuffled =
+    "wait 1\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\nkey Down tap\nwait 0.2\nkey Space tap\nwait "
+    "0.4\n"
+    "click \"Cube UI/Shuffle Button\"\nwait 10\n";
+
 TEST_F(CubeDogPlay, TheDogTurnsByQuartersAndItsSolveLightsTheCows) {
-  // Straight into the scene: pages, then the second animal, then the shuffle button.
-  std::string prefix =
-      "wait 1\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\nkey Down tap\nwait 0.2\nkey Space tap\nwait "
-      "0.4\n"
-      "click \"Cube UI/Shuffle Button\"\nwait 10\n";
-  std::string solved = SolvedAfter(prefix, 1);
+  std::string solved = SolvedAfter(kDogShuffled, 1);
   ASSERT_EQ(Play(solved + "dump %/solved.json\nscreenshot %/solved.png\n", "1280x720"), 0);
   nlohmann::json dump = Dump("solved.json");
   const nlohmann::json& cube = Components(dump, "Cube").at("CubeManager");
@@ -343,6 +344,25 @@ TEST_F(CubeDogPlay, TheDogTurnsByQuartersAndItsSolveLightsTheCows) {
   EXPECT_FALSE(Active(dump, "Cube/Cell RUF/Antler"));
   EXPECT_NE(Components(dump, "Cube UI/Records/Dog Time").at("Text")["text"], "00:00:000");
   EXPECT_EQ(Components(dump, "Cube UI/Records/Deer Time").at("Text")["text"], "00:00:000");
+}
+
+/// How many quarter turns of rotator `index` lead from `from` to `to` (-1: none up to four).
+int QuartersBetween(const CubeState& from, const CubeState& to, int index) {
+  CubeState at = from;
+  for (int turns = 0; turns < 4; ++turns, at = Apply(at, index, 1))
+    if (KeyText(at) == KeyText(to)) return turns;
+  return -1;
+}
+
+TEST_F(CubeDogPlay, AHeldTurnButtonTurnsAgainAfterEachTurnAndATapTurnsOnce) {
+  // The left button held for 1.2 s (a turn takes 0.5 s), then a click on the middle one.
+  std::string script = std::string(kDogShuffled) +
+                       "dump %/before.json\ndrag 450 647 450 647 1.2\nwait 0.7\ndump %/held.json\n"
+                       "click \"Cube UI/Turn Buttons/Turn Top Half\"\nwait 0.8\ndump %/tapped.json\n";
+  ASSERT_EQ(Play(script, "1280x720"), 0);
+  CubeState before = ReadCube(Dump("before.json")), held = ReadCube(Dump("held.json"));
+  EXPECT_EQ(QuartersBetween(before, held, 0), 3) << "one turn at the press and one after each turn's end";
+  EXPECT_EQ(QuartersBetween(held, ReadCube(Dump("tapped.json")), 1), 1);
 }
 
 }  // namespace

@@ -119,14 +119,37 @@ TEST_F(RenderTest, TheWaterSetsUpOneMirroredCameraPerCameraSharingOneTexture) {
   EXPECT_EQ(mirror->Owner().name,
             fmt::format("Mirror Refl Camera id{} for {}", sea.Slot(), eyes[0]->Owner().Slot()));
   EXPECT_EQ(water->GetTexture("_ReflectionTex"), reflection->Texture().get());
+  // The mirror draws a point above the water where the water, at the point's mirror image on screen,
+  // samples it: the box of the eye's view that holds the water is all that the texture covers.
   Mat4 sampling = water->GetMatrix("_ProjMatrix");
-  // A point of the surface seen in the middle of the last camera's view samples the texture's middle.
-  Vec3 from = eyes[1]->GetTransform().Position(), forward = eyes[1]->GetTransform().Forward();
-  Vec3 onSea = from + forward * ((from.y + 1) / -forward.y);
-  Vec3 local = sea.GetTransform().InverseTransformPoint(onSea) * Vec3(100, 1, 100);
-  Vec4 uv = sampling * Vec4(local, 1);
-  EXPECT_NEAR(uv.x / uv.w, 0.5f, 0.02f);
-  EXPECT_NEAR(uv.y / uv.w, 0.5f, 0.02f);
+  auto* last = reflection->ReflectionCameraFor(*eyes[1]);
+  Vec3 from = eyes[1]->GetTransform().Position();
+  for (Vec3 above : {Vec3(5, 3, 20), Vec3(-8, 1, 35), Vec3(20, 6, 60)}) {
+    Vec3 image(above.x, -2 - above.y, above.z);  // mirrored in the surface, y = -1
+    Vec3 toImage = image - from;
+    Vec3 onSea = from + toImage * ((from.y + 1) / -toImage.y);
+    Vec3 local = sea.GetTransform().InverseTransformPoint(onSea) * Vec3(100, 1, 100);
+    Vec4 sampled = sampling * Vec4(local, 1);
+    Vec4 drawn = last->projectionMatrix * last->worldToCameraMatrix * Vec4(above, 1);
+    Vec2 drawnUv = Vec2(drawn) / drawn.w * 0.5f + 0.5f;
+    EXPECT_NEAR(sampled.x / sampled.w, drawnUv.x, 0.01f) << above.x;
+    EXPECT_NEAR(sampled.y / sampled.w, drawnUv.y, 0.01f) << above.x;
+    EXPECT_TRUE(drawnUv.x > 0 && drawnUv.x < 1 && drawnUv.y > 0 && drawnUv.y < 1) << above.x;
+    EXPECT_LT(std::abs(drawn.z / drawn.w), 1.0f)
+        << "within the near and the far plane, " << above.x << " " << drawn.z / drawn.w;
+  }
+  // Within the frame (and in the next) the picture is not drawn again: the water samples it through the
+  // matrix it was drawn with, even when the eye has moved since.
+  Mat4 drawnView = last->worldToCameraMatrix;
+  eyes[1]->GetTransform().SetPosition(from + Vec3(0.2f, 0, 0.3f));
+  reflection->OnWillRenderObject(*eyes[1]);
+  EXPECT_EQ(last->worldToCameraMatrix, drawnView);
+  EXPECT_EQ(water->GetMatrix("_ProjMatrix"), sampling);
+  // Water out of sight is neither drawn nor handed a picture.
+  water->SetMatrix("_ProjMatrix", Mat4(0));
+  eyes[1]->GetTransform().SetEulerAngles({-60, 0, 0});
+  reflection->OnWillRenderObject(*eyes[1]);
+  EXPECT_EQ(water->GetMatrix("_ProjMatrix"), Mat4(0)) << "a surface out of sight costs nothing";
   reflection->m_TextureSize = 128;
   reflection->OnWillRenderObject(*eyes[0]);
   EXPECT_EQ(reflection->Texture()->Width(), 128) << "a new size makes a new texture";

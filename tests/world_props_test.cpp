@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_components.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/bounds.h"
 #include "game/world/props/crowd.h"
 #include "game/world/props/movers.h"
 #include "game/world/props/physics_props.h"
@@ -129,11 +130,56 @@ TEST_F(WorldProps, TheReflectionMirrorsInThePlaneAndClipsAtIt) {
   EXPECT_NEAR(at.z / at.w, -1, 1e-4f) << "the near plane lies on the clip plane";
   SceneObject& water = World::CreateObject("Water");
   auto* reflection = water.AddComponent<WaterReflection>();
+  SceneObject& pond = World::CreateObject("Pond");
+  auto* second = pond.AddComponent<WaterReflection>();
+  Frame();
+  EXPECT_TRUE(Alive(second)) << "a second surface stays beside the first";
+  EXPECT_EQ(WaterReflection::All(), (std::vector<WaterReflection*>{reflection, second}));
+  EXPECT_EQ(WaterReflection::Instance(), reflection);
   reflection->m_ReflectLayers_None = 1;
   reflection->IsEnabled(false);
   EXPECT_EQ(reflection->reflectLayers, 1);
   reflection->IsEnabled(true);
   EXPECT_EQ(reflection->reflectLayers, -1);
+}
+
+TEST_F(WorldProps, TheWatersRectangleOnScreenCoversWhatIsSeenOfItAndNothingBehindTheEye) {
+  // An eye at 2 m looking along +z, 90 degrees across, square picture.
+  Mat4 viewProjection = glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.3f, 1000.0f) *
+                        glm::inverse(math::TRS(Vec3(0, 2, 0), Quat(1, 0, 0, 0), Vec3(1)));
+  struct {
+    const char* what;
+    Bounds box;
+    bool seen;
+    Vec4 low, high;  // bounds on the rectangle's (x0, y0, x1, y1)
+  } cases[] = {
+      {"a pond ahead, below the eye",
+       {{-2, 0, 8}, {2, 0.1f, 12}},
+       true,
+       {-0.31f, -0.31f, 0, -0.2f},
+       {0, -0.1f, 0.31f, 0}},
+      {"water behind the eye", {{-5, 0, -20}, {5, 0.1f, -2}}, false, {}, {}},
+      {"water off to the side", {{40, 0, 5}, {60, 0.1f, 10}}, false, {}, {}},
+      // A sea under the eye reaches the bottom and both sides of the picture, up to its far edge.
+      {"a sea the eye stands over",
+       {{-500, -1, -500}, {500, 0, 100}},
+       true,
+       {-1, -1, 1, 0},
+       {-1, -1, 1, 0.05f}},
+  };
+  for (const auto& c : cases) {
+    Vec4 rect;
+    ASSERT_EQ(ScreenRect(viewProjection, c.box, rect), c.seen) << c.what;
+    if (!c.seen) continue;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_GE(rect[i], c.low[i]) << c.what << " " << i;
+      EXPECT_LE(rect[i], c.high[i]) << c.what << " " << i;
+    }
+    // The crop widens the rectangle to the whole picture.
+    Mat4 crop = CropMatrix(rect);
+    EXPECT_NEAR((crop * Vec4(rect.x, rect.y, 0, 1)).x, -1, 1e-4f) << c.what;
+    EXPECT_NEAR((crop * Vec4(rect.z, rect.w, 0, 1)).y, 1, 1e-4f) << c.what;
+  }
 }
 
 }  // namespace

@@ -48,8 +48,15 @@ void main() {
   vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * facing + 0.04 * normal.x);
   ambient *= 1.0 - _GroundShade * (1.0 - clamp(aPosition.y / kGroundShadeHeight, 0.0, 1.0));
   vec3 sun = uSunColor.rgb * sqrt(max(facing, 0.0));
-  vShaded = albedo.rgb * mix(ambient + sun * (1.0 - uSunColor.w), vec3(1.0), _Emission) +
-            _EmissionColor.rgb + _Emissive_Color.rgb + _GlowColor.rgb * uNight.x;
+#ifdef _EMISSION
+  // Marked for emission, the surface glows in its own colours, as through an emission map of its albedo:
+  // a white emission lights it up without washing it out to white.
+  vec3 emission = _EmissionColor.rgb * albedo.rgb;
+#else
+  vec3 emission = _EmissionColor.rgb;
+#endif
+  vShaded = albedo.rgb * mix(ambient + sun * (1.0 - uSunColor.w), vec3(1.0), _Emission) + emission +
+            _Emissive_Color.rgb + _GlowColor.rgb * uNight.x;
   vSun = albedo.rgb * sun * uSunColor.w * (1.0 - _Emission);
   vShadowAt = (uShadowMatrix * vec4(world + normal * kShadowNormalOffset, 1.0)).xyz;
   vShadowAt.z *= uReceiveShadows;

@@ -215,6 +215,11 @@ void Renderer::Impl::DrawCamera(const CameraView& camera) {
   // The camera that draws the picture keeps each item's level of detail from frame to frame.
   pass.levelPick = camera.target ? LevelPick::ByDistance : LevelPick::Remembered;
   queue->DrawOpaque(pass, stats);
+  if (!camera.effects) {
+    if (camera.clear == ClearMode::Sky) DrawSky();
+    if (camera.invertCulling) glFrontFace(GL_CCW);
+    return;
+  }
   DrawProjectors(pass);
 
   transparentExtras.clear();

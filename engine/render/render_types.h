@@ -76,6 +76,9 @@ struct CameraView {
   float smallObjectCulling = 0.004f;
   /// Point lights, shadows and the sky are drawn for this camera.
   bool shadows = true;
+  /// Projected blobs, the immediate extras (particles, lines, trails) and transparent items are drawn for
+  /// this camera: a reflection's goes without.
+  bool effects = true;
   /// When set, these replace the matrices made from the pose and lens (a mirrored or oblique view).
   bool customMatrices = false;
   Mat4 viewMatrix{1}, projectionMatrix{1};

@@ -73,6 +73,7 @@ CameraView Camera::View() const {
   view.projectionMatrix = projectionMatrix;
   view.invertCulling = invertCulling;
   view.shadows = shadows;
+  view.effects = effects;
   return view;
 }
 

@@ -40,6 +40,7 @@ class Camera : public Component {
   Mat4 worldToCameraMatrix{1}, projectionMatrix{1};
   bool invertCulling = false;
   bool shadows = true;  // a reflection's camera goes without
+  bool effects = true;  // projected blobs, particles, lines and transparent items; likewise
 
   /// Draws this camera once in the current picture, enabled or not, before the camera being drawn.
   /// Does nothing where nothing draws.

@@ -105,7 +105,7 @@ void SettingsManager::ApplySettings() {
   SoundManager::VolumeChange(ConstantScriptable::Sound_SE_Timeline, settings->Volume_SE);
   if (StagorManager* hub = StagorManager::Instance(); hub && Alive(hub->CameraShakeScript))
     hub->CameraShakeScript->cameraDistance = settings->CameraDistance;
-  if (WaterReflection* water = WaterReflection::Instance()) water->IsEnabled(settings->WaterReflection);
+  for (WaterReflection* water : WaterReflection::All()) water->IsEnabled(settings->WaterReflection);
   ScreenResolutionSet();
 }
 

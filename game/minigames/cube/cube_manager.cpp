@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tween_animation.h"
 #include "game/controls/button_panel.h"
@@ -188,14 +189,26 @@ void CubeManager::OnStart() {
   SetupRecords();
 }
 
+std::array<bool, 3> CubeManager::HeldTurnButtons() const {
+  std::array<bool, 3> held{};
+  SceneObject* buttons = RotateButtons.Get();
+  if (!buttons || !buttons->ActiveInHierarchy()) return held;
+  std::vector<ui::Button*> found = buttons->GetComponentsInChildren<ui::Button>();
+  for (size_t i = 0; i < std::min(found.size(), held.size()); ++i) held[i] = found[i]->IsPressed();
+  return held;
+}
+
 void CubeManager::OnFrame() {
   if (MenuManagerWithoutUIManager::IsOpen()) return;
   using Panel = ButtonPanelManngers;
-  if (InputUtility::GetKeyDown("Left") || Input::GetKeyDown("A") || Panel::Flag(&Panel::IsA))
+  // The on-screen turn buttons count like the control panel's flags, on every frame they are held: a
+  // held button turns again as soon as the turn before has ended.
+  std::array<bool, 3> held = HeldTurnButtons();
+  if (InputUtility::GetKeyDown("Left") || Input::GetKeyDown("A") || Panel::Flag(&Panel::IsA) || held[0])
     Rotate(0);
-  else if (InputUtility::GetKeyDown("Up") || Input::GetKeyDown("W") || Panel::Flag(&Panel::IsW))
+  else if (InputUtility::GetKeyDown("Up") || Input::GetKeyDown("W") || Panel::Flag(&Panel::IsW) || held[1])
     Rotate(1);
-  else if (InputUtility::GetKeyDown("Right") || Input::GetKeyDown("D") || Panel::Flag(&Panel::IsD))
+  else if (InputUtility::GetKeyDown("Right") || Input::GetKeyDown("D") || Panel::Flag(&Panel::IsD) || held[2])
     Rotate(2);
   if (isCompleted)
     ShowTimer(lastRecord);

@@ -78,6 +78,7 @@ class CubeManager : public Behaviour {
   Ref<ui::Text> timer, recordEasy, recordImpossible;
   float startedTime = 0;
   bool hasStarted = false;
+  /// RotateButtons holds the three on-screen turn buttons, for rotators 0, 1 and 2 in that order.
   Ref<SceneObject> TextShuffling, TextStart, TextRestart, RotateButtons, CompletedParticle, NewRecordText;
   Ref<ui::TweenAnimation> completedAnim;
   std::vector<Ref<SceneObject>> CowSkins;  // every renderer under each lights up on a solve
@@ -118,6 +119,8 @@ class CubeManager : public Behaviour {
   /// Turns rotator `index` by +180 or +90 degrees about its local z, then calls `done`.
   void Turn(int index, bool is180, float d, Ease e, std::function<void()> done);
   void PlayTurnSound();
+  /// Which of the on-screen turn buttons a finger holds (none while they are hidden).
+  std::array<bool, 3> HeldTurnButtons() const;
   void ShowTimer(const std::string& text);
   Tween turn_;
 };

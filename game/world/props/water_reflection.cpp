@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
@@ -15,7 +18,8 @@ namespace stagor {
 
 namespace {
 constexpr float kDefaultAspect = 16.0f / 9.0f;
-constexpr float kReflectionSmallCulling = 0.01f;
+constexpr float kReflectionSmallCulling = 0.02f;
+constexpr uint64_t kMirrorFrames = 2;  // a mirror is drawn once in this many frames
 
 float PictureAspect() {
   if (RenderSystem* system = RenderSystem::Get()) {
@@ -26,7 +30,50 @@ float PictureAspect() {
 }
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+// The ripples move the sampled point a little, and the eye moves on before the next mirror: each is drawn
+// a little beyond the water's rectangle.
+constexpr float kRectMargin = 0.05f;
 }  // namespace
+
+bool ScreenRect(const Mat4& viewProjection, const Bounds& box, Vec4& rect) {
+  std::array<Vec4, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    Vec3 at(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z);
+    corners[i] = viewProjection * Vec4(at, 1);
+  }
+  // Clip space: a point lies before the near plane when z + w >= 0.
+  auto front = [](const Vec4& p) { return p.z + p.w; };
+  Vec2 low(1e9f), high(-1e9f);
+  bool any = false;
+  auto add = [&](const Vec4& p) {
+    Vec2 at = Vec2(p) / std::max(p.w, 1e-6f);
+    low = glm::min(low, at), high = glm::max(high, at), any = true;
+  };
+  for (int i = 0; i < 8; ++i) {
+    if (front(corners[i]) >= 0) add(corners[i]);
+    // The edges to the corners that differ in one bit, each once: where one crosses the near plane.
+    for (int bit = 1; bit < 8; bit <<= 1) {
+      int j = i | bit;
+      if (j == i) continue;
+      float a = front(corners[i]), b = front(corners[j]);
+      if ((a >= 0) != (b >= 0)) add(glm::mix(corners[i], corners[j], a / (a - b)));
+    }
+  }
+  if (!any) return false;
+  low = glm::max(low - kRectMargin, Vec2(-1)), high = glm::min(high + kRectMargin, Vec2(1));
+  if (low.x >= high.x || low.y >= high.y) return false;
+  rect = Vec4(low, high);
+  return true;
+}
+
+Mat4 CropMatrix(const Vec4& rect) {
+  // Clip x and y so that the rectangle (x0, y0, x1, y1) of the picture fills -1..1.
+  Mat4 crop(1);
+  crop[0][0] = 2 / (rect.z - rect.x), crop[3][0] = -(rect.z + rect.x) / (rect.z - rect.x);
+  crop[1][1] = 2 / (rect.w - rect.y), crop[3][1] = -(rect.w + rect.y) / (rect.w - rect.y);
+  return crop;
+}
 
 Vec4 CameraSpacePlane(const Mat4& worldToCamera, const Vec3& position, const Vec3& normal, float side,
                       float offset) {
@@ -65,16 +112,27 @@ void WaterReflection::Describe(Type<WaterReflection>& type) {
 }
 
 void WaterReflection::OnCreate() {
-  SingletonBehaver<WaterReflection>::OnCreate();
+  // Every water surface mirrors: the first one made is the instance that the settings reach, and the
+  // later ones stay beside it instead of going as duplicates.
+  WaterReflection* first = Instance();
+  if (!first || first == this) SingletonBehaver<WaterReflection>::OnCreate();
+  std::erase_if(surfaces_, [](const Ref<WaterReflection>& surface) { return !Alive(surface); });
+  surfaces_.emplace_back(this);
   reflectLayers = m_ReflectLayers;
   static bool listening = false;
   if (!listening) {
     listening = true;
     Camera::AddWillRenderListener([](Camera& camera) {
-      WaterReflection* water = WaterReflection::Instance();
-      if (water) water->OnWillRenderObject(camera);
+      for (WaterReflection* water : All()) water->OnWillRenderObject(camera);
     });
   }
+}
+
+std::vector<WaterReflection*> WaterReflection::All() {
+  std::vector<WaterReflection*> live;
+  for (const Ref<WaterReflection>& surface : surfaces_)
+    if (Alive(surface)) live.push_back(surface.Get());
+  return live;
 }
 
 void WaterReflection::IsEnabled(bool value) {
@@ -86,21 +144,24 @@ void WaterReflection::OnDisable() {
   texture_.reset();
   textureName_.clear();
   oldTextureSize_ = 0;
-  for (auto& [camera, reflection] : cameras_)
-    if (Alive(reflection)) World::Destroy(&reflection->Owner());
+  for (Mirror& mirror : cameras_)
+    if (Alive(mirror.reflection)) World::Destroy(&mirror.reflection->Owner());
   cameras_.clear();
+  drawnFor_ = nullptr;
 }
 
 Camera* WaterReflection::ReflectionCameraFor(const Camera& camera) const {
-  for (const auto& [source, reflection] : cameras_)
-    if (source.Get() == &camera) return reflection.Get();
+  for (const Mirror& mirror : cameras_)
+    if (mirror.source.Get() == &camera) return mirror.reflection.Get();
   return nullptr;
 }
 
-Camera& WaterReflection::ReflectionCamera(Camera& current) {
+WaterReflection::Mirror& WaterReflection::MirrorFor(Camera& current) {
   // Entries whose camera or mirror has gone are dropped, so that the table holds live pairs alone.
-  std::erase_if(cameras_, [](const auto& entry) { return !Alive(entry.first) || !Alive(entry.second); });
-  if (Camera* found = ReflectionCameraFor(current)) return *found;
+  std::erase_if(cameras_,
+                [](const Mirror& mirror) { return !Alive(mirror.source) || !Alive(mirror.reflection); });
+  for (Mirror& mirror : cameras_)
+    if (mirror.source.Get() == &current) return mirror;
   std::string name = fmt::format("Mirror Refl Camera id{} for {}", Owner().Slot(), current.Owner().Slot());
   SceneObject& object = World::CreateObject(name);
   object.GetTransform().SetPositionAndRotation(current.GetTransform().Position(),
@@ -108,8 +169,8 @@ Camera& WaterReflection::ReflectionCamera(Camera& current) {
   auto* camera = object.AddComponent<Camera>();
   camera->SetEnabled(false);
   camera->clear = ClearMode::Sky;
-  cameras_.emplace_back(&current, camera);
-  return *camera;
+  cameras_.push_back({&current, camera});
+  return cameras_.back();
 }
 
 void WaterReflection::OnWillRenderObject(Camera& current) {
@@ -128,49 +189,70 @@ void WaterReflection::OnWillRenderObject(Camera& current) {
     texture_ = std::make_shared<RenderTexture>(m_TextureSize, m_TextureSize);
     textureName_ = fmt::format("__MirrorReflection{}", Owner().Slot());
     oldTextureSize_ = m_TextureSize;
+    drawnFor_ = nullptr;
   }
-  Camera& reflection = ReflectionCamera(current);
+  Mirror& mirror = MirrorFor(current);
+  Camera& reflection = *mirror.reflection;
 
   Transform& self = GetTransform();
   Vec3 position = self.Position(), normal = self.Up();
   Vec4 plane(normal, -glm::dot(normal, position) - m_ClipPlaneOffset);
 
   Transform& eye = current.GetTransform();
-  reflection.clear = current.clear;
-  reflection.clearColor = current.clearColor;
-  reflection.nearPlane = current.nearPlane;
-  reflection.farPlane = current.farPlane;
-  reflection.orthographic = current.orthographic;
-  reflection.orthographicSize = current.orthographicSize;
-  reflection.fieldOfView = current.fieldOfView;
-  // The mirror is a small blurred picture: what is small in it is left out.
-  reflection.smallObjectCulling = std::max(current.smallObjectCulling, kReflectionSmallCulling);
   float aspect = PictureAspect();
-
   Mat4 view = glm::inverse(math::TRS(eye.Position(), eye.Rotation(), Vec3(1)));
   Mat4 projection = current.LensProjection(aspect);
-  Mat4 mirroredView = view * ReflectionMatrix(plane);
-  reflection.customMatrices = true;
-  reflection.worldToCameraMatrix = mirroredView;
-  reflection.projectionMatrix =
-      ObliqueProjection(projection, CameraSpacePlane(mirroredView, position, normal, 1, m_ClipPlaneOffset));
-  reflection.invertCulling = true;
-  reflection.cullingMask = reflectLayers & ~(1 << kWaterLayer);
-  reflection.target = texture_;
-  reflection.depth = current.depth - 1;
-  // Point lights and shadows are left out of the mirrored view when pixel lights are off.
-  reflection.shadows = !m_DisablePixelLights;
-  Vec3 mirrored = Vec3(ReflectionMatrix(plane) * Vec4(eye.Position(), 1));
-  Transform& pose = reflection.GetTransform();
-  pose.SetPosition(mirrored);
-  Vec3 euler = eye.EulerAngles();
-  pose.SetEulerAngles(Vec3(0, euler.y, euler.z));
-  pose.SetPosition(eye.Position());
-  reflection.Render();
+  // Only the water's part of the picture is mirrored: what cannot be seen in it is never drawn, and a
+  // surface out of sight costs nothing.
+  Vec4 rect;
+  if (!ScreenRect(projection * view, surface->WorldBounds(), rect)) return;
+
+  // The mirror is drawn every other frame; in between the water samples the last picture through the
+  // matrix it was drawn with. A turn of the eye leaves the mirrored rays unchanged, so only the eye's
+  // travel over one frame shows, and that is lost in the ripples.
+  uint64_t frame = Time::FrameCount();
+  bool fresh =
+      drawnFor_.Get() == &current && mirror.drawnFrame <= frame && frame - mirror.drawnFrame < kMirrorFrames;
+  if (!fresh) {
+    Mat4 crop = CropMatrix(rect);
+    reflection.clear = current.clear;
+    reflection.clearColor = current.clearColor;
+    reflection.nearPlane = current.nearPlane;
+    reflection.farPlane = current.farPlane;
+    reflection.orthographic = current.orthographic;
+    reflection.orthographicSize = current.orthographicSize;
+    reflection.fieldOfView = current.fieldOfView;
+    // The mirror is a small rippled picture: what is small in it is left out.
+    reflection.smallObjectCulling = std::max(current.smallObjectCulling, kReflectionSmallCulling);
+    Mat4 mirroredView = view * ReflectionMatrix(plane);
+    reflection.customMatrices = true;
+    reflection.worldToCameraMatrix = mirroredView;
+    reflection.projectionMatrix =
+        crop *
+        ObliqueProjection(projection, CameraSpacePlane(mirroredView, position, normal, 1, m_ClipPlaneOffset));
+    reflection.invertCulling = true;
+    reflection.cullingMask = reflectLayers & ~(1 << kWaterLayer);
+    reflection.target = texture_;
+    reflection.depth = current.depth - 1;
+    // Point lights and shadows are left out of the mirrored view when pixel lights are off; blobs,
+    // particles and see-through things always are: in the rippled picture they would hardly show.
+    reflection.shadows = !m_DisablePixelLights;
+    reflection.effects = false;
+    Vec3 mirrored = Vec3(ReflectionMatrix(plane) * Vec4(eye.Position(), 1));
+    Transform& pose = reflection.GetTransform();
+    pose.SetPosition(mirrored);
+    Vec3 euler = eye.EulerAngles();
+    pose.SetEulerAngles(Vec3(0, euler.y, euler.z));
+    pose.SetPosition(eye.Position());
+    reflection.Render();
+    Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    mirror.worldToTexture = toTexture * crop * projection * view;
+    mirror.drawnFrame = frame;
+    drawnFor_ = &current;
+  }
 
   Vec3 scale = self.LossyScale();
-  Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-  Mat4 sampling = toTexture * projection * view * self.LocalToWorld() *
+  Mat4 sampling = mirror.worldToTexture * self.LocalToWorld() *
                   glm::scale(Mat4(1), Vec3(1 / scale.x, 1 / scale.y, 1 / scale.z));
   for (size_t i = 0; i < std::max<size_t>(surface->materials.size(), 1); ++i) {
     Material* material = surface->SharedMaterial(i);

@@ -25,6 +25,7 @@
 #include "game/player/head_controller.h"
 #include "game/player/human_form.h"
 #include "game/player/stagor_manager.h"
+#include "game/player/state_cues.h"
 #include "game/screens/ui_animation.h"
 #include "game/screens/ui_manager.h"
 #include "kits/rope/rope.h"
@@ -380,6 +381,43 @@ TEST_F(PlayerTest, CameraClearViewHidesSlimThingsNearTheLineAndLeavesBuildings) 
   Frame();
   Frame();
   for (const Case& c : cases) EXPECT_TRUE(c.renderer->Enabled()) << c.name << " shows again";
+}
+
+// A revive's immunity shows the shield, pulsing and then blinking in its last second, but declining the
+// revive (which sets the same flag) shows none; the get-up hint waits a moment on the ground.
+TEST_F(PlayerTest, TheShieldShowsTheImmunityAndTheHintWaitsForTheDeerToLieFlat) {
+  StagorManager& hub = MakeHub();
+  auto* panel = World::CreateObject("HUD").AddComponent<ButtonPanelManngers>();
+  SceneObject& cues = World::CreateObject("Cues");
+  SceneObject& shield = World::CreateObject("Shield");
+  SceneObject& hint = World::CreateObject("Hint");
+  auto* bubble = cues.AddComponent<ReviveShield>();
+  bubble->shield = &shield;
+  bubble->glow = shield.AddComponent<MeshRenderer>();
+  cues.AddComponent<GetUpHint>()->hint = &hint;
+  Frame();
+  EXPECT_FALSE(shield.ActiveSelf());
+  panel->CoverWuDi = true;
+  Frame();
+  EXPECT_TRUE(shield.ActiveSelf());
+  for (float at : {0.0f, 0.5f, 1.9f}) EXPECT_GT(bubble->Strength(at), 0.4f) << at;
+  int dark = 0;
+  for (int i = 0; i < 60; ++i) dark += bubble->Strength(2 + i / 60.0f) == 0;
+  EXPECT_GT(dark, 15) << "it blinks in the last second";
+  EXPECT_LT(dark, 45);
+  panel->IsNoCover = true;
+  Frame();
+  EXPECT_FALSE(shield.ActiveSelf()) << "no shield after the revive was declined";
+  panel->CoverWuDi = panel->IsNoCover = false;
+
+  hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Ragdoll);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(hint.ActiveSelf()) << "a short tumble shows nothing";
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_TRUE(hint.ActiveSelf());
+  hub.CurrentSTATE.SetValueIfNotEqual(DSTATE::Normal);
+  Frame();
+  EXPECT_FALSE(hint.ActiveSelf());
 }
 
 TEST_F(PlayerTest, RopeSagsWithSlackAndHangsTautWithout) {

@@ -24,6 +24,7 @@
 #include "game/player/ray_controller.h"
 #include "game/player/stagor_manager.h"
 #include "game/player/state_behaviours.h"
+#include "game/player/state_cues.h"
 
 namespace stagor {
 namespace {
@@ -118,6 +119,8 @@ void RegisterGamePlayer() {
   Types::Register<CameraShake>("CameraShake");
   Types::Register<SCCameraCoverTransparent>("SCCameraCoverTransparent");
   Types::Register<CameraClearView>("CameraClearView");
+  Types::Register<ReviveShield>("ReviveShield");
+  Types::Register<GetUpHint>("GetUpHint");
   Types::Register<CamQ>("CamQ");
   Types::Register<DFreeLookCamera>("DFreeLookCamera");
   Types::Register<FootAttackState>("FootAttackState");

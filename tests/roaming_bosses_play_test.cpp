@@ -194,9 +194,7 @@ class CityBossesPlay : public RoamingBossPlay {
 
 TEST_F(CityBossesPlay, TheRobotComesIsShotDownAndTheMonkeyComes400SecondsAfterItsDeathAndFights) {
   TimedScript script;
-  // The city's rifle lies on the park's meadow; the deer takes it and waits on the plaza.
-  script.Wait(1).Add(MovePlayer(-132, -52.5f)).Wait(0.5f).Add("key F tap\n").Wait(0.5f);
-  script.Add(MovePlayer(-4, -4.5f)).Wait(392.5f);
+  script.Wait(1).Add(MovePlayer(-4, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(393);
   script.Add("dump %/before.json\n").Wait(5.5f);
   // South of the fairground, facing it; the robot is put back now and then, as a player running off
   // would leave it, so that it walks into the bursts.

@@ -26,8 +26,8 @@ class GearPlay : public ScenePlay {
 
 TEST_F(GearPlay, BootsAndLegJetsPutOnWithMountShowOnTheDeerAndTheJetsBurstOnAJump) {
   ASSERT_EQ(
-      Play(std::string("wait 2\nmove \"") + kDeer + "\" -50.5 0.3 -77.5\nwait 0.5\nkey F tap\nwait 0.5\n" +
-           "move \"" + kDeer + "\" -69.5 0.3 -77.5\nwait 0.5\nkey F tap\nwait 1\nkey Space tap\nwait 0.4\n" +
+      Play(std::string("wait 2\nmove \"") + kDeer + "\" 9.5 0.3 -9.5\nwait 0.5\nkey F tap\nwait 0.5\n" +
+           "move \"" + kDeer + "\" -9.5 0.3 -9.5\nwait 0.5\nkey F tap\nwait 1\nkey Space tap\nwait 0.4\n" +
            "dump %/worn.json\n"),
       0);
   json worn = Dump("worn.json");
@@ -44,7 +44,7 @@ TEST_F(GearPlay, TheKatanaFromItsCrateIsSwungByTheHumanFormAndBreaksATree) {
   // The human stands within the blade's reach of the trunk by (13, -13).
   ASSERT_EQ(
       Play(
-          std::string("wait 2\nmove \"") + kDeer + "\" -63 0.3 -68.2\nwait 0.5\nkey \"Left Shift\" tap\n" +
+          std::string("wait 2\nmove \"") + kDeer + "\" -3 0.3 -0.2\nwait 0.5\nkey \"Left Shift\" tap\n" +
           "wait 1.5\ndump %/held.json\nmove \"" + kHuman + "\" 13 0.2 -13.6\nwait 0.5\n" +
           // One swing lands one blow of the blade (no second hit from the deer's own volume): a few break it.
           "key E tap\nwait 0.9\nkey E tap\nwait 0.9\nkey E tap\nwait 0.9\nkey E tap\nwait 1\n" +

@@ -165,7 +165,7 @@ TEST_F(GunsPlay, TheLightningBoltShowsWhileHeldFollowsTheAimHidesOnReleaseAndHur
   const std::string gun = std::string(kHead) + "More Guns/FT01";
   // The tree at (13, -13) stands six metres ahead of the deer.
   ASSERT_EQ(
-      Play("wait 1\n" + MoveTo(262, 0.2f, 5.4f) + "wait 0.5\nkey F tap\nwait 0.5\n" + MoveTo(13, 0.2f, -19) +
+      Play("wait 1\n" + MoveTo(0, 0.2f, -4.6f) + "wait 0.5\nkey F tap\nwait 0.5\n" + MoveTo(13, 0.2f, -19) +
            "wait 1\ndump %/before.json\nkey E down\nwait 0.2\ndump %/held.json\nwait 1.3\n" +
            "dump %/hurt.json\nkey E up\nwait 0.3\ndump %/released.json\n"),
       0);
@@ -202,19 +202,19 @@ TEST_F(GunsPlay, TheHeavyGunsFireAtTheirOwnRatesAndTheRocketBurstsOnTheTree) {
     void (*check)(const Hp& hp, int rocketsFlying, int rocketsAfter);
   };
   const Case cases[] = {
-      {"MiniGun", 268, 25,
+      {"MiniGun", 6, 15,
        [](const Hp& hp, int, int) {
          EXPECT_LT(hp.t3, hp.before) << "the first rounds are in";
          EXPECT_GT(hp.t3, 0) << "small rounds, one after another";
          EXPECT_EQ(hp.t5, 0) << "and enough of them to fell the tree in half a second";
        }},
-      {"Remington", 260, 31,
+      {"Remington", -2, 21,
        [](const Hp& hp, int, int) {
          EXPECT_LT(hp.t3, hp.before) << "a shot at the press";
          EXPECT_EQ(hp.t5, hp.t3) << "then the pump: no second shot within half a second";
          EXPECT_LT(hp.after, hp.t5) << "and the next one inside the second";
        }},
-      {"Rpg", 264, 31,
+      {"Rpg", 2, 21,
        [](const Hp& hp, int rocketsFlying, int rocketsAfter) {
          EXPECT_EQ(rocketsFlying, 1) << "one rocket on its way";
          EXPECT_EQ(hp.t1, hp.before) << "slow enough not to have arrived yet";

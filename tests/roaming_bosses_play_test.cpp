@@ -192,10 +192,8 @@ class CityBossesPlay : public RoamingBossPlay {
 
 TEST_F(CityBossesPlay, TheRobotCalledInIsShotDownAndTheMonkeyCalledInAfterItFights) {
   constexpr int kBursts = 26;
-  // The shop stays away for the whole run, so that nothing pauses it. The city's rifle lies on the park's
-  // meadow; the deer takes it and comes back to the plaza.
-  std::string script = "call ButtonPanelManngers.PostponeShop 900\nwait 1\n" + MovePlayer(-132, -52.5f) +
-                       "wait 0.5\nkey F tap\nwait 0.5\n" + MovePlayer(-4, -4.5f) + "wait 0.3\n";
+  // The shop stays away for the whole run, so that nothing pauses it.
+  std::string script = "call ButtonPanelManngers.PostponeShop 900\n" + TakeRifle(-4, -4.5f);
   script += "dump %/before.json\ncall EnemyManager.RoamingBossCome\nwait 0.5\n";
   // South of the fairground, facing it; the robot is put back now and then, as a player running off
   // would leave it, so that it walks into the bursts, and the deer, knocked off its spot by a blow, gets up

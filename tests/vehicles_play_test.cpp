@@ -100,7 +100,7 @@ TEST_F(VehiclesPlay, AMapTeleportWhileRidingGetsTheRiderOffFirst) {
     float x, z;
   };
   const Ride rides[] = {{"horse", "click \"Context/RideButton/Button\"", 3, -10},
-                        {"segway", "key F tap", -3, -15.7f}};
+                        {"segway", "key F tap", -3, -9.2f}};
   const char* body = "Player/Stagor Root/CharacterController";
   for (const Ride& ride : rides) {
     SCOPED_TRACE(ride.name);
@@ -157,7 +157,7 @@ TEST_F(VehiclesPlay, OpenRidesCarryTheirOwnRiderOnTheSeat) {
     const char* copy;
     float x, z;  // where the deer stands to board it
   };
-  const Ride rides[] = {{"Segway Drive", -3, -15.7f},
+  const Ride rides[] = {{"Segway Drive", -3, -9.2f},
                         {"Zebra Drive", -8, -11},
                         {"Milk Cow Drive", 6, -18.5f},
                         {"Motorbike Drive", 25.2f, -3.3f}};

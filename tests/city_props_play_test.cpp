@@ -32,11 +32,26 @@ class CityPropsPlay : public ScenePlay {
   }
 };
 
-TEST_F(CityPropsPlay, AtHalfPastTenAHouseBurnsTheFighterPutsItOutAndRestsAtHome) {
-  ASSERT_EQ(Play("wait 3\nmove \"Player/Stagor Root/CharacterController\" 46 0.2 -153\n"
-                 "wait 90\ndump %/burning.json\nwait 40\ndump %/after.json\n"),
-            0);
-  nlohmann::json burning = Dump("burning.json"), after = Dump("after.json");
+TEST_F(CityPropsPlay, AtHalfPastTenAHouseBurnsItsVillagerCarriedOffThanksTheFighterPutsItOutAndRests) {
+  // Once the house burns, every villager of the houses is carried well away from its door (the hidden
+  // ones stay out of it), and the deer goes to look.
+  ASSERT_EQ(
+      Play("wait 3\nmove \"Player/Stagor Root/CharacterController\" 46 0.2 -153\n"
+           "wait 90\ndump %/burning.json\n"
+           "move \"Victim 1a\" 40 0.3 -84\nmove \"Victim 1b\" 44 0.3 -84\nmove \"Victim 2\" 48 0.3 -84\n"
+           "move \"Victim 3\" 52 0.3 -84\nmove \"Player/Stagor Root/CharacterController\" 46 0.2 -93\n"
+           "wait 1.5\ndump %/rescued.json\nwait 40\ndump %/after.json\n"),
+      0);
+  nlohmann::json burning = Dump("burning.json"), rescued = Dump("rescued.json"), after = Dump("after.json");
+  int thanking = 0;
+  for (const char* victim : {"Victim 1a", "Victim 1b", "Victim 2", "Victim 3"}) {
+    if (!(*Object(burning, victim))["active"].get<bool>()) continue;
+    EXPECT_TRUE((*Object(rescued, victim))["components"]["FireVictim"]["isRescued"]) << victim;
+    const auto* bubble =
+        Object(rescued, std::string(victim) + "/Meshes/Root/Hips/Spine/Chest/Neck/Head/Love Bubble");
+    thanking += bubble && (*bubble)["active"].get<bool>() ? 1 : 0;
+  }
+  EXPECT_GE(thanking, 1) << "a villager carried off shows its love at once";
   EXPECT_EQ(FireCount(burning), 1);
   const auto* fighter = Object(burning, "Fire Fighter");
   ASSERT_NE(fighter, nullptr);

@@ -162,6 +162,39 @@ TEST_F(ReversiTwoPlayers, BlackWinsOneGameAndWhiteTheNextThroughPlayAgain) {
   EXPECT_TRUE(Active(white, "Reversi UI/Result/bg/White Wins"));
 }
 
+// Against the cow with the run's seed 0, which fixes the cow's picks: each move is the cell "xy" and the
+// number of the cow's answers that follow it (more than one when Black has to pass), each within 3 s.
+std::string AgainstTheCow(const std::string& moves) {
+  std::string script =
+      "wait 1\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.2\nkey Space tap\nwait 0.4\n"
+      "key Space tap\nwait 0.4\n";
+  std::array<int, 2> cursor{4, 2};
+  std::istringstream in(moves);
+  for (std::string move; in >> move;)
+    script +=
+        MoveTo(cursor, move[0] - '0', move[1] - '0') + "wait " + std::to_string(3.2 * (move[3] - '0')) + "\n";
+  return script + "wait 0.5\n";
+}
+
+TEST_F(ReversiTwoPlayers, AgainstTheCowAWinAndALossEachWithItsResultText) {
+  // Found by playing Black's legal moves at random against the cow's picks of that seed.
+  struct {
+    const char* moves;
+    const char* message;
+    const char* text;
+  } games[] = {{"43:1 21:1 45:1 20:1 00:1 53:1 40:1 02:1", "Black Wins!", "You Win"},
+               {"21:1 12:1 40:1 20:1 01:1 34:1 51:1 43:1 45:1 25:3", "White Wins!", "Cow Wins"}};
+  for (const auto& game : games) {
+    std::filesystem::remove_all(folder / "profile");
+    ASSERT_EQ(Play(AgainstTheCow(game.moves) + "dump %/end.json\nscreenshot %/end.png\n", "1280x720"), 0);
+    nlohmann::json end = Dump("end.json");
+    const nlohmann::json& board = Components(end, "Board").at("Othello");
+    EXPECT_EQ(board["othelloMode"], "Cow");
+    EXPECT_EQ(board["message"], game.message);
+    EXPECT_TRUE(Active(end, std::string("Reversi UI/Result/bg/") + game.text)) << game.text;
+  }
+}
+
 // ---- The animal cube ---------------------------------------------------------------------------------
 
 // The cube as the eight cells' orientations, for finding a way back from a dumped scramble: each cell an

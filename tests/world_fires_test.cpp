@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_library.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_components.h"
 #include "game/combat/destructible.h"
@@ -148,6 +149,31 @@ TEST_F(Fires, WhatLeavesAFireCatchesAtItsNearestPointOnceAtATimeAndTheDestructib
   EXPECT_EQ(npc.life, 100.0f) << "a destructible collider is hurt as the destructible alone";
   fire->OnTriggerStay(*limb);
   EXPECT_NEAR(npc.life, 100 - 10 * 0.02f, 1e-4f) << "otherwise the NPC at its root, by the step";
+}
+
+TEST_F(Fires, TheCitysTreesCatchFromWhatLeavesAFireAndBurn) {
+  for (const char* kind : {"city/round_tree", "city/pine", "city/palm"}) {
+    SCOPED_TRACE(kind);
+    SceneObject& tree = World::Instantiate(TemplateLibrary::Get(kind));
+    tree.GetTransform().SetPosition({4, 0, 0});
+    auto* trunk = tree.GetComponent<Collider>();
+    auto* fireable = tree.GetComponent<Fireable>();
+    auto* health = tree.GetComponent<ObjectHasHealthBar>();
+    ASSERT_TRUE(trunk && fireable && health);
+    Frame();
+    Fire* passing = Pop({3, 1, 0});
+    passing->OnTriggerExit(*trunk);
+    ASSERT_TRUE(fireable->IsBurning());
+    EXPECT_EQ(fireable->fire->GetTransform().Parent(), &tree.GetTransform());
+    // Its own fire stands in its trunk and burns it down, a step at a time.
+    Fire* own = fireable->fire->GetComponent<Fire>();
+    float hp = health->HP;
+    for (int step = 0; step < 10; ++step) own->OnTriggerStay(*trunk);
+    EXPECT_LT(health->HP, hp);
+    World::Destroy(&tree);
+    World::Destroy(&passing->Owner());
+    Frame();
+  }
 }
 
 TEST_F(Fires, AFireAccidentShowsTheVictimsWhoBurnUntilCarriedAwayAndThenThankUpToTenTimes) {

@@ -1,7 +1,5 @@
 #include "game/minigames/reversi/othello.h"
 
-#include <chrono>
-
 #include "engine/core/app_services.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -108,9 +106,9 @@ void Othello::Describe(Type<Othello>& type) {
 }
 
 Othello::Othello() {
-  // A scripted run with a seed plays the same game each time; otherwise the clock seeds it.
+  // The run's seed: the one given (a run given the same seed meets the same cow, also with seed 0), or
+  // the fresh one that a start without a seed draws.
   uint64_t seed = App::Settings().seed;
-  if (seed == 0) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   rnd.seed(uint32_t(seed ^ (seed >> 32)));
 }
 

@@ -393,7 +393,11 @@ Routine WanderScript::Walk(Vec3 target) {
   // A walk that ended at once (no time to walk) decides again next frame, never in the same call.
   if (!waited) co_await NextFrame();
   bool arrived = agent->IsOnNavMesh() && agent->RemainingDistance() < agent->stoppingDistance;
-  if (state == CharacterState::GoSchool && arrived) {
+  // The school gate is one point for every pupil: those who reach it together keep each other a body's
+  // width away, so near enough there is there.
+  const bool atGate =
+      agent->IsOnNavMesh() && agent->RemainingDistance() < agent->stoppingDistance + 2 * agent->radius + 0.5f;
+  if (state == CharacterState::GoSchool && atGate) {
     Log(": 校門到着");
     state = CharacterState::GoMyDesk;
     destination = nextDestination;

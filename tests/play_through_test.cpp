@@ -324,9 +324,13 @@ TEST_F(PlayThrough, TheCityWreckedUpToLevelALetsTheDogInWhichIsBeatenWithTheGunA
   StandUntilDown(dog, "down", 14);
   Revive(dog);
   dog.Add(Dump("car_r.json") + MoveTo(-13, 0.5f, 202)).Wait(2).Add(Dump("arm_r.json"));
+  // The deer is healed on the way (a chance run of punches could otherwise end this life before the
+  // left switch: the fight's random draws follow everything the city has made before it).
   dog.Add(MoveTo(2.4f, 0.5f, 196)).Wait(0.5f).Hold("E");
-  SweepFire(dog, 15, 12, 2);
-  dog.Release().Add(Dump("car_l.json"));
+  SweepFire(dog, 8, 12, 2);
+  dog.Add("call DStatus.ChangeHP 100\n");
+  SweepFire(dog, 7, 12, 2);
+  dog.Release().Add(Dump("car_l.json") + "call DStatus.ChangeHP 100\n");
   // The left switch, and the corgi's core.
   dog.Add(MoveTo(13, 0.5f, 202)).Wait(2).Add(Dump("arms.json") + MoveTo(0, 0.5f, 206)).Wait(3.5f);
   dog.Add("drag 640 400 640 460 0.4\n", 0.45f).Hold("E");
@@ -402,7 +406,7 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   TimedScript fight = FromTheTitle();
   ThroughThePortal(fight);
   fight.Wait(1).Add(Dump("gate.json") + MoveTo(0, 0.3f, 162)).Hold("W").Wait(0.8f).Release().Wait(0.3f);
-  fight.Paused("key F tap\n", 0).Paused("wait 10\n", 10).NewScene().Wait(1);
+  fight.Paused("key F tap\n", 0).Paused("wait 10\n", 10).NewScene().Wait(1).PostponeShop(60);
   fight.Add(MoveTo(4, 0.2f, -4.5f)).Wait(0.5f).Add("key F tap\n").Wait(0.5f).Add(Dump("arena.json"));
   fight.Add(MoveTo(0, 0.2f, 8)).Wait(1).Add("drag 640 400 640 386 0.3\n", 0.35f).Wait(1).Hold("E");
   // Seconds each life stands; the third stands longer, since the second deer alone shoots slower.
@@ -420,8 +424,11 @@ TEST_F(PlayThrough, ThePortalTakesTheDeerToTheFutureCityWhichItWrecksAndARestart
   lifeEnds(2, "down_b", kStand);
   lifeEnds(2, "down_c", kLastStand);
   ASSERT_LT(fight.MostPlay(), fight.NextShop()) << "the shop does not come in this fight";
-  constexpr int kLastRounds = 8;
+  constexpr int kLastRounds = 10;
+  // Halfway it is healed: the second deer's aim follows the run's random draws, and a chance run of hits
+  // could end this life a few rounds before the deer falls.
   for (int i = 0; i < kLastRounds; ++i) {
+    if (i == 3) fight.Add("call DStatus.ChangeHP 100\n");
     SweepFire(fight, 1, 20, 4.8f);
     fight.Add(Dump("last" + std::to_string(i) + ".json"));
   }

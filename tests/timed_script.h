@@ -35,6 +35,12 @@ class TimedScript {
     shopAt_ = kShopEvery;
     return *this;
   }
+  /// Moves the current scene's shop `seconds` later, for a scene left before it comes (the panel's
+  /// PostponeShop lengthens its period, which this clock does not follow past that opening).
+  TimedScript& PostponeShop(float seconds) {
+    shopAt_ += seconds;
+    return Add("call ButtonPanelManngers.PostponeShop " + std::to_string(seconds) + "\n");
+  }
   /// Holds `key` down until Release(); the shop's closing presses it again.
   TimedScript& Hold(const std::string& key) {
     held_ = key;
